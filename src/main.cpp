@@ -1,0 +1,7 @@
+// The game's entry: everything happens in the core.
+#include "core/startup.h"
+
+int main()
+{
+    return run_player();
+}

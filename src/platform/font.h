@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "handles.h"
+
+// TrueType text, smoothed. Strings are one byte per character (Latin-1).
+namespace platform {
+
+// The face at a pixel size; null when the file is missing.
+Font load_font(const std::string& path, int pixel_size);
+void set_font(const Font& font);
+Font current_font();
+
+// Of the text in the current font; the height is the font's line height whatever the text.
+int text_width(const std::string& text);
+int text_height(const std::string& text);
+
+// Draws the text with the top left of its box at (x, y) in the current colour, alpha and blend
+// mode. Rasterised text is cached, so text drawn every pass is not rasterised anew every pass.
+void draw_text(const std::string& text, int x, int y);
+
+} // namespace platform

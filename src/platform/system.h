@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Starting and ending the platform, and the two ways the game runs.
+//
+// player:     a real window with the OpenGL renderer, the real clock, a 50 Hz timer posting
+//             events, presents synchronised to the vertical blank, real audio (or silence when
+//             there is no audio device).
+// simulation: headless (SDL's dummy video driver and the software renderer, or, when
+//             SDL_VIDEODRIVER=offscreen is already set, the OpenGL renderer through EGL), a virtual
+//             millisecond clock that only moves when told, scripted input (events.h), a fixed random
+//             seed, and sounds that are decoded and logged but played against the virtual clock.
+//             Everything else, the drawing above all, is the same code.
+namespace platform {
+
+enum class run_mode { player, simulation };
+
+// Thrown by exit_program. main() (or a test) catches it, calls stop_platform and returns status.
+struct program_exit {
+    int status = 0;
+};
+
+// Starts video, audio, fonts and pictures and creates the (hidden) window and the 1024 × 768 back
+// buffer. Safe to call again after stop_platform (tests do).
+void start_platform(run_mode mode);
+void stop_platform();
+bool platform_started();
+run_mode current_mode();
+bool simulation();
+
+void set_window_title(const std::string& title);
+
+// Ends the program: throws program_exit{status}. Nothing below the caller runs on.
+[[noreturn]] void exit_program(int status);
+
+// A modal message box with the title and text. The text also goes to standard error, and only
+// there when no display can show a box (simulation, no window system).
+void message_box(const std::string& title, const std::string& text);
+
+} // namespace platform

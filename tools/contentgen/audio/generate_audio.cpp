@@ -1,0 +1,3 @@
+#include "generate_audio.h"
+
+void generate_audio(const std::filesystem::path&) {}

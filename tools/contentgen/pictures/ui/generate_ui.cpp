@@ -1,0 +1,3 @@
+#include "generate_ui.h"
+
+void generate_ui_pictures(const std::filesystem::path&) {}

@@ -1,0 +1,3 @@
+#include "generate_world.h"
+
+void generate_world_pictures(const std::filesystem::path&) {}

@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+#include "canvas.h"
+
+// Gaussian blur of all four channels (premultiplied, so edges do not darken).
+void blur(canvas& c, float sigma);
+// Euclidean distance, per pixel, to the nearest pixel whose alpha is at least `threshold`
+// (0 on such pixels).
+std::vector<float> distance_to_shape(const canvas& c, float threshold = 0.5f);
+// A soft light around the shape: the shape grown by `grow` pixels, in `col`, fading out
+// towards the grown edge, with the shape itself filled too. The result is
+// (w + 2·grow) × (h + 2·grow), the shape's top left at (grow, grow).
+canvas glow_of(const canvas& shape, int grow, color col);
+// The shape's alpha as a flat-coloured silhouette, blurred: for drop shadows.
+canvas shadow_of(const canvas& shape, color col, float sigma);
+// Adds `pad` transparent pixels on every side.
+canvas padded(const canvas& c, int pad);
