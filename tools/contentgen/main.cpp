@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "audio/generate_audio.h"
+#include "pictures/games/generate_games.h"
 #include "pictures/ui/generate_ui.h"
 #include "pictures/world/generate_world.h"
 #include "text/generate_text.h"
@@ -41,8 +42,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "contentgen: TTF_Init failed: %s\n", TTF_GetError());
             return 1;
         }
-        // The three kinds of content share nothing but the font lock, so they run side by side.
-        std::exception_ptr errors[3];
+        // The kinds of content share nothing but the font lock, so they run side by side.
+        std::exception_ptr errors[4];
         auto guarded = [&errors](int slot, auto fn) {
             return std::thread([&errors, slot, fn] {
                 try {
@@ -55,9 +56,11 @@ int main(int argc, char** argv)
         std::thread audio = guarded(0, [&out] { generate_audio(out); });
         std::thread world = guarded(1, [&out] { generate_world_pictures(out); });
         std::thread ui = guarded(2, [&out] { generate_ui_pictures(out); });
+        std::thread games = guarded(3, [&out] { generate_game_pictures(out); });
         audio.join();
         world.join();
         ui.join();
+        games.join();
         for (auto& e : errors)
             if (e)
                 std::rethrow_exception(e);

@@ -14,11 +14,11 @@ inline color rgb(int r, int g, int b, float a = 1.0f)
 
 inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float mixf(float a, float b, float t) { return a + (b - a) * t; }
 
 inline color mix(color a, color b, float t)
 {
-    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+    return {mixf(a.r, b.r, t), mixf(a.g, b.g, t), mixf(a.b, b.b, t), mixf(a.a, b.a, t)};
 }
 
 inline color with_alpha(color c, float a) { return {c.r, c.g, c.b, a}; }
