@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "platform/handles.h"
+
+// Pointer tests, the status box and fatal errors shared by every screen.
+
+// True when x1 <= mouse_x <= x2 and y1 <= mouse_y <= y2 (the pointer sampled this pass).
+bool mouse_in_rect(int x1, int y1, int x2, int y2);
+// Pixel-exact: the frame of the picture drawn at (x, y) against the hit probe at the live pointer.
+bool over_picture(const platform::Image& picture, int x, int y, int frame);
+// The pointer is on the player's corner icon (never while a jigsaw piece is carried).
+bool over_corner_icon();
+// Text in the current font and colour, its half width and/or half height taken off when asked.
+void draw_centred_text(const std::string& text, int x, int y, bool centre_x, bool centre_y);
+// The status message box in the middle of the display; an empty text means status_message.
+void draw_status_box(const std::string& text);
+// The box drawn, presented, and drawn again so both buffers hold it (before a slow load).
+void show_message_now(const std::string& text);
+// Reports an unrecoverable error in a message box and ends the program.
+[[noreturn]] void fatal_error(const std::string& message);
+
+// Exit status of a program ended by fatal_error.
+constexpr int exit_fatal = 3;

@@ -1,0 +1,95 @@
+#include "core/main_loop.h"
+
+#include "core/display_modes.h"
+#include "core/helpers.h"
+#include "core/quit.h"
+#include "core/screen_table.h"
+#include "core/state.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/system.h"
+
+void dispatch_screen(const std::string& name)
+{
+    for (const screen_entry& row : screen_table())
+        if (name == row.name) {
+            row.run();
+            return;
+        }
+}
+
+void handle_event(const platform::event& e)
+{
+    using platform::event_kind;
+    switch (e.kind) {
+    case event_kind::terminate:
+        platform::exit_program(0);
+    case event_kind::key_down:
+        app.status_message.clear();
+        switch (e.key) {
+        case platform::key_escape:
+            confirm_quit();
+            break;
+        case platform::key_w:
+            app.windowed = app.windowed ? 0 : 1;
+            open_display(1024, 768);
+            break;
+        case platform::key_x:
+            app.status_message = std::string(window_title) + " " + app.app_version + " from " + maker_web_address;
+            break;
+        case platform::key_f2:
+            show_display_info();
+            break;
+        case platform::key_lctrl:
+        case platform::key_rctrl:
+            app.ctrl_down = 1;
+            break;
+        default:
+            break;
+        }
+        break;
+    case event_kind::key_up:
+        if (e.key == platform::key_lctrl || e.key == platform::key_rctrl)
+            app.ctrl_down = 0;
+        break;
+    case event_kind::mouse_down:
+        app.status_message.clear();
+        if (e.button == platform::mouse_left) {
+            if (app.ctrl_down) {
+                app.right_click = 1;
+                app.show_pointer = 1;
+            } else if (!(app.show_pointer == 0 && app.screen == "game")) {
+                app.left_click = 1;
+            }
+        } else if (e.button == platform::mouse_right) {
+            app.right_click = 1;
+            app.show_pointer = 1;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void run_pass()
+{
+    dispatch_screen(app.screen);
+    if (!app.status_message.empty())
+        draw_status_box("");
+    app.mouse_x = platform::pointer_x();
+    app.mouse_y = platform::pointer_y();
+    if (app.show_pointer)
+        platform::draw_image(app.pointer_image, static_cast<float>(app.mouse_x), static_cast<float>(app.mouse_y));
+    platform::present();
+    app.left_click = 0;
+    app.right_click = 0;
+    handle_event(platform::wait_event());
+    if (platform::window_close_requested())
+        platform::exit_program(0);
+}
+
+void main_loop()
+{
+    while (true)
+        run_pass();
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "platform/events.h"
+
+// One pass per event: the screen's frame, the status box and the pointer, present, wait.
+[[noreturn]] void main_loop();
+// A single pass (tests and the benchmark run passes one at a time).
+void run_pass();
+// Runs the screen function(s) of the named screen; unknown names run nothing.
+void dispatch_screen(const std::string& name);
+// Turns one event into the click flags and hot-key actions.
+void handle_event(const platform::event& e);

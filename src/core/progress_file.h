@@ -1,0 +1,11 @@
+#pragma once
+
+// The player's progress file, save_dir + the icon's name + ".txt", written whole at each
+// milestone and at quitting; and where play resumes.
+
+// Writes the file (nothing while no player is chosen), then the jigsaw's own file.
+void save_progress();
+// Reads the chosen player's file; a player without one is new and starts in scene 33.
+void load_progress();
+// The screen where play continues: the saved one (else "scene"); "intro" for a new player.
+void resume_play();

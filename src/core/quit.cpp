@@ -1,0 +1,53 @@
+#include "core/quit.h"
+
+#include "core/helpers.h"
+#include "core/options_file.h"
+#include "core/progress_file.h"
+#include "core/state.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/events.h"
+#include "platform/system.h"
+
+namespace {
+
+[[noreturn]] void save_and_quit()
+{
+    save_options();
+    save_progress();
+    platform::exit_program(0);
+}
+
+} // namespace
+
+void confirm_quit()
+{
+    app.pointer_image = app.default_pointer;
+    while (true) {
+        app.mouse_x = platform::pointer_x();
+        app.mouse_y = platform::pointer_y();
+        platform::draw_image(app.background_image, 0, 0);
+        platform::draw_image(app.exit_image, 376, 327);
+        platform::draw_image(app.pointer_image, static_cast<float>(app.mouse_x), static_cast<float>(app.mouse_y));
+        platform::present();
+        const platform::event e = platform::wait_event();
+        switch (e.kind) {
+        case platform::event_kind::terminate:
+            platform::exit_program(0);
+        case platform::event_kind::key_down:
+            if (e.key == platform::key_escape)
+                save_and_quit();
+            break;
+        case platform::event_kind::mouse_down:
+            if (e.button != platform::mouse_left)
+                break;
+            if (mouse_in_rect(527, 358, 605, 407))
+                save_and_quit();
+            if (mouse_in_rect(417, 342, 498, 421))
+                return;
+            break;
+        default:
+            break;
+        }
+    }
+}

@@ -1,0 +1,83 @@
+#include "core/startup.h"
+
+#include "core/display_modes.h"
+#include "core/helpers.h"
+#include "core/main_loop.h"
+#include "core/options_file.h"
+#include "core/state.h"
+#include "core/world_records.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/events.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/system.h"
+
+namespace {
+
+// The game cannot run without these, so a missing file is reported instead of drawn as nothing.
+platform::Image required_image(const std::string& name, int flags)
+{
+    const std::string path = app.data_dir + name;
+    platform::Image img = platform::load_image(path, flags);
+    if (!img)
+        fatal_error("Can't find " + path);
+    return img;
+}
+
+platform::Font required_font(const std::string& name, int size)
+{
+    const std::string path = app.data_dir + name;
+    platform::Font f = platform::load_font(path, size);
+    if (!f)
+        fatal_error("Can't find " + path);
+    return f;
+}
+
+} // namespace
+
+void load_shared_pictures()
+{
+    app.default_pointer = required_image("images/pointer.bmp", platform::image_default);
+    app.exit_image = required_image("images/exit.png", 0);
+    app.pointer_image = app.default_pointer;
+    app.rose_image = required_image("images/rose.png", platform::image_default);
+    platform::centre_image_handle(app.rose_image);
+    platform::seed_random(static_cast<uint32_t>(platform::millisecs()));
+    app.font_arial20 = required_font("fonts/Arial.ttf", 20);
+    app.font_arial24 = required_font("fonts/Arial.ttf", 24);
+    app.font_tahoma40 = required_font("fonts/Tahoma.ttf", 40);
+    app.font_tahoma72 = required_font("fonts/Tahoma.ttf", 72);
+    app.wizard_face = required_image("images/wizard0.png", platform::image_default);
+    platform::centre_image_handle(app.wizard_face);
+    app.hit_mask = required_image("images/white.bmp", 0);
+    platform::set_font(app.font_arial24);
+}
+
+void run_program()
+{
+    app.refresh_rate = platform::desktop_refresh_rate();
+    platform::set_window_title(window_title);
+    read_refresh_setting();
+    load_options();
+    if (!open_display(1024, 768))
+        platform::open_display(1024, 768, 0, 60);
+    platform::hide_system_pointer();
+    platform::move_pointer(500, 384);
+    load_shared_pictures();
+    load_content_tables();
+    platform::start_frame_timer(50);
+    main_loop();
+}
+
+int run_player()
+{
+    try {
+        platform::start_platform(platform::run_mode::player);
+        run_program();
+    } catch (const platform::program_exit& e) {
+        platform::stop_platform();
+        return e.status;
+    }
+}

@@ -1,0 +1,3 @@
+#include "games/hexagon/hexagon_state.h"
+
+hexagon_state hexagon;

@@ -1,0 +1,62 @@
+#include "world/scene_model.h"
+
+#include "core/helpers.h"
+#include "core/state.h"
+#include "core/world_records.h"
+#include "platform/image.h"
+#include "presentation/sound.h"
+
+scene_model_state scene_model;
+
+platform::Image load_scene_picture(int n)
+{
+    const std::string name = "scene/" + std::to_string(n) + ".jpg";
+    // Scene numbers index the scene table: a number outside it (say from a damaged save) can have
+    // no scene, whatever pictures lie in the folder.
+    platform::Image img;
+    if (n >= 1 && n < static_cast<int>(world.scenes.size()))
+        img = platform::load_image(app.data_dir + name, 0);
+    if (!img)
+        fatal_error("can't find " + name);
+    return img;
+}
+
+void go_to_scene(int n)
+{
+    scene_model.scene_image = load_scene_picture(n);
+    app.previous_scene = app.scene_no;
+    app.scene_no = n;
+    const std::string p = puzzle_at_scene();
+    if (!p.empty() && puzzle_solved(p) == 0) {
+        app.screen = "puzzle";
+        app.puzzle_name = p;
+        app.menu_return = "scene";
+    }
+    if (app.previous_scene == 93 && app.scene_no == 6)
+        play_effect("number_box", "wav");
+}
+
+std::string puzzle_at_scene()
+{
+    for (int i = 1; i <= puzzle_count && !world.puzzles[i].name.empty(); ++i)
+        if (world.puzzles[i].scene == app.scene_no)
+            return world.puzzles[i].name;
+    return "";
+}
+
+int puzzle_solved(const std::string& name)
+{
+    for (int i = 1; i <= puzzle_count && !world.puzzles[i].name.empty(); ++i)
+        if (world.puzzles[i].name == name)
+            return world.puzzles[i].solved;
+    return 0;
+}
+
+void clear_finale(const std::string& name)
+{
+    for (int i = 1; i <= puzzle_count && !world.puzzles[i].name.empty(); ++i)
+        if (world.puzzles[i].name == name) {
+            world.puzzles[i].finale = 0;
+            return;
+        }
+}

@@ -1,0 +1,94 @@
+// lhdemo-sim: runs the game headless in simulation mode, driven by a script.
+//   lhdemo-sim [--data DIR] [--save DIR] [--seed N] SCRIPT     (SCRIPT "-" reads standard input)
+// Exit: 0 the script ran to its end (or the game ended itself: "ended" is printed), 1 a failed
+// expect, 2 a bad script line or command line, 3 the game's own fatal error.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "core/startup.h"
+#include "core/state.h"
+#include "platform/clock.h"
+#include "platform/system.h"
+#include "script.h"
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: lhdemo-sim [--data DIR] [--save DIR] [--seed N] SCRIPT\n");
+    return 2;
+}
+
+std::string as_folder(std::string dir)
+{
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string data_dir, save_dir, script_path;
+    unsigned long seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--data" || arg == "--save" || arg == "--seed") && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (arg == "--data")
+                data_dir = as_folder(value);
+            else if (arg == "--save")
+                save_dir = as_folder(value);
+            else {
+                try {
+                    seed = std::stoul(value);
+                } catch (...) {
+                    return usage();
+                }
+            }
+        } else if (script_path.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
+            script_path = arg;
+        } else {
+            return usage();
+        }
+    }
+    if (script_path.empty())
+        return usage();
+
+    std::string source;
+    if (script_path == "-") {
+        source.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream file(script_path, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "lhdemo-sim: cannot read %s\n", script_path.c_str());
+            return 2;
+        }
+        std::ostringstream text;
+        text << file.rdbuf();
+        source = text.str();
+    }
+
+    app.data_dir = data_dir;
+    app.save_dir = save_dir;
+    int status = 0;
+    try {
+        platform::start_platform(platform::run_mode::simulation);
+        platform::sim_set_seed(static_cast<uint32_t>(seed));
+        run_script_as_input(parse_script(source));
+        run_program();
+    } catch (const script_exit& e) {
+        status = e.status;
+    } catch (const platform::program_exit& e) {
+        if (e.status == 0)
+            std::printf("ended\n");
+        status = e.status;
+    }
+    platform::stop_platform();
+    return status;
+}

@@ -1,0 +1,158 @@
+#include "script.h"
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+#include "platform/display.h"
+#include "platform/events.h"
+#include "state_values.h"
+
+namespace {
+
+struct script_run {
+    std::vector<script_line> lines;
+    size_t next = 0;
+};
+
+[[noreturn]] void bad_line(const script_line& line, const std::string& why)
+{
+    std::fprintf(stderr, "lhdemo-sim: line %d: %s: %s\n", line.number, why.c_str(), line.text.c_str());
+    throw script_exit{2};
+}
+
+int key_code(const script_line& line, const std::string& name)
+{
+    if (name == "escape")
+        return platform::key_escape;
+    if (name == "f2")
+        return platform::key_f2;
+    if (name == "lctrl")
+        return platform::key_lctrl;
+    if (name == "rctrl")
+        return platform::key_rctrl;
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+        return name[0] - 'a' + 'A';
+    bad_line(line, "unknown key '" + name + "'");
+}
+
+int whole_number(const script_line& line, std::istringstream& in)
+{
+    long long v = 0;
+    if (!(in >> v) || v < -1000000000 || v > 1000000000)
+        bad_line(line, "a whole number is expected");
+    return static_cast<int>(v);
+}
+
+std::string rest_of(std::istringstream& in)
+{
+    std::string rest;
+    std::getline(in, rest);
+    const size_t start = rest.find_first_not_of(' ');
+    rest = start == std::string::npos ? "" : rest.substr(start);
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
+        rest = rest.substr(1, rest.size() - 2);
+    return rest;
+}
+
+void push_key(int code, bool down)
+{
+    platform::sim_push_event({down ? platform::event_kind::key_down : platform::event_kind::key_up, code, 0});
+}
+
+// Runs commands until one gives the game input (then the game runs passes); true when it did.
+bool run_command(const script_line& line)
+{
+    std::istringstream in(line.text);
+    std::string cmd;
+    in >> cmd;
+    if (cmd == "wait") {
+        platform::sim_run_for(whole_number(line, in));
+        return true;
+    }
+    if (cmd == "move") {
+        const int x = whole_number(line, in);
+        const int y = whole_number(line, in);
+        platform::sim_move_pointer(x, y);
+        return true;
+    }
+    if (cmd == "click") {
+        std::string which;
+        in >> which;
+        if (which != "left" && which != "right")
+            bad_line(line, "click left or click right");
+        platform::sim_push_event(
+            {platform::event_kind::mouse_down, 0, which == "left" ? platform::mouse_left : platform::mouse_right});
+        return true;
+    }
+    if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
+        std::string name;
+        in >> name;
+        const int code = key_code(line, name);
+        if (cmd != "keyup")
+            push_key(code, true);
+        if (cmd != "keydown")
+            push_key(code, false);
+        return true;
+    }
+    if (cmd == "shot") {
+        const std::string file = rest_of(in);
+        if (file.empty())
+            bad_line(line, "shot needs a file name");
+        if (!platform::save_screenshot(file))
+            bad_line(line, "cannot write " + file);
+        return false;
+    }
+    if (cmd == "print") {
+        std::printf("%s\n", state_line().c_str());
+        std::fflush(stdout);
+        return false;
+    }
+    if (cmd == "expect") {
+        std::string name;
+        in >> name;
+        const std::string wanted = rest_of(in);
+        std::string actual;
+        if (!state_value(name, actual))
+            bad_line(line, "unknown state '" + name + "'");
+        if (actual != wanted) {
+            std::fprintf(stderr, "lhdemo-sim: line %d: expected %s \"%s\", found \"%s\"\n", line.number,
+                         name.c_str(), wanted.c_str(), actual.c_str());
+            throw script_exit{1};
+        }
+        return false;
+    }
+    bad_line(line, "unknown command");
+}
+
+} // namespace
+
+std::vector<script_line> parse_script(const std::string& source)
+{
+    std::vector<script_line> lines;
+    std::istringstream in(source);
+    std::string text;
+    int number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        const size_t start = text.find_first_not_of(" \t");
+        if (start == std::string::npos || text[start] == '#')
+            continue;
+        lines.push_back({number, text.substr(start)});
+    }
+    return lines;
+}
+
+void run_script_as_input(std::vector<script_line> lines)
+{
+    auto run = std::make_shared<script_run>();
+    run->lines = std::move(lines);
+    platform::sim_set_input_source([run] {
+        while (run->next < run->lines.size())
+            if (run_command(run->lines[run->next++]))
+                return;
+        throw script_exit{0};
+    });
+}
