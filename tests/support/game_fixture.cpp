@@ -1,0 +1,88 @@
+#include "support/game_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/state.h"
+#include "core/startup.h"
+#include "core/world_records.h"
+#include "games/hexagon/hexagon_state.h"
+#include "platform/system.h"
+#include "presentation/buttons.h"
+#include "presentation/flight.h"
+#include "presentation/page_screens.h"
+#include "presentation/sound.h"
+#include "presentation/text_pages.h"
+#include "screens/menu.h"
+#include "screens/options_screen.h"
+#include "screens/title_icons.h"
+#include "world/scene_model.h"
+
+void reset_game_state()
+{
+    app = app_state{};
+    world = world_records{};
+    scene_model = scene_model_state{};
+    sound = sound_state{};
+    flight = flight_state{};
+    button_store = button_state{};
+    text_pages = text_page_state{};
+    page_screens = page_screen_state{};
+    title_icons = title_icons_state{};
+    menu = menu_state{};
+    options_screen_pictures = options_screen_state{};
+    hexagon = hexagon_state{};
+}
+
+std::string content_dir() { return std::string(LHDEMO_GAME_DIR) + "/"; }
+
+std::string make_temp_dir(const std::string& stem)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data()))
+        return "/tmp/";
+    return pattern + "/";
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return "";
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_file(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+void game_test::SetUp()
+{
+    reset_game_state();
+    platform::start_platform(platform::run_mode::simulation);
+    save_dir = make_temp_dir("lhdemo-test");
+    app.data_dir = content_dir();
+    app.save_dir = save_dir;
+}
+
+void game_test::TearDown()
+{
+    reset_game_state();
+    platform::stop_platform();
+    std::error_code ec;
+    std::filesystem::remove_all(save_dir, ec);
+}
+
+void game_test::load_content()
+{
+    load_shared_pictures();
+    load_content_tables();
+}
+
+std::string game_test::save_path(const std::string& name) const { return save_dir + name; }
