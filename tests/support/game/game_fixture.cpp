@@ -1,4 +1,4 @@
-#include "support/game_fixture.h"
+#include "support/game/game_fixture.h"
 
 #include <cstdlib>
 #include <filesystem>
