@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the game needs and that this machine lacks.
+#   deps.sh build   what building and playing needs
+#   deps.sh test    that, plus what the tests need (a virtual X server, a window manager, xdotool)
+# As root it runs apt-get; otherwise it prints the one line to run and stops.
+set -euo pipefail
+
+build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libvorbis-dev fonts-liberation fonts-dejavu-core)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox)
+
+packages=("${build_packages[@]}")
+if [ "${1:-build}" = "test" ]; then
+    packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+else
+    echo "These packages are missing. Install them, then run this command again:"
+    echo "  sudo apt-get install ${missing[*]}"
+    exit 1
+fi
