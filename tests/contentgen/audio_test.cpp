@@ -174,6 +174,20 @@ TEST_P(Audio, DecodesWithItsIntendedLengthAudibleAndUnclipped)
     EXPECT_LE(level, b.loudest) << e.path << " is too loud (dBFS RMS)";
 }
 
+// Nothing is cut off mid-sound: every file but the waves loop dies away to near silence, so the
+// title screen, which lasts as long as its music, ends on a natural decay and not on a click.
+TEST_P(Audio, EndsByDyingAway)
+{
+    const Expected& e = GetParam();
+    if (e.kind == Kind::waves)
+        GTEST_SKIP() << "the waves loop runs on into its own start";
+    Decoded d;
+    ASSERT_TRUE(decode(game_dir / e.path, d)) << e.path;
+    const size_t span = static_cast<size_t>(device.rate / 50) * d.channels; // the last 20 ms
+    ASSERT_GT(d.samples.size(), span);
+    EXPECT_LT(dbfs(rms(d.samples, d.samples.size() - span, d.samples.size())), -50.0) << e.path;
+}
+
 // The game plays music through Mix_LoadMUS, and the title screen waits for the track to end.
 TEST_P(Music, LoadsAsMusicWithItsLength)
 {

@@ -104,7 +104,7 @@ Stereo icons()
         low.push_back(b);
     }
     perform(bus, broken, celesta_voice(), rng, 0.5f);
-    perform(bus, low, bass_voice(), rng, 0.55f);
+    perform(bus, low, bass_voice(), rng, 0.8f);
     std::vector<Note> warmth = low;
     for (Note& n : warmth) {
         n.midi += 24;
@@ -232,7 +232,7 @@ Stereo guitar_piece()
             n.length = std::min(1.4, (b + 1) * bar - n.time + 0.1);
             n.midi = slots[k];
             const bool tune = k == 3 || k == 6;
-            n.velocity = k == 0 ? 0.85f : tune ? 0.8f : 0.5f;
+            n.velocity = k == 0 ? 0.7f : tune ? 0.9f : 0.45f;
             n.pan = static_cast<float>((slots[k] - 57) / 40.0);
             notes.push_back(n);
         }

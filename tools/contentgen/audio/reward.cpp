@@ -139,9 +139,9 @@ Stereo reward_track()
 
     // Melody: marimba first, then a flute for the bridge, then flute over marimba in thirds.
     perform(bus, phrase(melody_a, part_a * 4, beat, 0.85f, 0.1f), marimba_voice(), rng, 0.9f);
-    perform(bus, phrase(melody_b, part_b * 4, beat, 0.8f, 0.1f), flute_voice(), rng, 0.5f);
+    perform(bus, phrase(melody_b, part_b * 4, beat, 0.8f, 0.1f), flute_voice(), rng, 0.4f);
     const std::vector<Note> again = phrase(melody_a, part_a2 * 4, beat, 0.8f, 0.15f);
-    perform(bus, again, flute_voice(), rng, 0.5f);
+    perform(bus, again, flute_voice(), rng, 0.4f);
     perform(bus, diatonic(again, -2), marimba_voice(), rng, 0.6f);
     perform(bus, phrase(melody_a, part_a2 * 4, beat, 0.3f, 0.5f, 12), glockenspiel_voice(), rng, 0.25f);
     perform(bus, phrase(melody_outro, outro * 4, beat, 0.85f, 0.1f), marimba_voice(), rng, 0.9f);
@@ -199,7 +199,7 @@ Stereo reward_track()
                 arpeggios.push_back(at(c.beat + 0.5 * e, 0.5, pattern[e], 0.35f, -0.5f));
         }
     }
-    perform(bus, bass_notes, bass_voice(), rng, 0.9f);
+    perform(bus, bass_notes, bass_voice(), rng, 1.3f);
     perform(bus, chops, guitar_voice(0.3), rng, 0.45f, 0.003);
     perform(bus, pads, pad_voice(), rng, 0.35f);
     perform(bus, arpeggios, celesta_voice(), rng, 0.4f);
@@ -213,16 +213,16 @@ Stereo reward_track()
         const double shaker_step = busy ? 0.25 : 0.5;
         for (double s = 0; s < 4.0; s += shaker_step) {
             const bool off = std::fmod(s, 1.0) != 0.0;
-            mix_into(bus, shaker(off ? 0.5 : 0.3, rng), samples((start + s) * beat), 0.3f, 0.45f);
+            mix_into(bus, shaker(off ? 0.5 : 0.3, rng), samples((start + s) * beat), 0.4f, 0.45f);
         }
         const bool fill = b == part_a - 1 || b == part_b - 1 || b == part_a2 - 1 || b == outro - 1;
         if (b == intro)
-            mix_into(bus, kick(0.8, rng), samples(start * beat), 0.7f);
+            mix_into(bus, kick(0.8, rng), samples(start * beat), 0.45f);
         if (groove) {
-            mix_into(bus, kick(0.9, rng), samples(start * beat), 0.75f);
-            mix_into(bus, kick(0.8, rng), samples((start + 2) * beat), 0.7f);
+            mix_into(bus, kick(0.9, rng), samples(start * beat), 0.45f);
+            mix_into(bus, kick(0.8, rng), samples((start + 2) * beat), 0.42f);
             if (bridge)
-                mix_into(bus, kick(0.6, rng), samples((start + 2.5) * beat), 0.6f);
+                mix_into(bus, kick(0.6, rng), samples((start + 2.5) * beat), 0.36f);
         }
         if (fill) {
             const int hz[4] = {220, 185, 150, 120};
@@ -232,10 +232,10 @@ Stereo reward_track()
         }
         if (groove && !fill) {
             for (double s : {1.0, 3.0})
-                mix_into(bus, bridge ? snare(0.5, rng) : clap(0.7, rng), samples((start + s) * beat), 0.35f, -0.1f);
+                mix_into(bus, bridge ? snare(0.5, rng) : clap(0.7, rng), samples((start + s) * beat), 0.7f, -0.1f);
         }
     }
-    mix_into(bus, kick(1.0, rng), samples(final_bar * 4 * beat), 0.8f);
+    mix_into(bus, kick(1.0, rng), samples(final_bar * 4 * beat), 0.5f);
     perform(bus, phrase("G6:1", final_bar * 4, beat, 0.5f, 0.4f), glockenspiel_voice(), rng, 0.35f);
 
     Room room;

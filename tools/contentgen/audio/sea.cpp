@@ -48,7 +48,7 @@ Surf surf_at(double t, double side)
         const double d = around(t, w.crest);
         const double g = w.strength * (1.0 + side * w.pan * 0.6);
         const double rise = d < 0 ? smooth(d, -1.8, 0.0) : std::exp(-d / 1.1);
-        const double crash = d < 0 ? 0.0 : smooth(d, 0.0, 0.3) * std::exp(-d / 0.6);
+        const double crash = d < 0 ? 0.12 * smooth(d, -0.6, 0.0) : (0.12 + 0.88 * smooth(d, 0.0, 0.45)) * std::exp(-d / 0.7);
         const double wash = d < 0 ? 0.0 : smooth(d, 0.0, 0.35) * std::exp(-d / (0.45 * w.wash));
         const double fizz = d < 0 ? 0.0 : smooth(d, 0.25, 0.9) * std::exp(-(d - 0.25) / (0.4 * w.wash));
         s.rumble += g * rise;
