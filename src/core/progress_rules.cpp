@@ -37,9 +37,9 @@ void record_game_win()
     save_progress();
 }
 
-int find_puzzle()
+int find_puzzle(int count)
 {
-    for (int n = 1; n <= puzzle_count && !world.puzzles[n].name.empty(); ++n) {
+    for (int n = 1; n <= count && !world.puzzles[n].name.empty(); ++n) {
         if (world.puzzles[n].scene == app.scene_no)
             return n;
         if (world.puzzles[n].name == app.puzzle_name)

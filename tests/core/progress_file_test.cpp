@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "core/options_file.h"
+#include "core/progress_file.h"
+#include "core/state.h"
+#include "core/world_records.h"
+#include "platform/system.h"
+#include "support/game/game_fixture.h"
+#include "world/scene_model.h"
+
+namespace {
+
+class progress_file : public game_test {
+protected:
+    void SetUp() override
+    {
+        game_test::SetUp();
+        load_content_tables();
+        app.player_icon.name = "Quarm";
+    }
+    std::string saved() const { return read_file(save_path("Quarm.txt")); }
+    // Reloads as a new run would: fresh records, the same player.
+    void reload()
+    {
+        const std::string data = app.data_dir, saves = app.save_dir;
+        reset_game_state();
+        app.data_dir = data;
+        app.save_dir = saves;
+        load_content_tables();
+        app.player_icon.name = "Quarm";
+        load_progress();
+    }
+};
+
+TEST_F(progress_file, a_new_player_starts_in_scene_33_and_saves_ten_lines)
+{
+    load_progress();
+    EXPECT_EQ(app.new_player, 1);
+    EXPECT_EQ(app.scene_no, 33);
+    EXPECT_EQ(app.previous_scene, 0);
+    app.screen = "scene";
+    save_progress();
+    EXPECT_EQ(saved(), "0\r\n0\r\n0\r\n0\r\nscene\r\n33\r\n\r\n\r\n\r\n0\r\n");
+    resume_play();
+    EXPECT_EQ(app.screen, "intro");
+}
+
+TEST_F(progress_file, a_player_who_found_the_puzzle)
+{
+    world.puzzles[1].found = 1;
+    app.screen = "puzzle";
+    app.scene_no = 4;
+    app.previous_scene = 36;
+    app.puzzle_name = "hexagon2";
+    save_progress();
+    EXPECT_EQ(saved(), "1\r\n0\r\n0\r\n0\r\npuzzle\r\n4\r\n\r\nhexagon2\r\n\r\n36\r\n");
+
+    reload();
+    EXPECT_EQ(app.new_player, 0);
+    EXPECT_EQ(world.puzzles[1].found, 1);
+    EXPECT_EQ(world.puzzles[1].solved, 0);
+    EXPECT_EQ(app.saved_screen, "puzzle");
+    EXPECT_EQ(app.scene_no, 4);
+    EXPECT_EQ(app.previous_scene, 36);
+    EXPECT_EQ(app.puzzle_name, "hexagon2");
+    // The unsolved puzzle in scene 4 took over while loading; the icons screen decides later.
+    EXPECT_EQ(app.screen, "puzzle");
+    resume_play();
+    EXPECT_EQ(app.screen, "puzzle");
+}
+
+TEST_F(progress_file, a_player_with_wins)
+{
+    world.puzzles[1].found = 1;
+    world.puzzles[1].solved = 1;
+    world.games[1].state = 2;
+    world.games[1].wins = 3;
+    app.screen = "game";
+    app.scene_no = 93;
+    app.previous_scene = 6;
+    app.game_name = "mancala";
+    app.puzzle_name = "hexagon2";
+    app.reward_return = "game";
+    save_progress();
+    EXPECT_EQ(saved(), "1\r\n1\r\n2\r\n3\r\ngame\r\n93\r\nmancala\r\nhexagon2\r\ngame\r\n6\r\n");
+
+    reload();
+    EXPECT_EQ(world.puzzles[1].solved, 1);
+    EXPECT_EQ(world.games[1].state, 2);
+    EXPECT_EQ(world.games[1].wins, 3);
+    EXPECT_EQ(app.game_name, "mancala");
+    EXPECT_EQ(app.reward_return, "game");
+    EXPECT_EQ(app.previous_scene, 6);
+    resume_play();
+    EXPECT_EQ(app.screen, "game");
+}
+
+TEST_F(progress_file, a_save_during_the_flight_resumes_on_the_scene)
+{
+    app.screen = "anim";
+    app.scene_no = 35;
+    app.previous_scene = 34;
+    save_progress();
+    EXPECT_EQ(saved(), "0\r\n0\r\n0\r\n0\r\nanim\r\n35\r\n\r\n\r\n\r\n34\r\n");
+    reload();
+    EXPECT_EQ(app.saved_screen, "scene");
+    resume_play();
+    EXPECT_EQ(app.screen, "scene");
+}
+
+TEST_F(progress_file, damaged_lines_read_as_their_leading_digits)
+{
+    write_file(save_path("Quarm.txt"), "x1\n\n  2z\nabc\r\nscene\n33junk\nmancala\n\n\n99999999999999");
+    load_progress();
+    EXPECT_EQ(world.puzzles[1].found, 0);
+    EXPECT_EQ(world.puzzles[1].solved, 0);
+    EXPECT_EQ(world.games[1].state, 2);
+    EXPECT_EQ(world.games[1].wins, 0);
+    EXPECT_EQ(app.saved_screen, "scene");
+    EXPECT_EQ(app.scene_no, 33);
+    EXPECT_EQ(app.game_name, "mancala");
+    EXPECT_EQ(app.puzzle_name, "");
+    EXPECT_EQ(app.previous_scene, INT_MAX);
+}
+
+struct bad_scene_case {
+    const char* file;
+    const char* message;
+};
+
+class progress_bad_scene : public progress_file, public ::testing::WithParamInterface<bad_scene_case> {};
+
+TEST_P(progress_bad_scene, ends_in_the_missing_scene_error)
+{
+    write_file(save_path("Quarm.txt"), GetParam().file);
+    ::testing::internal::CaptureStderr();
+    try {
+        load_progress();
+        ADD_FAILURE() << "loading went on";
+    } catch (const platform::program_exit& e) {
+        EXPECT_EQ(e.status, 3);
+    }
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(GetParam().message), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, progress_bad_scene,
+                         ::testing::Values(bad_scene_case{"", "can't find scene/0.jpg"},
+                                           bad_scene_case{"1\n0\n0\n0\nscene\n", "can't find scene/0.jpg"},
+                                           bad_scene_case{"1\n0\n0\n0\nscene\n150\n", "can't find scene/150.jpg"},
+                                           bad_scene_case{"1\n0\n0\n0\nscene\n-3\n", "can't find scene/-3.jpg"},
+                                           bad_scene_case{"1\n0\n0\n0\nscene\n99999999999\n",
+                                                          "can't find scene/2147483647.jpg"}));
+
+class options_file : public game_test {};
+
+TEST_F(options_file, are_three_lines_and_default_to_on)
+{
+    load_options();
+    EXPECT_EQ(app.slide_option + app.sound_option + app.music_option, 3);
+    app.slide_option = 0;
+    save_options();
+    EXPECT_EQ(read_file(save_path("options.txt")), "0\r\n1\r\n1\r\n");
+}
+
+TEST_F(options_file, a_one_line_file_turns_the_missing_options_off)
+{
+    write_file(save_path("options.txt"), "0");
+    load_options();
+    EXPECT_EQ(app.slide_option, 0);
+    EXPECT_EQ(app.sound_option, 0);
+    EXPECT_EQ(app.music_option, 0);
+}
+
+TEST_F(options_file, refresh_txt_replaces_the_desktop_rate)
+{
+    app.refresh_rate = 60;
+    read_refresh_setting();
+    EXPECT_EQ(app.refresh_rate, 60);
+    write_file(save_path("refresh.txt"), "75\r\n");
+    read_refresh_setting();
+    EXPECT_EQ(app.refresh_rate, 75);
+    write_file(save_path("refresh.txt"), "fast");
+    read_refresh_setting();
+    EXPECT_EQ(app.refresh_rate, 0);
+}
+
+TEST_F(options_file, quitting_before_a_player_is_chosen_writes_only_the_options)
+{
+    save_options();
+    save_progress();
+    EXPECT_TRUE(std::filesystem::exists(save_path("options.txt")));
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(save_dir))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(options_file, a_folder_that_cannot_be_written_is_fatal)
+{
+    app.save_dir = save_dir + "missing/folder/";
+    ::testing::internal::CaptureStderr();
+    try {
+        save_options();
+        ADD_FAILURE() << "saving went on";
+    } catch (const platform::program_exit& e) {
+        EXPECT_EQ(e.status, 3);
+    }
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Unable to save to " + app.save_dir + "options.txt"),
+              std::string::npos);
+}
+
+} // namespace
