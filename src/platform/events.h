@@ -44,6 +44,9 @@ int pointer_y();
 void sim_push_event(const event& e);
 // Moves the pointer (as a real move would) and queues a mouse-motion event.
 void sim_move_pointer(int x, int y);
+// Queues a mouse motion in window coordinates, as the window system would send it: the pointer
+// follows through the letterbox mapping when the event is taken.
+void sim_window_motion(int wx, int wy);
 // Lets wait_event deliver timer ticks until the virtual clock has moved on by ms.
 void sim_run_for(int ms);
 // Called by wait_event whenever no event is queued and no ticks are due: it may queue events,

@@ -19,4 +19,7 @@ int text_height(const std::string& text);
 // mode. Rasterised text is cached, so text drawn every pass is not rasterised anew every pass.
 void draw_text(const std::string& text, int x, int y);
 
+// How many strings have been rasterised since the program started (each cache miss counts one).
+long text_rasterisations();
+
 } // namespace platform

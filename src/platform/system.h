@@ -28,6 +28,8 @@ void stop_platform();
 bool platform_started();
 run_mode current_mode();
 bool simulation();
+// The SDL render driver in use ("opengl", "software", ...), empty before start_platform.
+std::string renderer_name();
 
 void set_window_title(const std::string& title);
 

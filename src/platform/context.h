@@ -1,0 +1,75 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/system.h"
+
+// The SDL state the platform's files share, and the steps each file contributes to starting and
+// stopping the platform. Not for the game: nothing outside src/platform/ includes this.
+namespace platform {
+
+constexpr int back_buffer_width = 1024;
+constexpr int back_buffer_height = 768;
+
+// How a picture's alpha channel looks, so drawing can pick the cheapest way that gives the result.
+enum class alpha_kind { opaque, binary, partial };
+
+// Lives from start_platform to stop_platform; a fresh instance after stop.
+struct context_type {
+    bool started = false;
+    run_mode mode = run_mode::player;
+    // Counts starts, so handles made by an earlier renderer know their textures are gone.
+    long generation = 0;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* back_buffer = nullptr;  // the render target at all times except inside present()
+    std::string renderer_name;
+    display_mode opened{back_buffer_width, back_buffer_height, 32, 0};
+    bool window_shown = false;
+    long frames = 0;
+    int pointer_x = 0, pointer_y = 0;
+    bool close_requested = false;
+};
+
+// Reset at every start.
+struct draw_state_type {
+    int blend = blend_mask;
+    float alpha = 1;
+    rgb_color color{};
+    float scale_x = 1, scale_y = 1;
+    rgb_color clear_color{0, 0, 0};
+};
+
+// system.cpp
+extern context_type context;
+
+// draw.cpp
+extern draw_state_type draw_state;
+// Whether a texture of this kind needs its thresholded twin in the current blend mode.
+bool wants_thresholded(alpha_kind kind);
+// Sets blend mode, alpha and colour modulation of the texture from the drawing state; `kind`
+// describes the texture actually drawn.
+void apply_texture_state(SDL_Texture* texture, alpha_kind kind);
+
+// display.cpp
+// Window coordinates (as in SDL mouse events) to 1024 × 768, through the letterbox, clamped.
+void window_to_back_buffer(int wx, int wy, int& x, int& y);
+
+// events.cpp
+void start_events();
+void stop_events();
+
+// clock.cpp
+void start_clock();
+
+// audio.cpp
+void start_audio();
+void stop_audio();
+
+// font.cpp
+void clear_text_cache();
+
+} // namespace platform

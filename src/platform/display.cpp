@@ -1,0 +1,259 @@
+#include "platform/display.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/context.h"
+#include "platform/pixels.h"
+
+namespace platform {
+
+namespace {
+
+// Settings of the simulated hardware; kept across restarts of the platform.
+struct simulated_display_type {
+    std::vector<display_mode> modes{{1024, 768, 32, 60}};
+    int desktop_refresh = 60;
+};
+
+simulated_display_type simulated;
+
+int depth_class(Uint32 format)
+{
+    int bits = SDL_BITSPERPIXEL(format);
+    if (bits == 24 || bits == 32) return 32;
+    if (bits == 15 || bits == 16) return 16;
+    return bits;
+}
+
+// The back buffer's place in an output of w × h: as large as fits, aspect kept, centred.
+SDL_Rect letterbox(int w, int h)
+{
+    if (w <= 0 || h <= 0) return SDL_Rect{0, 0, back_buffer_width, back_buffer_height};
+    if (static_cast<long>(w) * back_buffer_height <= static_cast<long>(h) * back_buffer_width) {
+        int lh = static_cast<int>(static_cast<long>(w) * back_buffer_height / back_buffer_width);
+        return SDL_Rect{0, (h - lh) / 2, w, lh};
+    }
+    int lw = static_cast<int>(static_cast<long>(h) * back_buffer_width / back_buffer_height);
+    return SDL_Rect{(w - lw) / 2, 0, lw, h};
+}
+
+SDL_Rect window_letterbox()
+{
+    int w = 0, h = 0;
+    if (context.window) SDL_GetWindowSize(context.window, &w, &h);
+    return letterbox(w, h);
+}
+
+// Of the offered modes of this size and depth class, the one with the refresh rate asked for,
+// else the closest to it; -1 when there is none.
+int pick_mode(const std::vector<display_mode>& modes, int width, int height, int depth, int refresh)
+{
+    int best = -1;
+    int best_distance = INT_MAX;
+    for (int i = 0; i < static_cast<int>(modes.size()); ++i) {
+        const display_mode& m = modes[i];
+        if (m.width != width || m.height != height || m.depth != depth) continue;
+        int distance = std::abs(m.refresh - refresh);
+        if (distance < best_distance) {
+            best = i;
+            best_distance = distance;
+        }
+    }
+    return best;
+}
+
+bool switch_to_full_screen(int width, int height, int depth, int refresh)
+{
+    std::vector<SDL_DisplayMode> sdl_modes;
+    std::vector<display_mode> modes;
+    for (int i = 0; i < SDL_GetNumDisplayModes(0); ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+        sdl_modes.push_back(m);
+        modes.push_back({m.w, m.h, depth_class(m.format), m.refresh_rate});
+    }
+    int chosen = pick_mode(modes, width, height, depth, refresh);
+    if (chosen < 0) return false;
+    if (SDL_SetWindowDisplayMode(context.window, &sdl_modes[chosen]) != 0) return false;
+    if (SDL_SetWindowFullscreen(context.window, SDL_WINDOW_FULLSCREEN) != 0) return false;
+    context.opened = modes[chosen];
+    return true;
+}
+
+void switch_to_window(int width, int height, int refresh)
+{
+    SDL_SetWindowFullscreen(context.window, 0);
+    SDL_SetWindowSize(context.window, width, height);
+    SDL_SetWindowPosition(context.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    int depth = 32;
+    SDL_DisplayMode desktop;
+    if (context.mode == run_mode::player && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        depth = depth_class(desktop.format);
+    context.opened = {width, height, depth, refresh};
+}
+
+} // namespace
+
+std::vector<display_mode> list_display_modes()
+{
+    if (simulation()) return simulated.modes;
+    std::vector<display_mode> modes;
+    for (int i = 0; i < SDL_GetNumDisplayModes(0); ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) == 0)
+            modes.push_back({m.w, m.h, depth_class(m.format), m.refresh_rate});
+    }
+    return modes;
+}
+
+void set_simulated_modes(const std::vector<display_mode>& modes)
+{
+    simulated.modes = modes;
+}
+
+void set_simulated_desktop_refresh(int hz)
+{
+    simulated.desktop_refresh = hz;
+}
+
+bool open_display(int width, int height, int depth, int refresh)
+{
+    if (!context.started || width <= 0 || height <= 0) return false;
+    if (simulation()) {
+        // Only the state changes; the dummy window takes the size so presenting letterboxes alike.
+        if (depth > 0) {
+            int chosen = pick_mode(simulated.modes, width, height, depth, refresh);
+            if (chosen < 0) return false;
+            context.opened = simulated.modes[chosen];
+        } else {
+            context.opened = {width, height, 32, refresh};
+        }
+        SDL_SetWindowSize(context.window, width, height);
+    } else if (depth > 0) {
+        if (!switch_to_full_screen(width, height, depth, refresh)) return false;
+    } else {
+        switch_to_window(width, height, refresh);
+    }
+    if (!context.window_shown) {
+        SDL_ShowWindow(context.window);
+        context.window_shown = true;
+    }
+    if (!simulation()) SDL_RaiseWindow(context.window);
+    return true;
+}
+
+display_mode current_display()
+{
+    return context.opened;
+}
+
+int graphics_width()
+{
+    return context.opened.width;
+}
+
+int graphics_height()
+{
+    return context.opened.height;
+}
+
+int desktop_refresh_rate()
+{
+    if (simulation()) return simulated.desktop_refresh;
+    SDL_DisplayMode desktop;
+    if (!context.started || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return 0;
+    return desktop.refresh_rate;
+}
+
+void present()
+{
+    if (!context.started) return;
+    SDL_Renderer* r = context.renderer;
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    SDL_Rect target = letterbox(w, h);
+    SDL_RenderCopy(r, context.back_buffer, nullptr, &target);
+    SDL_RenderPresent(r);
+    SDL_SetRenderTarget(r, context.back_buffer);
+    ++context.frames;
+}
+
+long presented_frames()
+{
+    return context.frames;
+}
+
+void window_to_back_buffer(int wx, int wy, int& x, int& y)
+{
+    SDL_Rect box = window_letterbox();
+    long px = static_cast<long>(wx - box.x) * back_buffer_width;
+    long py = static_cast<long>(wy - box.y) * back_buffer_height;
+    // Floor division, so a point just left of the picture does not round to column 0 from -0.5.
+    auto floor_div = [](long a, long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    x = std::clamp(static_cast<int>(floor_div(px, std::max(box.w, 1))), 0, back_buffer_width - 1);
+    y = std::clamp(static_cast<int>(floor_div(py, std::max(box.h, 1))), 0, back_buffer_height - 1);
+}
+
+void hide_system_pointer()
+{
+    if (context.started) SDL_ShowCursor(SDL_DISABLE);
+}
+
+void show_system_pointer()
+{
+    if (context.started) SDL_ShowCursor(SDL_ENABLE);
+}
+
+void move_pointer(int x, int y)
+{
+    context.pointer_x = std::clamp(x, 0, back_buffer_width - 1);
+    context.pointer_y = std::clamp(y, 0, back_buffer_height - 1);
+    if (!context.started || simulation()) return;
+    // To the centre of the back-buffer pixel in window coordinates.
+    SDL_Rect box = window_letterbox();
+    int wx = box.x + static_cast<int>((context.pointer_x + 0.5) * box.w / back_buffer_width);
+    int wy = box.y + static_cast<int>((context.pointer_y + 0.5) * box.h / back_buffer_height);
+    SDL_WarpMouseInWindow(context.window, wx, wy);
+}
+
+bool window_close_requested()
+{
+    return context.close_requested;
+}
+
+bool save_screenshot(const std::string& path)
+{
+    if (!context.started) return false;
+    SDL_Surface* shot = blank_argb(back_buffer_width, back_buffer_height);
+    if (!shot) return false;
+    SDL_Rect read = read_back_buffer_into(shot, 0, 0, back_buffer_width, back_buffer_height, 0, 0);
+    bool ok = read.w == back_buffer_width && IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+std::vector<unsigned> read_back_buffer(int x, int y, int w, int h)
+{
+    if (w <= 0 || h <= 0) return {};
+    std::vector<unsigned> result(static_cast<size_t>(w) * h, 0xFF000000u);
+    SDL_Surface* area = blank_argb(w, h);
+    if (!area) return result;
+    SDL_FillRect(area, nullptr, 0xFF000000u);
+    read_back_buffer_into(area, x, y, w, h, 0, 0);
+    for (int j = 0; j < h; ++j) {
+        const Uint32* p = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(area->pixels) + j * area->pitch);
+        std::copy(p, p + w, result.begin() + static_cast<long>(j) * w);
+    }
+    SDL_FreeSurface(area);
+    return result;
+}
+
+} // namespace platform

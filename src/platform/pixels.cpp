@@ -1,0 +1,114 @@
+#include "platform/pixels.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr Uint32 alpha_mask = 0xFF000000u;
+constexpr Uint32 rgb_mask = 0x00FFFFFFu;
+
+Uint32* row(SDL_Surface* s, int y)
+{
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+}
+
+const Uint32* row(const SDL_Surface* s, int y)
+{
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+}
+
+} // namespace
+
+SDL_Surface* to_argb(SDL_Surface* source)
+{
+    if (!source) return nullptr;
+    return SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+}
+
+SDL_Surface* load_argb_surface(const std::string& path)
+{
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* argb = to_argb(loaded);
+    SDL_FreeSurface(loaded);
+    if (argb) SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+    return argb;
+}
+
+SDL_Surface* blank_argb(int w, int h)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, 0);
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    return s;
+}
+
+alpha_kind classify_alpha(const SDL_Surface* s)
+{
+    bool only_opaque = true;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* p = row(s, y);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 a = p[x] & alpha_mask;
+            if (a == alpha_mask) continue;
+            if (a != 0) return alpha_kind::partial;
+            only_opaque = false;
+        }
+    }
+    return only_opaque ? alpha_kind::opaque : alpha_kind::binary;
+}
+
+void apply_mask(SDL_Surface* s, const SDL_Rect& area)
+{
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        Uint32* p = row(s, y);
+        for (int x = area.x; x < area.x + area.w; ++x)
+            if ((p[x] & rgb_mask) == 0) p[x] = 0;
+    }
+}
+
+SDL_Surface* thresholded_copy(const SDL_Surface* s)
+{
+    SDL_Surface* t = blank_argb(s->w, s->h);
+    if (!t) return nullptr;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* from = row(s, y);
+        Uint32* to = row(t, y);
+        for (int x = 0; x < s->w; ++x)
+            to[x] = (from[x] >> 24) >= 128 ? (from[x] | alpha_mask) : 0;
+    }
+    return t;
+}
+
+SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, int dx, int dy)
+{
+    // Clip the source to the back buffer, moving the destination along with it.
+    if (x < 0) { dx -= x; w += x; x = 0; }
+    if (y < 0) { dy -= y; h += y; y = 0; }
+    if (dx < 0) { x -= dx; w += dx; dx = 0; }
+    if (dy < 0) { y -= dy; h += dy; dy = 0; }
+    w = std::min({w, back_buffer_width - x, dest->w - dx});
+    h = std::min({h, back_buffer_height - y, dest->h - dy});
+    if (w <= 0 || h <= 0 || !context.started) return SDL_Rect{0, 0, 0, 0};
+
+    SDL_Rect source{x, y, w, h};
+    std::vector<Uint32> buffer(static_cast<size_t>(w) * h);
+    if (SDL_RenderReadPixels(context.renderer, &source, SDL_PIXELFORMAT_ARGB8888, buffer.data(),
+                             w * 4) != 0)
+        return SDL_Rect{0, 0, 0, 0};
+    for (int j = 0; j < h; ++j) {
+        Uint32* to = row(dest, dy + j) + dx;
+        const Uint32* from = buffer.data() + static_cast<size_t>(j) * w;
+        for (int i = 0; i < w; ++i) to[i] = from[i] | alpha_mask;
+    }
+    return SDL_Rect{dx, dy, w, h};
+}
+
+} // namespace platform

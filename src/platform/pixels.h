@@ -1,0 +1,27 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/context.h"
+
+// Pixel work on ARGB8888 surfaces, shared by pictures, pixmaps and text.
+namespace platform {
+
+// The file as an ARGB8888 surface (PNG alpha and colour keys kept); null when it cannot be read.
+SDL_Surface* load_argb_surface(const std::string& path);
+// A copy of any surface as ARGB8888; null on failure.
+SDL_Surface* to_argb(SDL_Surface* source);
+SDL_Surface* blank_argb(int w, int h);  // transparent black
+
+alpha_kind classify_alpha(const SDL_Surface* s);
+// Pure black (0, 0, 0) becomes alpha 0, in the rectangle.
+void apply_mask(SDL_Surface* s, const SDL_Rect& area);
+// A copy with alpha < 128 as transparent black and everything else fully opaque.
+SDL_Surface* thresholded_copy(const SDL_Surface* s);
+
+// Copies the back buffer's rectangle (x, y, w, h) to (dx, dy) of the surface with alpha 255,
+// clipped to both. Returns the part of the surface that was written (empty when nothing).
+SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, int dx, int dy);
+
+} // namespace platform

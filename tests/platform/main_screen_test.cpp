@@ -1,0 +1,8 @@
+// The screen tests' entry (the test programs link GoogleTest without its main).
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
