@@ -59,28 +59,6 @@ Biquad peaking(double hz, double q, double db)
     return normalised(1 + alpha * a, -2 * c.cw, 1 - alpha * a, 1 + alpha / a, -2 * c.cw, 1 - alpha / a);
 }
 
-Biquad high_shelf(double hz, double db)
-{
-    const auto c = at(hz);
-    const double a = std::pow(10.0, db / 40.0);
-    const double alpha = c.sw / 2.0 * std::sqrt(2.0);
-    const double sa = 2.0 * std::sqrt(a) * alpha;
-    return normalised(a * ((a + 1) + (a - 1) * c.cw + sa), -2 * a * ((a - 1) + (a + 1) * c.cw),
-        a * ((a + 1) + (a - 1) * c.cw - sa), (a + 1) - (a - 1) * c.cw + sa,
-        2 * ((a - 1) - (a + 1) * c.cw), (a + 1) - (a - 1) * c.cw - sa);
-}
-
-Biquad low_shelf(double hz, double db)
-{
-    const auto c = at(hz);
-    const double a = std::pow(10.0, db / 40.0);
-    const double alpha = c.sw / 2.0 * std::sqrt(2.0);
-    const double sa = 2.0 * std::sqrt(a) * alpha;
-    return normalised(a * ((a + 1) - (a - 1) * c.cw + sa), 2 * a * ((a - 1) - (a + 1) * c.cw),
-        a * ((a + 1) - (a - 1) * c.cw - sa), (a + 1) + (a - 1) * c.cw + sa,
-        -2 * ((a - 1) + (a + 1) * c.cw), (a + 1) + (a - 1) * c.cw - sa);
-}
-
 void apply(Mono& s, Biquad f)
 {
     for (float& x : s)

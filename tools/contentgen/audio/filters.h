@@ -20,8 +20,6 @@ Biquad lowpass(double hz, double q = 0.7071);
 Biquad highpass(double hz, double q = 0.7071);
 Biquad bandpass(double hz, double q); // 0 dB at the centre
 Biquad peaking(double hz, double q, double db);
-Biquad high_shelf(double hz, double db);
-Biquad low_shelf(double hz, double db);
 
 void apply(Mono& s, Biquad f);
 void apply(Stereo& s, const Biquad& f);

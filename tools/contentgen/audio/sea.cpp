@@ -59,8 +59,6 @@ Surf surf_at(double t, double side)
     return s;
 }
 
-} // namespace
-
 Stereo waves_loop()
 {
     Rng rng(606);
@@ -115,8 +113,6 @@ Stereo waves_loop()
     level(out, waves_db);
     return out;
 }
-
-namespace {
 
 // A gull's nasal voice: strong low harmonics with formants near 2.3 and 3.9 kHz.
 double gull_spectrum(int k, double f)
