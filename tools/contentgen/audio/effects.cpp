@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "filters.h"
+#include "levels.h"
 #include "oscillators.h"
 #include "reverb.h"
 #include "sequencer.h"
@@ -13,8 +14,7 @@ using namespace synth;
 
 namespace {
 
-// Effects sit above the music and the waves.
-constexpr double effect_db = -16.0;
+constexpr double effect_db = levels::effect;
 
 // A UI click: a crisp tick of noise over a short, bright knock.
 Mono click()
@@ -32,7 +32,7 @@ Mono click()
         out[i] = static_cast<float>(1.2 * noise + body);
     }
     fade_out(out, 0.01);
-    master(out, -17.0, -3.0);
+    master(out, effect_db - 1.0, -3.0); // a click is all transient: more room for Vorbis
     return out;
 }
 
@@ -50,7 +50,7 @@ Mono beep()
         out[i] = static_cast<float>(tone * adsr(t, 0.012, 0.12, 0.7, 0.07, 0.13));
     }
     fade_out(out, 0.01);
-    master(out, -18.0);
+    master(out, effect_db - 2.0); // a pure tone sounds louder than its RMS
     return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include "filters.h"
 #include "instruments.h"
+#include "levels.h"
 #include "oscillators.h"
 #include "reverb.h"
 #include "reward.h"
@@ -17,12 +18,11 @@ using namespace synth;
 
 namespace {
 
-constexpr double music_db = -20.0;
+constexpr double music_db = levels::music;
 constexpr float music_quality = 0.4f;
 
 // Cuts the bus to its exact length and lets it die away over `fade` seconds.
-// Vorbis overshoots sharp transients by a decibel or more; the ceiling leaves room for that.
-void finish(Stereo& bus, double length, double fade, double ceiling_db = -1.5)
+void finish(Stereo& bus, double length, double fade, double ceiling_db = levels::music_ceiling)
 {
     resize(bus, samples(length));
     fade_out(bus, fade);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "instruments.h"
+#include "levels.h"
 #include "reverb.h"
 #include "sequencer.h"
 #include "voices.h"
@@ -19,7 +20,6 @@ constexpr double beat = 0.5; // 120 bpm
 constexpr double bar = 4 * beat;
 constexpr int bars = 30;
 constexpr double length = bars * bar;
-constexpr double music_db = -20.0;
 
 // The form, in bars: intro, A, B, A again with new colours, outro.
 constexpr int intro = 0, part_a = 2, part_b = 10, part_a2 = 18, outro = 26, final_bar = 29;
@@ -244,6 +244,6 @@ Stereo reward_track()
     reverb(bus, room);
     resize(bus, samples(length));
     fade_out(bus, 1.6);
-    master(bus, music_db, -1.5);
+    master(bus, levels::music, levels::music_ceiling);
     return bus;
 }

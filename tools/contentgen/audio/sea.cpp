@@ -5,6 +5,7 @@
 
 #include "calls.h"
 #include "filters.h"
+#include "levels.h"
 #include "oscillators.h"
 #include "reverb.h"
 #include "writers.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr double loop_seconds = 10.0;
 constexpr double crossfade_seconds = 1.5;
 constexpr double warmup_seconds = 1.0; // lets the filters settle before the loop's material starts
-constexpr double waves_db = -24.0;
-constexpr double call_db = -18.0;
+constexpr double waves_db = levels::waves;
+constexpr double call_db = levels::gull;
 
 // One wave arriving: it swells, breaks at `crest`, and its wash runs back for `wash` seconds.
 struct Swell {

@@ -6,6 +6,7 @@
 
 #include "calls.h"
 #include "filters.h"
+#include "levels.h"
 #include "oscillators.h"
 #include "reverb.h"
 #include "writers.h"
@@ -14,8 +15,8 @@ using namespace synth;
 
 namespace {
 
-constexpr double bird_db = -19.0;
-constexpr double dingo_db = -23.0;
+constexpr double bird_db = levels::bird;
+constexpr double dingo_db = levels::dingo;
 
 // A whistled note gliding from f0 to f1; `bend` > 1 holds the start pitch longer.
 Call note(double at, double length, double f0, double f1, double bend = 1.0, double second = 0.08)
