@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/content_tables.h"
+#include "core/state.h"
 #include "core/world_records.h"
 #include "platform/image.h"
 #include "support/game/game_fixture.h"

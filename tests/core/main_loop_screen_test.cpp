@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/events.h"
+#include "platform/font.h"
 #include "platform/image.h"
 #include "platform/system.h"
 #include "support/game/game_fixture.h"
