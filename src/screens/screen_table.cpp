@@ -1,8 +1,87 @@
 #include "core/screen_table.h"
 
-// Each row runs one screen's pass; the screens fill it in as they are built.
+#include "core/progress_rules.h"
+#include "core/state.h"
+#include "presentation/flight.h"
+#include "presentation/page_screens.h"
+#include "presentation/sound.h"
+#include "screens/menu.h"
+#include "screens/options_screen.h"
+#include "screens/title_icons.h"
+#include "world/scene_screen.h"
+
+namespace {
+
+// The corner icon runs after a play screen's own frame, so it sees the clicks the screen left.
+void run_scene()
+{
+    scene_screen();
+    update_ambient();
+    draw_corner_icon();
+}
+
+// The mini-games plug their screens in between the marking and the corner icon.
+void run_game()
+{
+    mark_game_found();
+    draw_corner_icon();
+}
+
+void run_puzzle()
+{
+    mark_puzzle_found();
+    draw_corner_icon();
+}
+
+// A scene flight shows the scene behind the flying picture; the icon flight brings its own backdrop.
+void run_anim()
+{
+    if (flight.anim.scene != 0)
+        draw_scene();
+    update_anim();
+}
+
+void run_how_to_play()
+{
+    how_to_play_screen(app.game_name);
+    draw_corner_icon();
+}
+
+void run_how_to_win()
+{
+    how_to_win_screen(app.game_name);
+    draw_corner_icon();
+}
+
+void run_puzzle_notes()
+{
+    puzzle_notes_screen(app.puzzle_name);
+    draw_corner_icon();
+}
+
+void run_intro()
+{
+    intro_screen();
+    draw_corner_icon();
+}
+
+} // namespace
+
 const std::vector<screen_entry>& screen_table()
 {
-    static const std::vector<screen_entry> table = {};
+    static const std::vector<screen_entry> table = {
+        {"title", title_screen},
+        {"icons", icon_screen},
+        {"scene", run_scene},
+        {"game", run_game},
+        {"puzzle", run_puzzle},
+        {"anim", run_anim},
+        {"how_to_play", run_how_to_play},
+        {"how_to_win", run_how_to_win},
+        {"puzzle_notes", run_puzzle_notes},
+        {"menu", menu_screen},
+        {"options", options_screen},
+        {"intro", run_intro},
+    };
     return table;
 }
