@@ -60,7 +60,8 @@ void track_pointer(int wx, int wy)
     window_to_back_buffer(wx, wy, context.pointer_x, context.pointer_y);
 }
 
-// False for SDL events the game has no use for (key repeats, window housekeeping, text input).
+// False for SDL events the game has no use for (key repeats, window housekeeping, text input,
+// devices coming and going), so they cause no pass.
 bool translate(const SDL_Event& e, event& out)
 {
     out = event{};
@@ -89,24 +90,27 @@ bool translate(const SDL_Event& e, event& out)
         if (e.button.button == SDL_BUTTON_MIDDLE) out.button = mouse_middle;
         if (out.button) out.kind = event_kind::mouse_down;
         return true;
-    case SDL_TEXTINPUT:
-    case SDL_TEXTEDITING:
-        return false;
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+        out.kind = event_kind::other;
+        return true;
     default:
         if (e.type == event_state.tick_event && e.type != 0) {
             tick_waiting = false;
             out.kind = event_kind::timer;
             return true;
         }
-        out.kind = event_kind::other;
-        return true;
+        return false;
     }
 }
 
+// Pump and peek rather than SDL_PollEvent: its end-of-poll marker stays queued when we stop at
+// the first useful event, and the next poll would then miss what came after it.
 bool poll_sdl(event& out)
 {
+    SDL_PumpEvents();
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
         if (translate(e, out)) return true;
     return false;
 }
