@@ -2,11 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "core/main_loop.h"
 #include "core/state.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/events.h"
 #include "platform/image.h"
 #include "presentation/flight.h"
 #include "support/game/game_fixture.h"
@@ -309,4 +311,19 @@ TEST_F(flight_test, a_flight_with_a_sound_name_plays_that_wav_as_a_named_effect)
     platform::clear_audio_log();
     ASSERT_TRUE(start("turn", 5, 0));
     EXPECT_TRUE(platform::audio_log().empty());
+}
+
+TEST_F(flight_test, a_left_press_during_the_flight_skips_it_on_the_next_pass)
+{
+    app.saved_screen = "game_book";
+    ASSERT_TRUE(start("icon", 100, 0.4f));
+    for (int i = 0; i < 3; ++i)
+        run_pass();
+    ASSERT_EQ(flight.anim.count, 4);
+    platform::sim_push_event({platform::event_kind::mouse_down, 0, platform::mouse_left});
+    run_pass();  // the frame before the press, then the wait takes the press
+    EXPECT_EQ(app.screen, "anim");
+    run_pass();
+    EXPECT_EQ(app.screen, "game_book");
+    EXPECT_EQ(flight.anim.count, 5);
 }
