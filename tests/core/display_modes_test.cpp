@@ -59,15 +59,16 @@ TEST_F(display_keys, a_failed_search_leaves_the_display_as_it_was)
 
 TEST_F(display_keys, w_twice_returns_to_the_starting_mode)
 {
-    platform::set_simulated_modes({{1024, 768, 32, 60}});
-    app.refresh_rate = 60;
+    platform::set_simulated_modes({{1024, 768, 32, 75}});
+    app.refresh_rate = 75;
     ASSERT_TRUE(open_display(1024, 768));
     const display_mode start = platform::current_display();
-    EXPECT_EQ(start.depth, 32);
+    EXPECT_EQ(start, (display_mode{1024, 768, 32, 75}));
 
+    // A window always runs at 60 Hz, so the rate tells the window from the full-screen mode.
     handle_event({platform::event_kind::key_down, platform::key_w, 0});
     EXPECT_EQ(app.windowed, 1);
-    EXPECT_EQ(platform::current_display().depth, 0);
+    EXPECT_EQ(platform::current_display().refresh, 60);
     handle_event({platform::event_kind::key_down, platform::key_w, 0});
     EXPECT_EQ(app.windowed, 0);
     EXPECT_EQ(platform::current_display(), start);
