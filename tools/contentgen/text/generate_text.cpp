@@ -1,3 +1,22 @@
 #include "generate_text.h"
 
-void generate_text(const std::filesystem::path&) {}
+#include <fstream>
+#include <stdexcept>
+
+#include "illustrations.h"
+#include "page_texts.h"
+
+void generate_text(const std::filesystem::path& out)
+{
+    for (const page_text_type& page : page_texts()) {
+        const std::filesystem::path path = out / page.path;
+        std::filesystem::create_directories(path.parent_path());
+        // One byte a character, every line ended by CR LF, as the game's text files are.
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : page.lines)
+            file << line << "\r\n";
+        if (!file)
+            throw std::runtime_error("cannot write " + path.string());
+    }
+    write_book_illustrations(out);
+}
