@@ -1,6 +1,21 @@
 #include "state_values.h"
 
 #include "core/state.h"
+#include "screens/menu.h"
+
+namespace {
+
+// The menu entries lit on its last pass, as "1 2 9".
+std::string lit_entries()
+{
+    std::string lit;
+    for (int i = 1; i <= 9; ++i)
+        if (menu.menu_entries[i].visible)
+            lit += (lit.empty() ? "" : " ") + std::to_string(i);
+    return lit;
+}
+
+} // namespace
 
 bool state_value(const std::string& name, std::string& value)
 {
@@ -32,6 +47,8 @@ bool state_value(const std::string& name, std::string& value)
         value = std::to_string(app.sound_option);
     else if (name == "music")
         value = std::to_string(app.music_option);
+    else if (name == "menu_lit")
+        value = lit_entries();
     else
         return false;
     return true;
