@@ -1,0 +1,108 @@
+#pragma once
+#include <string>
+
+#include "core/main_loop.h"
+#include "core/state.h"
+#include "platform/audio.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "support/game/game_fixture.h"
+
+// Driving the screens as a player would, and looking at what they show.
+
+struct rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+inline rgb screen_pixel(int x, int y)
+{
+    const unsigned p = platform::read_back_buffer(x, y, 1, 1).at(0);
+    return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+}
+
+// A pixel of a content picture as drawn unscaled: colour and its coverage 0..1.
+struct picture_pixel {
+    rgb c;
+    float a = 0;
+};
+
+inline picture_pixel content_pixel(const std::string& file, int x, int y)
+{
+    const platform::Pixmap pix = platform::load_pixmap(content_dir() + file);
+    const unsigned p = platform::pixmap_pixel(pix, x, y);
+    return {{static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)},
+            static_cast<float>((p >> 24) & 255) / 255.0f};
+}
+
+inline rgb mix(rgb over, float a, rgb under)
+{
+    auto m = [a](int o, int u) { return static_cast<int>(static_cast<float>(o) * a + static_cast<float>(u) * (1 - a) + 0.5f); };
+    return {m(over.r, under.r), m(over.g, under.g), m(over.b, under.b)};
+}
+
+// Blends round a little differently on the two renderers.
+#define EXPECT_RGB_NEAR(got, want, what)          \
+    do {                                          \
+        const rgb g_ = (got), w_ = (want);        \
+        EXPECT_NEAR(g_.r, w_.r, 3) << (what);     \
+        EXPECT_NEAR(g_.g, w_.g, 3) << (what);     \
+        EXPECT_NEAR(g_.b, w_.b, 3) << (what);     \
+    } while (0)
+
+// The pointer at (x, y), live and as the pass samples it.
+inline void point_at(int x, int y)
+{
+    platform::sim_move_pointer(x, y);
+    app.mouse_x = x;
+    app.mouse_y = y;
+}
+
+// A real press at (x, y): the pointer moves, the press arrives, and the next pass sees its flag.
+inline void press_at(int x, int y, int button = platform::mouse_left)
+{
+    platform::sim_move_pointer(x, y);
+    platform::sim_push_event({platform::event_kind::mouse_down, 0, button});
+    // Passes take the waiting input one event each, the press last.
+    for (int pass = 0; pass < 10 && !app.left_click && !app.right_click; ++pass)
+        run_pass();
+}
+
+// The player's corner icon, placed as the icon screen places it.
+inline void give_player_icon(const std::string& name)
+{
+    icon_type& icon = app.player_icon;
+    icon.name = name;
+    icon.img = platform::load_image(app.data_dir + "images/icons/small/" + name + ".png");
+    icon.x1 = 10;
+    icon.x2 = 10 + platform::image_width(icon.img);
+    icon.y1 = platform::graphics_height() - platform::image_height(icon.img) - 10;
+    icon.y2 = icon.y1 + platform::image_height(icon.img);
+}
+
+// An opaque pixel near the middle of the corner icon, on the screen.
+inline bool find_corner_icon_pixel(int& x, int& y)
+{
+    const platform::Pixmap pix = platform::load_pixmap(app.data_dir + "images/icons/small/" + app.player_icon.name + ".png");
+    const int w = platform::pixmap_width(pix), h = platform::pixmap_height(pix);
+    for (int dy = 0; dy < h / 2; ++dy)
+        for (int dx = 0; dx < w / 2; ++dx)
+            if (const unsigned p = platform::pixmap_pixel(pix, w / 2 + dx, h / 2 + dy);
+                (p >> 24) == 255 && (p & 0xFFFFFF) != 0) {
+                x = app.player_icon.x1 + w / 2 + dx;
+                y = app.player_icon.y1 + h / 2 + dy;
+                return true;
+            }
+    return false;
+}
+
+// How often the audio layer was asked to do op with a file whose path ends so.
+inline int audio_calls(const std::string& op, const std::string& file)
+{
+    int n = 0;
+    for (const platform::audio_event& e : platform::audio_log())
+        if (e.op == op && e.path.size() >= file.size() && e.path.compare(e.path.size() - file.size(), file.size(), file) == 0)
+            ++n;
+    return n;
+}
