@@ -1,0 +1,404 @@
+// Checks the interface pictures the way the game meets them: loaded through SDL_image, placed at
+// the screen positions the game uses, masked pictures with pure black as the see-through colour.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path game_dir = LHDEMO_GAME_DIR;
+
+struct rgba_type {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+bool operator==(const rgba_type& x, const rgba_type& y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
+
+// A picture as plain RGBA pixels (alpha 255 for formats without alpha).
+struct picture_type {
+    int w = 0, h = 0;
+    std::vector<rgba_type> px;
+    rgba_type at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+    bool loaded() const { return w > 0; }
+};
+
+picture_type load(const std::string& rel)
+{
+    picture_type p;
+    SDL_Surface* raw = IMG_Load((game_dir / rel).string().c_str());
+    if (!raw)
+        return p;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    p.w = s->w;
+    p.h = s->h;
+    p.px.resize(static_cast<size_t>(p.w) * p.h);
+    for (int y = 0; y < p.h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < p.w; ++x)
+            p.px[static_cast<size_t>(y) * p.w + x] = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
+    }
+    SDL_FreeSurface(s);
+    return p;
+}
+
+bool pure_black(rgba_type c) { return c.r == 0 && c.g == 0 && c.b == 0; }
+// What the game's mask blend draws: alpha of one half or more, and not the mask colour.
+bool drawn(rgba_type c) { return c.a >= 128 && !pure_black(c); }
+float luminance(rgba_type c) { return (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b) / 255.0f; }
+
+const char* const creature_names[] = {"Quarm", "Bert", "Pentar", "Klops", "Ringo", "Kwiggle"};
+
+// How the game loads each picture decides what its pixels may hold.
+enum class load_kind {
+    masked,     // pure black is see-through: it may appear only where alpha is 0
+    hard,       // drawn in mask blend or pasted: alpha only 0 or 255, visible parts never pure black
+    opaque,     // no flags, fully opaque (pure black where the game's later mask must cut it away)
+    plain_bmp,  // 24-bit BMP
+};
+
+struct expected_picture_type {
+    std::string path;
+    int min_w, max_w, min_h, max_h;
+    load_kind kind;
+};
+
+std::vector<expected_picture_type> expected_pictures()
+{
+    std::vector<expected_picture_type> e = {
+        {"images/title/lumivex.png", 300, 796, 80, 200, load_kind::hard},
+        {"images/title/harrowen.png", 300, 473, 80, 200, load_kind::masked},
+        {"images/icons/icons.png", 1024, 1024, 768, 768, load_kind::hard},
+        {"images/up.png", 62, 62, 83, 83, load_kind::hard},
+        {"images/down.png", 62, 62, 104, 104, load_kind::hard},
+        {"images/left.png", 107, 107, 60, 60, load_kind::hard},
+        {"images/right.png", 107, 107, 60, 60, load_kind::hard},
+        {"images/pointer.bmp", 24, 40, 24, 40, load_kind::plain_bmp},
+        {"images/rose.png", 40, 56, 40, 56, load_kind::hard},
+        {"images/white.bmp", 3, 3, 3, 3, load_kind::plain_bmp},
+        {"images/exit.png", 240, 648, 80, 441, load_kind::hard},
+        {"images/menu/buttons_off.png", 311, 311, 696, 696, load_kind::masked},
+        {"images/menu/buttons.png", 311, 311, 696, 696, load_kind::hard},
+        {"images/menu/wizard.png", 330, 420, 600, 690, load_kind::hard},
+        {"images/menu/glow.png", 130, 130, 104, 104, load_kind::masked},
+        {"images/options/options.png", 360, 400, 580, 600, load_kind::masked},
+        {"images/options/on.png", 129, 129, 74, 74, load_kind::hard},
+        {"images/options/off.png", 129, 129, 74, 74, load_kind::hard},
+        {"images/book/how_to_play/mancala.png", 200, 414, 120, 180, load_kind::masked},
+        {"images/book/how_to_win/mancala.png", 200, 414, 120, 180, load_kind::masked},
+        {"images/book/puzzle_notes/hexagon2.png", 200, 414, 120, 180, load_kind::masked},
+        {"images/buttons/left.png", 10, 24, 40, 40, load_kind::opaque},
+        {"images/buttons/1.png", 1, 1, 40, 40, load_kind::opaque},
+        {"images/buttons/right.png", 10, 24, 40, 40, load_kind::opaque},
+        {"images/wizard0.png", 95, 125, 130, 170, load_kind::masked},
+    };
+    for (int k = 0; k <= 4; ++k)
+        e.push_back({"images/score/" + std::to_string(k) + ".png", 60, 200, 12, 24, load_kind::masked});
+    for (const char* n : creature_names) {
+        const std::string name = n;
+        e.push_back({"images/icons/" + name + ".png", 100, 310, 100, 320, load_kind::hard});
+        e.push_back({"images/icons/glow/" + name + ".png", 170, 380, 170, 390, load_kind::masked});
+        e.push_back({"images/icons/small/" + name + ".png", 40, 102, 40, 86, load_kind::hard});
+        e.push_back({"images/icons/s100/" + name + ".png", 90, 102, 90, 102, load_kind::masked});
+    }
+    return e;
+}
+
+TEST(ui_pictures, every_picture_loads_with_its_size_and_keeps_black_for_see_through_only)
+{
+    for (const expected_picture_type& e : expected_pictures()) {
+        SCOPED_TRACE(e.path);
+        const picture_type p = load(e.path);
+        ASSERT_TRUE(p.loaded()) << IMG_GetError();
+        EXPECT_GE(p.w, e.min_w);
+        EXPECT_LE(p.w, e.max_w);
+        EXPECT_GE(p.h, e.min_h);
+        EXPECT_LE(p.h, e.max_h);
+        int black_but_visible = 0, soft = 0, not_opaque = 0, visible = 0;
+        for (const rgba_type c : p.px) {
+            if (pure_black(c) && c.a != 0)
+                ++black_but_visible;
+            if (c.a != 0 && c.a != 255)
+                ++soft;
+            if (c.a != 255)
+                ++not_opaque;
+            if (c.a != 0 && !pure_black(c))
+                ++visible;
+        }
+        EXPECT_GT(visible, 0) << "nothing to see";
+        switch (e.kind) {
+        case load_kind::masked:
+            EXPECT_EQ(black_but_visible, 0) << "pure black where the picture should show";
+            break;
+        case load_kind::hard:
+            EXPECT_EQ(black_but_visible, 0) << "pure black where the picture should show";
+            EXPECT_EQ(soft, 0) << "partly transparent pixels in a picture drawn in mask blend";
+            break;
+        case load_kind::opaque:
+            EXPECT_EQ(not_opaque, 0) << "transparent pixels in a picture the game pastes opaque";
+            break;
+        case load_kind::plain_bmp:
+            break;
+        }
+    }
+}
+
+// The icon screen: where the game draws each creature and where it takes a click.
+struct icon_spot_type {
+    int glow_x, glow_y;
+    int x1, y1, x2, y2;
+};
+const icon_spot_type icon_spots[] = {
+    {141, 1, 162, 38, 423, 314},  {480, 134, 512, 157, 683, 416}, {712, 18, 703, 46, 974, 368},
+    {12, 307, 52, 334, 250, 646}, {286, 392, 320, 423, 576, 717}, {650, 445, 654, 479, 986, 733},
+};
+
+TEST(ui_pictures, each_large_creature_is_the_sheet_at_its_place_inside_its_click_rectangle)
+{
+    const picture_type sheet = load("images/icons/icons.png");
+    ASSERT_TRUE(sheet.loaded());
+    std::vector<bool> covered(sheet.px.size(), false);
+    for (int k = 0; k < 6; ++k) {
+        const std::string name = creature_names[k];
+        SCOPED_TRACE(name);
+        const icon_spot_type& s = icon_spots[k];
+        const picture_type large = load("images/icons/" + name + ".png");
+        ASSERT_TRUE(large.loaded());
+        const int ox = s.glow_x + 35, oy = s.glow_y + 35;
+        ASSERT_LE(ox + large.w, sheet.w);
+        ASSERT_LE(oy + large.h, sheet.h);
+        int mismatches = 0, outside_click = 0, shown = 0;
+        for (int y = 0; y < large.h; ++y)
+            for (int x = 0; x < large.w; ++x) {
+                const rgba_type a = large.at(x, y), b = sheet.at(ox + x, oy + y);
+                covered[static_cast<size_t>(oy + y) * sheet.w + ox + x] = true;
+                if (!(a == b))
+                    ++mismatches;
+                if (drawn(a)) {
+                    ++shown;
+                    const int sx = ox + x, sy = oy + y;
+                    if (sx < s.x1 || sx > s.x2 || sy < s.y1 || sy > s.y2)
+                        ++outside_click;
+                }
+            }
+        EXPECT_EQ(mismatches, 0) << "the large picture differs from the sheet";
+        EXPECT_EQ(outside_click, 0) << "creature pixels outside its click rectangle";
+        EXPECT_GT(shown, large.w * large.h / 4) << "the creature hardly fills its picture";
+
+        const picture_type glow = load("images/icons/glow/" + name + ".png");
+        EXPECT_EQ(glow.w, large.w + 70);
+        EXPECT_EQ(glow.h, large.h + 70);
+        // The glow is laid over the sheet: it must carry the creature, not veil it.
+        if (glow.w == large.w + 70 && glow.h == large.h + 70) {
+            int veiled = 0, creature = 0;
+            for (int y = 0; y < large.h; ++y)
+                for (int x = 0; x < large.w; ++x)
+                    if (drawn(large.at(x, y)) && large.at(x, y).r + large.at(x, y).g + large.at(x, y).b > 200) {
+                        ++creature;
+                        if (glow.at(35 + x, 35 + y).a < 200)
+                            ++veiled;
+                    }
+            EXPECT_LT(veiled, creature / 50) << "the glow hides the creature it should light";
+            EXPECT_EQ(glow.at(0, 0).a, 0);
+        }
+
+        const picture_type small = load("images/icons/small/" + name + ".png");
+        EXPECT_LE(small.w, 102);
+        EXPECT_LE(small.h, 86);
+        EXPECT_TRUE(small.w >= 90 || small.h >= 76) << "the small icon does not use its space";
+        const picture_type face = load("images/icons/s100/" + name + ".png");
+        EXPECT_NEAR(face.w, 96, 4);
+        EXPECT_NEAR(face.h, 96, 4);
+    }
+    int stray = 0;
+    for (size_t i = 0; i < sheet.px.size(); ++i)
+        if (!covered[i] && sheet.px[i].a != 0)
+            ++stray;
+    EXPECT_EQ(stray, 0) << "the sheet shows something outside the six creatures";
+}
+
+TEST(ui_pictures, menu_strips_hold_nine_entries_57_high_every_79_with_clear_gaps)
+{
+    for (const char* path : {"images/menu/buttons_off.png", "images/menu/buttons.png"}) {
+        SCOPED_TRACE(path);
+        const picture_type strip = load(path);
+        ASSERT_EQ(strip.w, 311);
+        ASSERT_EQ(strip.h, 696);
+        for (int i = 0; i < 9; ++i) {
+            const int top = 79 * i;
+            int faint = 0;
+            for (int y = top + 8; y < top + 49; ++y)
+                for (int x = 24; x < 287; ++x)
+                    if (strip.at(x, y).a < 100)
+                        ++faint;
+            EXPECT_EQ(faint, 0) << "entry " << i + 1 << " has see-through holes";
+            if (i == 8)
+                continue;
+            int in_gap = 0;
+            for (int y = top + 57; y < top + 79; ++y)
+                for (int x = 0; x < strip.w; ++x)
+                    if (strip.at(x, y).a != 0)
+                        ++in_gap;
+            EXPECT_EQ(in_gap, 0) << "something drawn in the gap after entry " << i + 1;
+        }
+    }
+}
+
+TEST(ui_pictures, quit_question_shows_stay_and_quit_exactly_on_their_click_regions)
+{
+    const picture_type q = load("images/exit.png");
+    ASSERT_TRUE(q.loaded());
+    struct region_type {
+        int x1, y1, x2, y2;
+    };
+    // On screen (417, 342)–(498, 421) and (527, 358)–(605, 407); the picture is drawn at (376, 327).
+    const region_type stay{417 - 376, 342 - 327, 498 - 376, 421 - 327};
+    const region_type quit{527 - 376, 358 - 327, 605 - 376, 407 - 327};
+    auto mean_of = [&q](const region_type& r, float& opaque_share) {
+        double sr = 0, sg = 0, sb = 0;
+        int n = 0, opaque = 0;
+        for (int y = r.y1; y <= r.y2; ++y)
+            for (int x = r.x1; x <= r.x2; ++x) {
+                const rgba_type c = q.at(x, y);
+                ++n;
+                if (c.a == 255) {
+                    ++opaque;
+                    sr += c.r;
+                    sg += c.g;
+                    sb += c.b;
+                }
+            }
+        opaque_share = static_cast<float>(opaque) / n;
+        return std::vector<double>{sr / std::max(opaque, 1), sg / std::max(opaque, 1), sb / std::max(opaque, 1)};
+    };
+    ASSERT_LT(quit.x2, q.w);
+    ASSERT_LT(stay.y2, q.h);
+    float stay_opaque = 0, quit_opaque = 0;
+    const std::vector<double> s = mean_of(stay, stay_opaque), k = mean_of(quit, quit_opaque);
+    EXPECT_GT(stay_opaque, 0.9f);
+    EXPECT_GT(quit_opaque, 0.9f);
+    EXPECT_GT(s[1], s[0]) << "the stay choice should read green";
+    EXPECT_GT(k[0], k[1]) << "the quit choice should read red";
+    EXPECT_GT(std::abs(s[0] - k[0]) + std::abs(s[1] - k[1]) + std::abs(s[2] - k[2]), 100.0);
+}
+
+TEST(ui_pictures, pointer_tip_shows_and_probe_is_white)
+{
+    const picture_type pointer = load("images/pointer.bmp");
+    ASSERT_TRUE(pointer.loaded());
+    EXPECT_FALSE(pure_black(pointer.at(0, 0))) << "the pointer's hot spot would be see-through";
+    // Pure black is see-through: every black pixel must belong to the outside, reachable from the
+    // border through black, never a hole inside the arrow.
+    std::vector<bool> outside(pointer.px.size(), false);
+    std::vector<int> todo;
+    for (int y = 0; y < pointer.h; ++y)
+        for (int x = 0; x < pointer.w; ++x)
+            if ((x == 0 || y == 0 || x == pointer.w - 1 || y == pointer.h - 1) && pure_black(pointer.at(x, y))) {
+                outside[static_cast<size_t>(y) * pointer.w + x] = true;
+                todo.push_back(y * pointer.w + x);
+            }
+    while (!todo.empty()) {
+        const int i = todo.back();
+        todo.pop_back();
+        const int x = i % pointer.w, y = i / pointer.w;
+        const int next[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+        for (const auto& n : next) {
+            if (n[0] < 0 || n[1] < 0 || n[0] >= pointer.w || n[1] >= pointer.h)
+                continue;
+            const size_t j = static_cast<size_t>(n[1]) * pointer.w + n[0];
+            if (!outside[j] && pure_black(pointer.px[j])) {
+                outside[j] = true;
+                todo.push_back(static_cast<int>(j));
+            }
+        }
+    }
+    int holes = 0, light = 0;
+    for (size_t i = 0; i < pointer.px.size(); ++i) {
+        if (pure_black(pointer.px[i]) && !outside[i])
+            ++holes;
+        if (luminance(pointer.px[i]) > 0.7f)
+            ++light;
+    }
+    EXPECT_EQ(holes, 0) << "see-through holes inside the pointer";
+    EXPECT_GT(light, 40) << "the pointer should be light with a dark outline";
+    const picture_type probe = load("images/white.bmp");
+    ASSERT_EQ(probe.w, 3);
+    ASSERT_EQ(probe.h, 3);
+    for (const rgba_type c : probe.px)
+        EXPECT_TRUE((c == rgba_type{255, 255, 255, 255}));
+}
+
+TEST(ui_pictures, score_pictures_share_one_width_and_light_one_more_mark_each)
+{
+    int width = -1;
+    for (int k = 0; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const picture_type p = load("images/score/" + std::to_string(k) + ".png");
+        ASSERT_TRUE(p.loaded());
+        if (width < 0)
+            width = p.w;
+        EXPECT_EQ(p.w, width);
+        EXPECT_LE(p.h, 24);
+        // Lit marks are bright gold; count them by quarters of the picture.
+        int lit_marks = 0;
+        for (int m = 0; m < 4; ++m) {
+            int bright = 0;
+            for (int y = 0; y < p.h; ++y)
+                for (int x = m * p.w / 4; x < (m + 1) * p.w / 4; ++x)
+                    if (p.at(x, y).a > 200 && luminance(p.at(x, y)) > 0.55f)
+                        ++bright;
+            if (bright > 20)
+                ++lit_marks;
+        }
+        EXPECT_EQ(lit_marks, k);
+    }
+}
+
+TEST(ui_pictures, light_text_reads_on_the_wizard_and_on_the_button_middle)
+{
+    // The intro pages write 40-pixel (255, 255, 192) text over the menu's Wizard.
+    const picture_type wizard = load("images/menu/wizard.png");
+    ASSERT_TRUE(wizard.loaded());
+    double sum = 0;
+    int n = 0, too_light = 0;
+    for (const rgba_type c : wizard.px)
+        if (drawn(c)) {
+            sum += luminance(c);
+            ++n;
+            if (luminance(c) > 0.5f)
+                ++too_light;
+        }
+    ASSERT_GT(n, wizard.w * wizard.h / 4);
+    EXPECT_LT(sum / n, 0.25);
+    EXPECT_LT(too_light, n / 100) << "bright patches the light text would vanish in";
+
+    // The caption (255, 255, 128) is written on the middle slice from y = 4.
+    const picture_type middle = load("images/buttons/1.png");
+    ASSERT_EQ(middle.w, 1);
+    for (int y = 4; y < 32 && y < middle.h; ++y)
+        EXPECT_LT(luminance(middle.at(0, y)), 0.45f) << "row " << y;
+    const picture_type left = load("images/buttons/left.png"), right = load("images/buttons/right.png");
+    EXPECT_EQ(left.h, middle.h);
+    EXPECT_EQ(right.h, middle.h);
+}
+
+TEST(ui_pictures, title_words_fit_the_upper_screen_where_they_are_drawn)
+{
+    const picture_type first = load("images/title/lumivex.png"), second = load("images/title/harrowen.png");
+    ASSERT_TRUE(first.loaded());
+    ASSERT_TRUE(second.loaded());
+    EXPECT_LE(228 + first.w, 1024);
+    EXPECT_LE(551 + second.w, 1024);
+    EXPECT_LE(200 + first.h, 340 + 10) << "the first word runs into the second";
+    EXPECT_LE(340 + second.h, 520) << "the title should stay in the upper part of the screen";
+}
+
+} // namespace
