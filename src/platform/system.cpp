@@ -52,6 +52,10 @@ bool create_window_and_renderer(run_mode mode)
     }
     if (!context.window) return false;
 
+    // Naming a driver turns SDL's command batching off unless asked for. OpenGL gains from it
+    // and nothing here calls OpenGL directly; the software renderer must not batch, as draws
+    // queued across a window resize would land in the window instead of the back buffer.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, want_gl ? "1" : "0");
     if (mode == run_mode::player) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
         context.renderer = create_renderer(context.window, "opengl", flags);
@@ -60,8 +64,10 @@ bool create_window_and_renderer(run_mode mode)
         context.renderer = create_renderer(context.window, "opengl",
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     }
-    if (!context.renderer)
+    if (!context.renderer) {
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
         context.renderer = create_renderer(context.window, "software", SDL_RENDERER_SOFTWARE);
+    }
     if (!context.renderer) return false;
 
     SDL_RendererInfo info;

@@ -86,7 +86,7 @@ protected:
     {
         std::vector<uint32_t> raw;
         for (const rgba& p : pixels) raw.push_back(argb(p));
-        std::string path = folder.file("p" + std::to_string(count++) + ".bmp");
+        std::string path = folder.file(std::to_string(count++).append(".bmp"));
         fixtures::write_bmp(path, static_cast<int>(pixels.size()), 1, raw);
         return platform::load_image(path, flags);
     }
@@ -235,10 +235,12 @@ TEST_P(drawing, back_buffer_survives_present_and_a_new_window_size)
     platform::set_color(10, 200, 30);
     platform::fill_rect(0, 0, 4, 4);
     ASSERT_TRUE(platform::open_display(1000, 600, 0, 60));
+    platform::fill_rect(4, 0, 1, 1);  // drawn after the resize, still into the back buffer
+    expect_pixels(3, 0, {{10, 200, 30}, {10, 200, 30}, background}, "after the resize");
     platform::present();
     platform::present();
     EXPECT_EQ(platform::presented_frames(), 2);
-    expect_pixels(0, 0, {{10, 200, 30}}, "after presents");
+    expect_pixels(3, 0, {{10, 200, 30}, {10, 200, 30}, background}, "after presents");
     std::string shot = folder.file("frame.png");
     EXPECT_TRUE(platform::save_screenshot(shot));
     platform::Image back = platform::load_image(shot, 0);

@@ -17,7 +17,7 @@ protected:
 
     platform::Image bmp(int w, int h, const std::vector<uint32_t>& argb, int flags)
     {
-        std::string path = folder.file("p" + std::to_string(count++) + ".bmp");
+        std::string path = folder.file(std::to_string(count++).append(".bmp"));
         fixtures::write_bmp(path, w, h, argb);
         return platform::load_image(path, flags);
     }
