@@ -101,5 +101,5 @@ void shade_ringo(canvas& c, const place_type& p)
 
 creature_type ringo_creature()
 {
-    return {"Ringo", 254, 288, draw_ringo, shade_ringo, 62, 128, 64};
+    return {"Ringo", 254, 288, draw_ringo, shade_ringo, 58, 122, 80};
 }

@@ -40,12 +40,13 @@ canvas shadow_at(const creature_type& k, float scale, int w, int h)
     return s;
 }
 
-// Creature and its stippled contact shadow, hardened for drawing in mask blend.
-canvas standing(const creature_type& k, float scale, int w, int h, int ss)
+// Creature (with its stippled contact shadow, at full size), hardened for drawing in mask blend.
+canvas standing(const creature_type& k, float scale, int w, int h, int ss, bool shadow)
 {
     canvas c = creature_at(k, scale, w, h, ss);
     harden(c, backdrop_dusk);
-    stipple_under(c, shadow_at(k, scale, w, h), shadow_ink, 0.55f);
+    if (shadow)
+        stipple_under(c, shadow_at(k, scale, w, h), shadow_ink, 0.55f);
     quantise(c);
     return c;
 }
@@ -97,24 +98,6 @@ canvas portrait(const creature_type& k)
     return reduced(big, ss);
 }
 
-// Visible extent of a picture, for a check that a creature stays inside its click rectangle.
-struct extent_type {
-    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
-};
-extent_type visible_extent(const canvas& c)
-{
-    extent_type e;
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x)
-            if (c.px[static_cast<size_t>(y) * c.w + x].a > 0) {
-                e.x0 = std::min(e.x0, x);
-                e.y0 = std::min(e.y0, y);
-                e.x1 = std::max(e.x1, x);
-                e.y1 = std::max(e.y1, y);
-            }
-    return e;
-}
-
 } // namespace
 
 void write_icon_pictures(const std::filesystem::path& out)
@@ -123,7 +106,7 @@ void write_icon_pictures(const std::filesystem::path& out)
     canvas sheet = make_canvas(1024, 768);
     for (size_t i = 0; i < creatures.size(); ++i) {
         const creature_type& k = creatures[i];
-        const canvas large = standing(k, 1.0f, k.w, k.h, 2);
+        const canvas large = standing(k, 1.0f, k.w, k.h, 2, true);
         const int lx = glow_spots[i].x + glow_grow, ly = glow_spots[i].y + glow_grow;
         draw_canvas(sheet, large, lx, ly);
         save_masked(large, out / ("images/icons/" + k.name + ".png"));
@@ -134,7 +117,8 @@ void write_icon_pictures(const std::filesystem::path& out)
 
         const float fit = std::min(static_cast<float>(small_w - 2) / k.w, static_cast<float>(small_h - 2) / k.h);
         const int sw = static_cast<int>(std::ceil(k.w * fit)), sh = static_cast<int>(std::ceil(k.h * fit));
-        save_masked(standing(k, fit, sw, sh, 4), out / ("images/icons/small/" + k.name + ".png"));
+        // Small, a stippled shadow would only look like grit.
+        save_masked(standing(k, fit, sw, sh, 4, false), out / ("images/icons/small/" + k.name + ".png"));
         save_soft(portrait(k), out / ("images/icons/s100/" + k.name + ".png"));
     }
     save_masked(sheet, out / "images/icons/icons.png");

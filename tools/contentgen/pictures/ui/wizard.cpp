@@ -47,19 +47,24 @@ float hat_cone(float u, float v)
 
 float beard(float u, float v)
 {
-    static const std::vector<vec2> pts = {{134, 262}, {236, 262}, {252, 330}, {234, 420}, {206, 492},
-                                          {186, 524}, {166, 492}, {138, 420}, {118, 330}};
-    return rounded_polygon(u, v, pts, 14);
+    float d = sd_ellipse(u, v, 185, 302, 68, 46);
+    d = smooth_union(d, sd_ellipse(u, v, 185, 382, 56, 82), 30);
+    d = smooth_union(d, sd_ellipse(u, v, 185, 462, 32, 58), 30);
+    d = smooth_union(d, sd_circle(u, v, 185, 512, 13), 20);
+    d = smooth_union(d, std::min(sd_ellipse(u, v, 134, 268, 16, 30), sd_ellipse(u, v, 236, 268, 16, 30)), 16);
+    // Locks of hair make the edge wavy.
+    return d + 2.2f * std::sin(v * 0.11f + u * 0.04f) * smoothstep(270, 320, v);
 }
 
 float left_sleeve(float u, float v)
 {
-    return smooth_union(sd_segment(u, v, {144, 318}, {90, 440}, 34), sd_tilted_ellipse(u, v, 78, 462, 44, 26, -0.35f), 14);
+    return smooth_union(sd_segment(u, v, {142, 318}, {80, 398}, 32), sd_tilted_ellipse(u, v, 68, 414, 38, 24, -0.6f), 14);
 }
 
 float right_sleeve(float u, float v)
 {
-    return smooth_union(sd_segment(u, v, {230, 322}, {292, 336}, 30), sd_tilted_ellipse(u, v, 300, 334, 22, 36, 0.15f), 10);
+    // Raised, the open hand presenting the player's creature beside him on the menu.
+    return smooth_union(sd_segment(u, v, {230, 324}, {292, 302}, 28), sd_tilted_ellipse(u, v, 300, 298, 20, 32, -0.5f), 10);
 }
 
 color robe_cloth(float u, float v)
@@ -114,9 +119,6 @@ void draw_wizard(canvas& c, const place_type& p, const wizard_look_type& look)
     body_type hand = body_of(skin, 922);
     hand.round = 14;
     if (look.staff_and_arms) {
-        paint_body(c, p, left_sleeve, sleeve, {24, 282, 190, 500});
-        paint_body(c, p, [](float u, float v) { return sd_circle(u, v, 82, 478, 15); }, hand, around(82, 478, 16));
-
         body_type wood = body_of(staff_wood, 923);
         wood.round = 6;
         wood.texture = 0.15f;
@@ -124,20 +126,26 @@ void draw_wizard(canvas& c, const place_type& p, const wizard_look_type& look)
         wood.gloss = 0.2f;
         paint_body(c, p,
                    [](float u, float v) {
-                       const float shaft = sd_segment(u, v, {326, 150}, {330, 630}, 6.5f);
-                       const float curl = std::abs(sd_circle(u, v, 320, 118, 30)) - 5.5f;
+                       const float shaft = sd_segment(u, v, {50, 138}, {44, 630}, 6.5f);
+                       const float curl = std::abs(sd_circle(u, v, 52, 118, 30)) - 5.5f;
                        return std::min(shaft, std::max(curl, v - 136));
                    },
-                   wood, {284, 82, 362, 640});
+                   wood, {14, 82, 90, 640});
         body_type orb = body_of(orb_glass, 924);
         orb.round = 20;
         orb.gloss = 0.9f;
         orb.shine = 40;
         orb.texture = 0;
         orb.ink = 1.2f;
-        paint_body(c, p, [](float u, float v) { return sd_circle(u, v, 320, 114, 20); }, orb, around(320, 114, 22));
-        paint_body(c, p, right_sleeve, sleeve, {196, 282, 330, 380});
-        paint_body(c, p, [](float u, float v) { return sd_ellipse(u, v, 318, 326, 16, 15); }, hand, around(318, 326, 18));
+        paint_body(c, p, [](float u, float v) { return sd_circle(u, v, 52, 114, 20); }, orb, around(52, 114, 22));
+        paint_body(c, p, left_sleeve, sleeve, {20, 282, 190, 450});
+        paint_body(c, p, [](float u, float v) { return sd_circle(u, v, 48, 424, 15); }, hand, around(48, 424, 16));
+        paint_body(c, p, right_sleeve, sleeve, {196, 260, 330, 360});
+        paint_body(c, p,
+                   [](float u, float v) {
+                       return smooth_union(sd_tilted_ellipse(u, v, 324, 282, 19, 10, -0.35f), sd_circle(u, v, 314, 271, 6), 4);
+                   },
+                   hand, {296, 256, 350, 300});
     }
 
     body_type face = body_of(skin, 925);
@@ -158,7 +166,7 @@ void draw_wizard(canvas& c, const place_type& p, const wizard_look_type& look)
     hair.gloss = 0.12f;
     hair.texture = 0.03f;
     hair.ink_dark = 0.55f;
-    paint_body(c, p, beard, hair, {104, 250, 266, 540});
+    paint_body(c, p, beard, hair, {96, 226, 274, 540});
     for (int i = 0; i < 7; ++i) {
         const float u0 = 146 + i * 13.0f, bend = (i - 3) * 5.0f;
         paint_stroke(c, p, {{u0, 300}, {u0 + bend * 0.6f, 380}, {185 + (u0 - 185) * 0.45f + bend, 470}}, 1.8f,
@@ -168,8 +176,8 @@ void draw_wizard(canvas& c, const place_type& p, const wizard_look_type& look)
                {168, 280, 202, 296});
     paint_body(c, p,
                [](float u, float v) {
-                   return smooth_union(sd_tilted_ellipse(u, v, 166, 276, 25, 11, 0.35f),
-                                       sd_tilted_ellipse(u, v, 204, 276, 25, 11, -0.35f), 6);
+                   return smooth_union(sd_tilted_ellipse(u, v, 164, 278, 27, 11, 0.4f),
+                                       sd_tilted_ellipse(u, v, 206, 278, 27, 11, -0.4f), 6);
                },
                hair, {136, 258, 234, 296});
     body_type nose = body_of(rgb(238, 160, 140), 927);
