@@ -152,6 +152,8 @@ TEST(games_pictures, board_overlay_is_clear_over_every_pit_and_solid_between_the
             }
         EXPECT_EQ(covered, 0);
     }
+    // The Wizard's face is drawn before the overlay and reaches over the board's corner.
+    EXPECT_EQ(top.alpha(60 - ox, 168 - oy), 0) << "the board would hide the Wizard's chin";
     // Between the rows and between neighbouring pits the board itself is drawn over the balls.
     for (int dish = 1; dish <= 6; ++dish) {
         const auto [cx, cy] = dish_centre(dish);

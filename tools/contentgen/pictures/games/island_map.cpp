@@ -18,7 +18,7 @@ namespace {
 constexpr int scale = 2;  // painted at twice the size, then reduced
 
 // Landmarks, in picture pixels.
-const vec2 stump_at{232, 176};
+const vec2 stump_at{266, 150};
 const vec2 fork_at{360, 170};
 
 struct map_paths_type {
@@ -30,7 +30,7 @@ map_paths_type make_paths(vec2 plaza)
     map_paths_type p;
     p.beach_to_plaza = smooth_path({{398, 500}, {392, 462}, {384, 424}, {370, 392}, {374, 360}, {plaza.x, plaza.y + 44}}, 2);
     p.plaza_to_fork = smooth_path({{plaza.x, plaza.y - 44}, {377, 222}, {368, 196}, fork_at}, 2);
-    p.fork_to_stump = smooth_path({fork_at, {334, 160}, {304, 166}, {274, 174}, {stump_at.x + 14, stump_at.y + 2}}, 2);
+    p.fork_to_stump = smooth_path({fork_at, {336, 164}, {310, 158}, {stump_at.x + 15, stump_at.y + 2}}, 2);
     p.fork_ahead = smooth_path({fork_at, {376, 138}, {404, 106}, {430, 76}, {446, 58}}, 2);
     p.cliff_path = smooth_path({{386, 428}, {430, 418}, {480, 406}, {530, 392}, {580, 366}, {606, 346}}, 2);
     return p;
@@ -388,6 +388,66 @@ void draw_rocks(canvas& big, vec2 p, float size, uint32_t seed)
         static_cast<int>((p.y + size + 3) * s));
 }
 
+// A sandy islet with one palm, its shadow towards the east.
+void draw_islet(canvas& big, vec2 p)
+{
+    const float s = scale;
+    fill_sdf_soft(big, [&](float x, float y) { return sd_ellipse(x / s, y / s, p.x, p.y, 17, 10) * s; }, rgb(130, 220, 206, 0.8f), 10,
+                  static_cast<int>((p.x - 30) * s), static_cast<int>((p.y - 20) * s), static_cast<int>((p.x + 30) * s),
+                  static_cast<int>((p.y + 20) * s));
+    fill_sdf(big, [&](float x, float y) { return (sd_ellipse(x / s, y / s, p.x, p.y, 12, 7) + 1.5f * (fbm(x / 8, y / 8, 211, 2) - 0.5f)) * s; },
+             [&](float x, float) { return scaled(rgb(238, 212, 158), 1.05f - 0.2f * (x / s - p.x + 12) / 24); },
+             static_cast<int>((p.x - 16) * s), static_cast<int>((p.y - 10) * s), static_cast<int>((p.x + 16) * s),
+             static_cast<int>((p.y + 10) * s));
+    const vec2 top{p.x + 2, p.y - 4};
+    for (int k = 0; k < 6; ++k) {
+        const float a = 6.2831853f * k / 6 + 0.4f;
+        const vec2 tip{top.x + std::cos(a) * 9, top.y + std::sin(a) * 6};
+        stroke_line(big, {(top.x + 3) * s, (top.y + 2) * s}, {(tip.x + 3) * s, (tip.y + 2) * s}, 2.6f * s, rgb(10, 40, 20, 0.3f));
+        stroke_line(big, {top.x * s, top.y * s}, {tip.x * s, tip.y * s}, 2.4f * s, k < 3 ? rgb(70, 130, 60) : rgb(50, 104, 48));
+    }
+    fill_circle(big, top.x * s, top.y * s, 1.6f * s, rgb(110, 80, 40));
+}
+
+// Two dolphins leaping, with their splashes.
+void draw_dolphins(canvas& big, vec2 p)
+{
+    const float s = scale;
+    for (int k = 0; k < 2; ++k) {
+        const float ox = p.x + k * 22, oy = p.y + k * 6;
+        std::vector<vec2> arc;
+        for (int i = 0; i <= 12; ++i) {
+            const float t = i / 12.0f;
+            arc.push_back({(ox - 9 + 18 * t) * s, (oy - 7 * std::sin(t * 3.14159265f)) * s});
+        }
+        stroke_polyline(big, arc, 3.4f * s, rgb(70, 96, 120));
+        std::vector<vec2> belly;
+        for (int i = 2; i <= 10; ++i) {
+            const float t = i / 12.0f;
+            belly.push_back({(ox - 9 + 18 * t) * s, (oy + 0.9f - 7 * std::sin(t * 3.14159265f)) * s});
+        }
+        stroke_polyline(big, belly, 1.2f * s, rgb(200, 214, 220));
+        fill_polygon(big, {{(ox - 1) * s, (oy - 8) * s}, {(ox + 3) * s, (oy - 11) * s}, {(ox + 3) * s, (oy - 7) * s}}, rgb(70, 96, 120));
+        for (int d = -1; d <= 1; d += 2)
+            fill_circle(big, (ox + d * 10) * s, (oy + 1) * s, 2.0f * s, rgb(240, 250, 250, 0.8f));
+    }
+}
+
+// A message in a bottle, bobbing in the waves.
+void draw_bottle(canvas& big, vec2 p)
+{
+    const float s = scale;
+    stroke_line(big, {(p.x - 12) * s, (p.y + 4) * s}, {(p.x + 12) * s, (p.y + 4) * s}, 1.2f * s, rgb(235, 248, 248, 0.5f));
+    fill_sdf(big, [&](float x, float y) { return sd_segment(x / s, y / s, {p.x - 6, p.y + 2}, {p.x + 4, p.y - 2}, 3.2f) * s; },
+             [&](float, float y) { return scaled(rgb(90, 170, 120), 1.1f - 0.25f * (y / s - p.y + 3) / 6); },
+             static_cast<int>((p.x - 12) * s), static_cast<int>((p.y - 8) * s), static_cast<int>((p.x + 12) * s),
+             static_cast<int>((p.y + 8) * s));
+    stroke_line(big, {(p.x + 4) * s, (p.y - 2) * s}, {(p.x + 8) * s, (p.y - 3.5f) * s}, 2.2f * s, rgb(80, 150, 110));
+    fill_circle(big, (p.x + 8.5f) * s, (p.y - 3.7f) * s, 1.3f * s, rgb(150, 100, 60));
+    fill_rect(big, (p.x - 4) * s, (p.y - 1) * s, (p.x + 1) * s, (p.y + 1.4f) * s, rgb(246, 236, 206));
+    fill_circle(big, (p.x - 3.5f) * s, (p.y - 0.6f) * s, 1.0f * s, rgb(255, 255, 255, 0.8f));
+}
+
 void draw_gull(canvas& big, vec2 p, float span)
 {
     const float s = scale;
@@ -493,6 +553,9 @@ canvas paint_island_map()
     draw_rocks(big, {114, 486}, 5, 202);
     draw_rocks(big, {662, 470}, 6, 203);
     draw_boat(big, {676, 92});
+    draw_islet(big, {548, 38});
+    draw_dolphins(big, {196, 44});
+    draw_bottle(big, {252, 540});
     draw_gull(big, {150, 64}, 5);
     draw_gull(big, {168, 54}, 4);
     draw_gull(big, {560, 520}, 5);

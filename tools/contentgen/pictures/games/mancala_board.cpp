@@ -14,6 +14,8 @@ namespace {
 constexpr int scale = 2;
 constexpr int big_w = 1024 * scale, big_h = 768 * scale;
 constexpr float pit_depth = 40;  // in painted (doubled) pixels
+// The Wizard's face, centred at (60, 100), reaches this far right and down.
+constexpr int wizard_x1 = 120, wizard_y1 = 182;
 
 float board_sd(float u, float v)
 {
@@ -189,7 +191,12 @@ mancala_board_type paint_mancala_board()
     const canvas small_open = resize(openings, 1024, 768);
     for (size_t i = 0; i < small_board.px.size(); ++i) {
         // Exactly clear inside the openings, so every ball in a pit stays visible.
-        const float keep = small_open.px[i].a > 0.999f ? 0.0f : 1 - small_open.px[i].a;
+        float keep = small_open.px[i].a > 0.999f ? 0.0f : 1 - small_open.px[i].a;
+        // The Wizard's face is drawn before the overlay and overlaps the board's corner: leave
+        // that corner to the background there, which holds the same wood.
+        const int x = static_cast<int>(i % 1024), y = static_cast<int>(i / 1024);
+        if (x < wizard_x1 && y < wizard_y1)
+            keep = 0;
         color& p = small_board.px[i];
         p = {p.r * keep, p.g * keep, p.b * keep, p.a * keep};
     }
