@@ -26,8 +26,9 @@ TEST_P(mode_search, picks_the_mode_the_rules_name)
     const mode_case& c = GetParam();
     const mode_choice got = choose_display_mode(c.modes, 1024, 768, c.windowed, c.refresh_rate);
     EXPECT_EQ(got.found, c.found) << c.what;
-    if (c.found)
+    if (c.found) {
         EXPECT_EQ(got.mode, c.chosen) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

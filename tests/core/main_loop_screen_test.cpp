@@ -207,9 +207,8 @@ TEST_P(quit_confirmation, reacts_to_its_two_regions_only)
     app.player_icon.name = "Quarm";
     app.scene_no = 33;
     app.screen = "scene";
-    push_click(c.x, c.y);
-    // Stay at last, so an ignored click shows as staying after the second click only.
-    push_click(450, 380);
+    // A stay click follows, so an ignored click shows as needing the second click.
+    const auto clicks_given = feed_input({click_step(c.x, c.y), click_step(450, 380)});
     bool ended = false;
     try {
         confirm_quit();
@@ -219,16 +218,12 @@ TEST_P(quit_confirmation, reacts_to_its_two_regions_only)
     }
     const std::string what = c.what;
     EXPECT_EQ(ended, what == "quit") << c.x << "," << c.y;
+    EXPECT_EQ(*clicks_given, what == "ignored" ? 2u : 1u) << c.x << "," << c.y;
     EXPECT_EQ(std::filesystem::exists(save_path("options.txt")), what == "quit");
     if (what == "quit") {
         EXPECT_EQ(read_file(save_path("options.txt")), "1\r\n1\r\n1\r\n");
         EXPECT_TRUE(std::filesystem::exists(save_path("Quarm.txt")));
     }
-    // An ignored click leaves the stay click for later; a stay returns at the first.
-    event rest;
-    const bool left_over = platform::poll_event(rest);
-    if (what == "stay")
-        EXPECT_TRUE(left_over) << "the second click is still waiting";
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, quit_confirmation,
@@ -254,7 +249,8 @@ TEST_F(main_loop, escape_inside_the_confirmation_quits_with_saving)
 TEST_F(main_loop, the_confirmation_is_drawn_over_the_background)
 {
     app.background_image = platform::load_image(app.data_dir + "images/title/bgd.png", 0);
-    push_click(450, 380);
+    ASSERT_TRUE(app.background_image);
+    feed_input({click_step(450, 380)});
     confirm_quit();
     // The frame shown holds the question picture at (376, 327): its stay region is not the background.
     const platform::Image exit_picture = app.exit_image;

@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "core/state.h"
 #include "core/startup.h"
 #include "core/world_records.h"
 #include "games/hexagon/hexagon_state.h"
+#include "platform/events.h"
 #include "platform/system.h"
 #include "presentation/buttons.h"
 #include "presentation/flight.h"
@@ -34,6 +36,26 @@ void reset_game_state()
     menu = menu_state{};
     options_screen_pictures = options_screen_state{};
     hexagon = hexagon_state{};
+}
+
+std::shared_ptr<size_t> feed_input(std::vector<std::function<void()>> steps)
+{
+    auto next = std::make_shared<size_t>(0);
+    auto all = std::make_shared<std::vector<std::function<void()>>>(std::move(steps));
+    platform::sim_set_input_source([next, all] {
+        if (*next >= all->size())
+            throw input_exhausted{};
+        (*all)[(*next)++]();
+    });
+    return next;
+}
+
+std::function<void()> click_step(int x, int y, int button)
+{
+    return [x, y, button] {
+        platform::sim_move_pointer(x, y);
+        platform::sim_push_event({platform::event_kind::mouse_down, 0, button});
+    };
 }
 
 std::string content_dir() { return std::string(LHDEMO_GAME_DIR) + "/"; }

@@ -1,7 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 // Every test of game code starts from a fresh game: the platform in simulation, every module's
 // state as at start-up, content read from the generated pack and saves in a folder of its own.
@@ -16,6 +19,16 @@ protected:
     std::string save_path(const std::string& name) const;
     std::string save_dir;
 };
+
+// Thrown when the game asks for more input than a test fed it.
+struct input_exhausted {};
+// Gives the game input step by step: each step runs when the game next waits for an event with
+// nothing queued (so a blocking sequence sees the steps one after another, with the pointer where
+// that step put it). A step may queue events or run time; after the last, input_exhausted.
+// The result counts the steps given so far.
+std::shared_ptr<size_t> feed_input(std::vector<std::function<void()>> steps);
+// A step that moves the pointer to (x, y) and presses a mouse button there.
+std::function<void()> click_step(int x, int y, int button = 1);
 
 // Resets the state of every module to its start-up values.
 void reset_game_state();

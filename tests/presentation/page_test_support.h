@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/main_loop.h"
+#include "core/state.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "support/game/game_fixture.h"
+
+// Driving the page screens as a player would, and looking at what they show.
+
+// A press at (x, y): the pointer moves, the press arrives, and one more pass lets the screen act
+// on it (that pass ends waiting for the next timer tick).
+inline void press_at(int x, int y, int button = platform::mouse_left)
+{
+    platform::sim_move_pointer(x, y);
+    platform::sim_push_event({platform::event_kind::mouse_down, 0, button});
+    for (int pass = 0; pass < 10 && !app.left_click && !app.right_click; ++pass)
+        run_pass();
+    run_pass();
+}
+
+// The player's corner icon, placed where the icon screen puts it.
+inline void give_player_icon(const std::string& name)
+{
+    icon_type& icon = app.player_icon;
+    icon.name = name;
+    icon.img = platform::load_image(app.data_dir + "images/icons/small/" + name + ".png");
+    icon.x1 = 10;
+    icon.x2 = 10 + platform::image_width(icon.img);
+    icon.y1 = platform::graphics_height() - platform::image_height(icon.img) - 10;
+    icon.y2 = icon.y1 + platform::image_height(icon.img);
+}
+
+// A point on an opaque pixel of the corner icon.
+inline bool corner_icon_point(int& x, int& y)
+{
+    const platform::Pixmap pix =
+        platform::load_pixmap(app.data_dir + "images/icons/small/" + app.player_icon.name + ".png");
+    const int w = platform::pixmap_width(pix), h = platform::pixmap_height(pix);
+    for (int dy = 0; dy < h; ++dy)
+        for (int dx = 0; dx < w; ++dx)
+            if ((platform::pixmap_pixel(pix, (w / 2 + dx) % w, (h / 2 + dy) % h) >> 24) == 255) {
+                x = app.player_icon.x1 + (w / 2 + dx) % w;
+                y = app.player_icon.y1 + (h / 2 + dy) % h;
+                return true;
+            }
+    return false;
+}
+
+// How many pixels of the rectangle are within `tolerance` of the colour on every channel.
+inline int pixels_near(int x, int y, int w, int h, int r, int g, int b, int tolerance = 24)
+{
+    int n = 0;
+    for (unsigned p : platform::read_back_buffer(x, y, w, h)) {
+        const int pr = static_cast<int>((p >> 16) & 255), pg = static_cast<int>((p >> 8) & 255),
+                  pb = static_cast<int>(p & 255);
+        if (std::abs(pr - r) <= tolerance && std::abs(pg - g) <= tolerance && std::abs(pb - b) <= tolerance)
+            ++n;
+    }
+    return n;
+}
+
+// With LHDEMO_SHOT_DIR set, the frame is kept there as a PNG for a person to look at.
+inline void keep_screenshot(const std::string& name)
+{
+    if (const char* dir = std::getenv("LHDEMO_SHOT_DIR"))
+        platform::save_screenshot(std::string(dir) + "/" + name + ".png");
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/content_tables.h"
+#include "core/state.h"
+#include "platform/font.h"
+#include "platform/image.h"
+#include "presentation/text_pages.h"
+#include "support/game/game_fixture.h"
+
+// Every page of the generated content, laid out by the game's own layout in the game's fonts, for
+// every player and with its hidden pictures both hidden and shown, must stay inside its page.
+namespace {
+
+struct rect {
+    int x1, y1, x2, y2;  // x2, y2 excluded
+};
+
+bool overlaps(const page_item_type& item, const rect& r)
+{
+    return item.x < r.x2 && item.x + item.w > r.x1 && item.y < r.y2 && item.y + item.h > r.y1;
+}
+
+struct page_spec {
+    std::string path;  // below the content folder
+    bool book;         // Arial 20 in the book, else Tahoma 40
+    int x, top, width, bottom, x2;
+    std::string heading;  // below the content folder; empty for none
+    std::vector<rect> keep_clear;  // what the page must not write over
+};
+
+constexpr int intro_button_top = 633;
+
+class text_content : public game_test {
+protected:
+    void SetUp() override
+    {
+        game_test::SetUp();
+        load_content();
+        table_reader icons = restore_table(table_id::icons);
+        for (int k = 0; k < 6; ++k) {
+            for (int i = 0; i < 4; ++i)
+                read_int(icons);
+            names.push_back(read_string(icons));
+        }
+    }
+
+    std::vector<page_spec> specs() const
+    {
+        const rect menu_icon_halo{326, 216, 326 + 130, 216 + 104};
+        const rect scene_arrows{770, 520, 1024, 768};
+        // The words under the demo notices: the title's two words, and the books' captions.
+        auto below = [](const char* picture, int x, int y) {
+            const platform::Image img = platform::load_image(app.data_dir + picture);
+            return rect{x, y, x + platform::image_width(img), y + platform::image_height(img)};
+        };
+        platform::set_font(app.font_tahoma72);
+        const int caption_h = platform::text_height("PUZZLES");
+        const rect book_caption{0, 545 - caption_h / 2, 1024, 545 + caption_h / 2};
+        const rect first_cell_row{0, 0, 1024, 192};
+
+        std::vector<page_spec> out = {
+            {"text/demo0.txt", false, 0, 190, 1024, 768, 0, "",
+             {below("images/title/lumivex.png", 228, 200), below("images/title/harrowen.png", 551, 340)}},
+            {"text/demo1.txt", false, 0, 190, 1024, 768, 0, "", {scene_arrows}},
+            {"text/demo2.txt", false, 0, 190, 1024, 768, 0, "", {book_caption, first_cell_row}},
+            {"text/demo3.txt", false, 0, 190, 1024, 768, 0, "", {book_caption, first_cell_row}},
+        };
+        for (int n = 1; n <= 4; ++n)
+            out.push_back({"text/intro" + std::to_string(n) + ".txt", false, 55, 50, 414, 652, 550, "",
+                           {menu_icon_halo, rect{550, intro_button_top, 964, 768}}});
+        for (const char* name : {"how_to_play/mancala", "how_to_win/mancala", "puzzle_notes/hexagon2"})
+            out.push_back({std::string("text/") + name + ".txt", true, 55, 60, 414, 652, 550,
+                           std::string("images/book/") + name + ".png", {}});
+        return out;
+    }
+
+    // What is wrong with the page as laid out now; empty when nothing is.
+    static std::string faults(const page_spec& spec, const page_layout_type& page)
+    {
+        std::ostringstream out;
+        const page_item_type* previous = nullptr;
+        for (const page_item_type& item : page.items) {
+            const std::string what = item.picture ? "a picture" : "\"" + item.text + "\"";
+            if (item.column_x != spec.x && item.column_x != spec.x2)
+                out << what << " lies in no column\n";
+            if (item.y < spec.top || item.y + item.h > spec.bottom)
+                out << what << " runs from y " << item.y << " to " << item.y + item.h << ", outside the page\n";
+            // A column that filled up starts again at its top over what is already there.
+            if (previous && previous->column_x == item.column_x && item.y < previous->y + previous->h)
+                out << what << " is drawn over what comes before it\n";
+            if (previous && spec.x != spec.x2 && previous->column_x == spec.x2 && item.column_x == spec.x)
+                out << what << " goes back to the first column\n";
+            const bool single_word = !item.picture && item.text.find(' ') == std::string::npos;
+            if ((item.x < item.column_x || item.x + item.w > item.column_x + spec.width) && !single_word)
+                out << what << " is wider than its column\n";
+            for (const rect& r : spec.keep_clear)
+                if (overlaps(item, r))
+                    out << what << " covers (" << r.x1 << ", " << r.y1 << ")-(" << r.x2 << ", " << r.y2 << ")\n";
+            previous = &item;
+        }
+        return out.str();
+    }
+
+    std::vector<std::string> names;
+};
+
+std::vector<std::string> file_lines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(read_file(path));
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_TRUE(!line.empty() && line.back() == '\r') << path << ": a line not ended by CR LF";
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(text_content, every_page_fits_its_columns_for_every_player_with_pictures_hidden_and_shown)
+{
+    for (const page_spec& spec : specs()) {
+        const std::string path = app.data_dir + spec.path;
+        const std::vector<std::string> lines = file_lines(path);
+        ASSERT_FALSE(lines.empty()) << spec.path;
+        EXPECT_LE(lines.size(), static_cast<size_t>(page_store_lines)) << spec.path;
+        EXPECT_EQ(read_page(path), static_cast<int>(lines.size())) << spec.path;
+        const platform::Image heading =
+            spec.heading.empty() ? nullptr : platform::load_image(app.data_dir + spec.heading, 0);
+        if (!spec.heading.empty()) {
+            ASSERT_TRUE(heading) << spec.heading;
+        }
+        for (const std::string& name : names) {
+            app.player_icon.name = name;
+            app.player_icon.img = platform::load_image(app.data_dir + "images/icons/small/" + name + ".png");
+            ASSERT_TRUE(app.player_icon.img) << name;
+            for (int reveal : {0, 1}) {
+                text_pages.reveal_pictures = reveal;
+                platform::set_font(spec.book ? app.font_arial20 : app.font_tahoma40);
+                const page_layout_type page =
+                    lay_out_page(path, spec.x, spec.top, spec.width, spec.bottom, spec.x2, heading, spec.book ? 0 : 1);
+                EXPECT_EQ(faults(spec, page), "") << spec.path << " for " << name << ", pictures shown " << reveal;
+                EXPECT_GT(std::count_if(page.items.begin(), page.items.end(),
+                                        [](const page_item_type& i) { return !i.text.empty(); }),
+                          0)
+                    << spec.path;
+            }
+        }
+    }
+}
+
+TEST_F(text_content, the_pages_use_their_mark_up)
+{
+    auto has = [](const std::vector<std::string>& lines, auto test) {
+        return std::any_of(lines.begin(), lines.end(), test);
+    };
+    auto exactly = [](const char* s) { return [s](const std::string& l) { return l == s; }; };
+    auto starts = [](char c) { return [c](const std::string& l) { return !l.empty() && l[0] == c && l != "%%"; }; };
+    bool name = false, icon = false;
+    for (int n = 1; n <= 4; ++n) {
+        const std::vector<std::string> lines = file_lines(app.data_dir + "text/intro" + std::to_string(n) + ".txt");
+        EXPECT_TRUE(has(lines, exactly("%%"))) << "intro " << n << " has one column";
+        name = name || has(lines, [](const std::string& l) { return l.find('@') != std::string::npos; });
+        icon = icon || has(lines, exactly("%%%"));
+    }
+    EXPECT_TRUE(name);
+    EXPECT_TRUE(icon);
+    for (const char* page : {"how_to_play/mancala", "how_to_win/mancala", "puzzle_notes/hexagon2"}) {
+        const std::vector<std::string> lines = file_lines(app.data_dir + "text/" + page + ".txt");
+        EXPECT_TRUE(has(lines, starts('#'))) << page << " has no hidden picture";
+        for (const std::string& l : lines)
+            if (!l.empty() && (l[0] == '#' || (l[0] == '%' && l != "%%" && l != "%%%"))) {
+                EXPECT_TRUE(platform::load_image(app.data_dir + l.substr(1))) << page << ": " << l;
+            }
+    }
+}
+
+} // namespace
