@@ -154,10 +154,20 @@ canvas paint_mancala_clue()
     const float cx = 168, top_y = 112, rx = 40, ry = 13, base_y = 150;
     fill_sdf_soft(big, [&](float x, float y) { return sd_ellipse(x / s, y / s, cx + 14, base_y + 4, rx + 20, 10) * s; },
                   rgb(10, 20, 6, 0.55f), 16, 0, 0, big.w - 1, big.h - 1);
+    // Roots: tapered, flaring out from the foot of the stump.
     for (int k = -2; k <= 2; ++k) {
-        const float ang = k * 0.5f;
-        const vec2 a{(cx + k * 14) * s, (base_y - 6) * s}, b{(cx + k * 26 + std::sin(ang) * 10) * s, (base_y + 10 - std::abs(k) * 2) * s};
-        stroke_line(big, a, b, (9 - std::abs(k)) * s, k < 0 ? rgb(112, 82, 52) : rgb(78, 56, 36));
+        if (k == 0)
+            continue;
+        const float root_x = cx + k * 17, tip_x = cx + k * 30, tip_y = base_y + 9 - std::abs(k) * 2;
+        const std::vector<vec2> root = {{(root_x - 7) * s, (base_y - 10) * s}, {(root_x + 7) * s, (base_y - 10) * s},
+                                        {(tip_x + 1.5f) * s, tip_y * s}, {(tip_x - 1.5f) * s, (tip_y + 1) * s}};
+        fill_sdf(
+            big, [&root](float x, float y) { return sd_polygon(x, y, root) - 2.0f; },
+            [&](float x, float y) {
+                const float bark = ridged(x / s / 3, y / s / 3, 409, 3);
+                return scaled(k < 0 ? rgb(112, 82, 52) : rgb(74, 54, 34), 0.8f + 0.3f * bark);
+            },
+            0, static_cast<int>((base_y - 14) * s), big.w - 1, big.h - 1);
     }
     fill_sdf(
         big,
@@ -213,12 +223,28 @@ canvas paint_mancala_clue()
         const canvas t = text_canvas(typeface::arial_bold, 9 * s, marks[k], rgb(250, 226, 160));
         draw_canvas(big, t, static_cast<int>((bx0 + 5 + k * 10) * s), static_cast<int>((by0 + 7.5f) * s));
     }
-    // Ferns in the foreground, away from the label.
-    for (int k = 0; k < 9; ++k) {
-        const float fx = 96 + k * 19 + 6 * std::sin(k * 2.3f), fy = 189;
-        const float lean = (k % 2 ? 1.0f : -1.0f) * (8 + k % 3 * 4);
-        stroke_line(big, {fx * s, fy * s}, {(fx + lean) * s, (fy - 22 - k % 4 * 5) * s}, 2.2f * s,
-                    k % 3 == 0 ? rgb(60, 104, 44) : rgb(86, 132, 56));
+    // Fern fronds in the foreground, away from the label.
+    for (int k = 0; k < 7; ++k) {
+        const float fx = 100 + k * 24 + 5 * std::sin(k * 2.3f), fy = 192;
+        const float lean = (k % 2 ? 1.0f : -1.0f) * (14 + (k % 3) * 5), tall = 26 + (k % 4) * 6;
+        const color leaf = k % 3 == 0 ? rgb(58, 100, 42) : rgb(88, 134, 56);
+        std::vector<vec2> stem;
+        for (int i = 0; i <= 16; ++i) {
+            const float t = i / 16.0f;
+            stem.push_back({fx + lean * t * t, fy - tall * t});
+        }
+        std::vector<vec2> big_stem;
+        for (const vec2& p : stem)
+            big_stem.push_back({p.x * s, p.y * s});
+        stroke_polyline(big, big_stem, 1.2f * s, leaf);
+        for (int i = 2; i < 16; ++i) {
+            const vec2 p = stem[static_cast<size_t>(i)], q = stem[static_cast<size_t>(i + 1)];
+            const float dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy);
+            const float nx = -dy / len, ny = dx / len, l = 7.5f * (1 - i / 17.0f);
+            for (int side = -1; side <= 1; side += 2)
+                stroke_line(big, {p.x * s, p.y * s}, {(p.x + side * nx * l - dx * 0.6f) * s, (p.y + side * ny * l - 1.5f) * s},
+                            1.7f * s, leaf);
+        }
     }
     canvas picture = resize(big, cell_w, cell_h);
     transform(picture, [](color c, float x, float y) {
