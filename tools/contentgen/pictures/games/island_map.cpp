@@ -293,22 +293,19 @@ void draw_stump_and_box(canvas& big)
 {
     const float s = scale;
     const vec2 p = stump_at;
-    auto bounds = [&](float r, auto fn) {
-        fill_sdf(big, fn.first, fn.second, static_cast<int>((p.x - r) * s), static_cast<int>((p.y - r) * s),
-                 static_cast<int>((p.x + r) * s), static_cast<int>((p.y + r) * s));
-    };
     fill_sdf_soft(big, [&](float x, float y) { return sd_circle(x / s, y / s, p.x + 4, p.y + 3, 9) * s; },
                   rgb(10, 25, 10, 0.5f), 8, static_cast<int>((p.x - 12) * s), static_cast<int>((p.y - 12) * s),
                   static_cast<int>((p.x + 20) * s), static_cast<int>((p.y + 20) * s));
     // The stump: bark rim and year rings.
-    bounds(12, std::make_pair(
-                   sdf_fn([&](float x, float y) { return sd_circle(x / s, y / s, p.x, p.y, 9) * s; }),
-                   std::function<color(float, float)>([&](float x, float y) {
-                       const float rr = std::hypot(x / s - p.x, y / s - p.y);
-                       color c = mix(rgb(200, 160, 104), rgb(168, 126, 78), 0.5f + 0.5f * std::sin(rr * 2.6f));
-                       c = mix(c, rgb(96, 62, 36), smoothstep(6.8f, 7.8f, rr));
-                       return c;
-                   })));
+    fill_sdf(
+        big, [&](float x, float y) { return sd_circle(x / s, y / s, p.x, p.y, 9) * s; },
+        [&](float x, float y) {
+            const float rr = std::hypot(x / s - p.x, y / s - p.y);
+            const color c = mix(rgb(200, 160, 104), rgb(168, 126, 78), 0.5f + 0.5f * std::sin(rr * 2.6f));
+            return mix(c, rgb(96, 62, 36), smoothstep(6.8f, 7.8f, rr));
+        },
+        static_cast<int>((p.x - 12) * s), static_cast<int>((p.y - 12) * s), static_cast<int>((p.x + 12) * s),
+        static_cast<int>((p.y + 12) * s));
     // The number box on it: a small carved wooden box with a lid.
     const float bx0 = p.x - 7, by0 = p.y - 5.5f, bx1 = p.x + 7, by1 = p.y + 4.5f;
     fill_sdf_soft(big, [&](float x, float y) { return sd_box(x / s, y / s, bx0 + 2, by0 + 2, bx1 + 2.5f, by1 + 2, 1.5f) * s; },
