@@ -15,13 +15,13 @@ constexpr float pi = 3.14159265f;
 
 float foot(float u, float v)
 {
-    return smooth_union(sd_box(u, v, 34, 236, 240, 276, 20), sd_tilted_ellipse(u, v, 238, 266, 16, 10, 0.2f), 10);
+    return smooth_union(sd_box(u, v, 40, 238, 232, 276, 19), sd_segment(u, v, {200, 262}, {246, 270}, 8), 16);
 }
 
 float neck_and_head(float u, float v)
 {
-    const float neck = sd_segment(u, v, {62, 250}, {58, 190}, 32);
-    return smooth_union(neck, sd_circle(u, v, 56, 170, 40), 16);
+    const float neck = sd_segment(u, v, {68, 256}, {62, 200}, 27);
+    return smooth_union(neck, sd_circle(u, v, 58, 162, 42), 18);
 }
 
 float stalk(float u, float v, vec2 a, vec2 b) { return sd_segment(u, v, a, b, 5); }
@@ -55,7 +55,7 @@ void draw_ringo(canvas& c, const place_type& p)
     paint_body(c, p, [](float u, float v) { return sd_circle(u, v, shell_u, shell_v, shell_r); }, shell,
                around(shell_u, shell_v, shell_r + 2));
 
-    const vec2 base_l{44, 140}, tip_l{26, 56}, base_r{68, 136}, tip_r{84, 48};
+    const vec2 base_l{44, 136}, tip_l{26, 56}, base_r{70, 132}, tip_r{84, 48};
     body_type stalks = body_of(skin, 503);
     stalks.round = 5;
     stalks.gloss = 0.4f;
@@ -71,12 +71,12 @@ void draw_ringo(canvas& c, const place_type& p)
     paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 66, 226, 14, 28); }, rgb(170, 230, 214, 0.35f), 8,
                {44, 190, 90, 262});
 
-    paint_flat(c, p, [](float u, float v) { return sd_smile(u, v, 58, 178, 16, 0.9f, 1.7f); }, rgb(24, 70, 76),
-               {36, 180, 80, 200});
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 30, 186, 8, 5); }, rgb(240, 120, 120, 0.5f), 5,
-               around(30, 186, 10));
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 84, 186, 8, 5); }, rgb(240, 120, 120, 0.5f), 5,
-               around(84, 186, 10));
+    paint_flat(c, p, [](float u, float v) { return sd_smile(u, v, 58, 170, 16, 0.9f, 1.7f); }, rgb(24, 70, 76),
+               {36, 172, 80, 192});
+    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 30, 176, 8, 5); }, rgb(240, 120, 120, 0.5f), 5,
+               around(30, 176, 10));
+    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 86, 176, 8, 5); }, rgb(240, 120, 120, 0.5f), 5,
+               around(86, 176, 10));
 
     for (const vec2 at : {tip_l, tip_r}) {
         eye_type e;

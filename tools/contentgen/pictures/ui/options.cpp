@@ -37,7 +37,7 @@ void centred_word(canvas& c, const char* word, int px, float cx, float cy, color
 {
     const text_extent e = measure_text(typeface::tahoma_bold, px * ss, word);
     const float x = cx * ss - e.w / 2.0f, y = cy * ss - e.h / 2.0f;
-    draw_text(c, typeface::tahoma_bold, px * ss, word, x + 2 * ss * 0.75f, y + 2 * ss * 0.75f, shadow);
+    draw_text(c, typeface::tahoma_bold, px * ss, word, x + 1.5f * ss, y + 1.5f * ss, shadow);
     draw_text(c, typeface::tahoma_bold, px * ss, word, x, y, col);
 }
 

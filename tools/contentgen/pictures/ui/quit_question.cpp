@@ -25,7 +25,7 @@ void text_at(canvas& c, typeface face, int px, const char* s, float x, float y, 
 {
     const text_extent e = measure_text(face, px * ss, s);
     const float tx = centred ? x * ss - e.w / 2.0f : x * ss, ty = y * ss - e.h / 2.0f;
-    draw_text(c, face, px * ss, s, tx + 2 * ss / 2, ty + 2 * ss / 2, rgb(12, 6, 4, 0.7f));
+    draw_text(c, face, px * ss, s, tx + ss, ty + ss, rgb(12, 6, 4, 0.7f));
     draw_text(c, face, px * ss, s, tx, ty, col);
 }
 
