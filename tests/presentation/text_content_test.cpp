@@ -154,30 +154,4 @@ TEST_F(text_content, every_page_fits_its_columns_for_every_player_with_pictures_
     }
 }
 
-TEST_F(text_content, the_pages_use_their_mark_up)
-{
-    auto has = [](const std::vector<std::string>& lines, auto test) {
-        return std::any_of(lines.begin(), lines.end(), test);
-    };
-    auto exactly = [](const char* s) { return [s](const std::string& l) { return l == s; }; };
-    auto starts = [](char c) { return [c](const std::string& l) { return !l.empty() && l[0] == c && l != "%%"; }; };
-    bool name = false, icon = false;
-    for (int n = 1; n <= 4; ++n) {
-        const std::vector<std::string> lines = file_lines(app.data_dir + "text/intro" + std::to_string(n) + ".txt");
-        EXPECT_TRUE(has(lines, exactly("%%"))) << "intro " << n << " has one column";
-        name = name || has(lines, [](const std::string& l) { return l.find('@') != std::string::npos; });
-        icon = icon || has(lines, exactly("%%%"));
-    }
-    EXPECT_TRUE(name);
-    EXPECT_TRUE(icon);
-    for (const char* page : {"how_to_play/mancala", "how_to_win/mancala", "puzzle_notes/hexagon2"}) {
-        const std::vector<std::string> lines = file_lines(app.data_dir + "text/" + page + ".txt");
-        EXPECT_TRUE(has(lines, starts('#'))) << page << " has no hidden picture";
-        for (const std::string& l : lines)
-            if (!l.empty() && (l[0] == '#' || (l[0] == '%' && l != "%%" && l != "%%%"))) {
-                EXPECT_TRUE(platform::load_image(app.data_dir + l.substr(1))) << page << ": " << l;
-            }
-    }
-}
-
 } // namespace

@@ -86,6 +86,7 @@ TEST_F(text_pages_screen, the_demo_notices_show_over_their_backdrops)
 
     // The books draw their own grid; the notice over the plain backdrop is what matters here.
     for (int n : {2, 3}) {
+        platform::clear();
         platform::draw_image(app.background_image, 0, 0);
         draw_demo_page(n);
         platform::present();

@@ -6,6 +6,7 @@
 
 #include "diagram_kit.h"
 #include "raster/io.h"
+#include "raster/text.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ std::vector<vec2> sowing_loop(float x0, float y0, float x1, float y1, float r)
             pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
         }
     };
-    corner(x0 + r, y1 - r, pi, pi / 2);           // left side down into the bottom
-    corner(x1 - r, y1 - r, pi / 2, 0);            // bottom into the right side
-    corner(x1 - r, y0 + r, 0, -pi / 2);           // right side up into the top
-    corner(x0 + r, y0 + r, -pi / 2, -pi);         // top into the left side
+    corner(x0 + r, y1 - r, pi, pi / 2);    // left side down into the bottom
+    corner(x1 - r, y1 - r, pi / 2, 0);     // bottom into the right side
+    corner(x1 - r, y0 + r, 0, -pi / 2);    // right side up into the top
+    corner(x0 + r, y0 + r, -pi / 2, -pi);  // top into the left side
     pts.push_back(pts.front());
     return pts;
 }
@@ -34,29 +35,29 @@ std::vector<vec2> sowing_loop(float x0, float y0, float x1, float y1, float r)
 // The whole board from above, dealt as a round starts, with the way the balls travel round it.
 void write_board(const std::filesystem::path& path)
 {
-    canvas c = make_canvas(410, 184);
-    const std::vector<vec2> loop = sowing_loop(8, 24, 402, 158, 26);
+    canvas c = make_canvas(410, 152);
+    const std::vector<vec2> loop = sowing_loop(8, 20, 402, 130, 22);
     stroke_polyline(c, loop, 2.5f, arrow_red());
-    paint_board(c, 22, 34, 388, 148, 41);
-    paint_dish(c, 50, 91, 17, 42);
-    paint_dish(c, 360, 91, 17, 42);
+    paint_board(c, 22, 29, 388, 121, 41);
+    paint_dish(c, 48, 75, 16, 36);
+    paint_dish(c, 362, 75, 16, 36);
     const std::array<int, 6> top = {4, 3, 5, 4, 3, 5}, bottom = {5, 3, 4, 4, 5, 3};
     for (int i = 0; i < 6; ++i) {
-        const float x = 96.7f + 43.3f * static_cast<float>(i);
-        paint_dish(c, x, 65, 17, 17);
-        paint_dish(c, x, 117, 17, 17);
-        paint_heap(c, x, 65, 4.5f, top[static_cast<size_t>(i)], i);
-        paint_heap(c, x, 117, 4.5f, bottom[static_cast<size_t>(i)], i + 3);
+        const float x = 87.5f + 47.0f * static_cast<float>(i);
+        paint_dish(c, x, 54, 15, 15);
+        paint_dish(c, x, 96, 15, 15);
+        paint_heap(c, x, 54, 4, top[static_cast<size_t>(i)], i);
+        paint_heap(c, x, 96, 4, bottom[static_cast<size_t>(i)], i + 3);
     }
     // Heads on the loop: right along the bottom, up the right, left along the top, down the left.
-    paint_arrow(c, {190, 158}, {214, 158}, 2.5f, arrow_red());
-    paint_arrow(c, {402, 104}, {402, 80}, 2.5f, arrow_red());
-    paint_arrow(c, {220, 24}, {196, 24}, 2.5f, arrow_red());
-    paint_arrow(c, {8, 80}, {8, 104}, 2.5f, arrow_red());
-    paint_label(c, "the Wizard's dishes", 205, 10);
-    paint_label(c, "his store", 50, 173);
-    paint_label(c, "your dishes", 205, 173);
-    paint_label(c, "your store", 360, 173);
+    paint_arrow(c, {190, 130}, {214, 130}, 2.5f, arrow_red());
+    paint_arrow(c, {402, 87}, {402, 63}, 2.5f, arrow_red());
+    paint_arrow(c, {220, 20}, {196, 20}, 2.5f, arrow_red());
+    paint_arrow(c, {8, 63}, {8, 87}, 2.5f, arrow_red());
+    paint_label(c, "the Wizard's dishes", 205, 8);
+    paint_label(c, "his store", 48, 142);
+    paint_label(c, "your dishes", 205, 142);
+    paint_label(c, "your store", 362, 142);
     save_png(c, path, {.masked = true});
 }
 
@@ -76,26 +77,26 @@ void paint_fragment(canvas& c, float x0, float y0, int columns, float pitch, flo
 // full dish of the Wizard's, and both go to the player's store.
 void write_capture(const std::filesystem::path& path)
 {
-    canvas c = make_canvas(410, 150);
-    const float r = 16, pitch = 42;
+    canvas c = make_canvas(410, 124);
+    const float r = 14, pitch = 40;
     for (int panel = 0; panel < 2; ++panel) {
         const float x0 = 4 + 214.0f * static_cast<float>(panel);
-        paint_fragment(c, x0, 8, 3, pitch, r);
-        const float top_y = 8 + r + 10, bottom_y = 8 + 3 * r + 20;
+        paint_fragment(c, x0, 4, 3, pitch, r);
+        const float top_y = 4 + r + 10, bottom_y = 4 + 3 * r + 20;
         const float col0 = x0 + 12 + r, col1 = col0 + pitch, col2 = col1 + pitch;
         const float store_x = x0 + 12 + pitch * 3 + 14;
-        paint_dish(c, store_x, (top_y + bottom_y) / 2, 15, 42);
-        paint_heap(c, col0, top_y, 4.5f, 3, 0);
-        paint_heap(c, col2, top_y, 4.5f, 5, 2);
-        paint_heap(c, col2, bottom_y, 4.5f, 2, 4);
+        paint_dish(c, store_x, (top_y + bottom_y) / 2, 14, 36);
+        paint_heap(c, col0, top_y, 4, 3, 0);
+        paint_heap(c, col2, top_y, 4, 5, 2);
+        paint_heap(c, col2, bottom_y, 4, 2, 4);
         if (panel == 0) {
-            paint_heap(c, col0, bottom_y, 4.5f, 1, 5);
-            paint_heap(c, col1, top_y, 4.5f, 4, 1);
-            paint_curved_arrow(c, {col0 + 4, bottom_y + 10}, {(col0 + col1) / 2, bottom_y + 40},
-                               {col1 - 4, bottom_y + 12}, 2.2f, arrow_red());
-            paint_label(c, "last ball lands here", x0 + 95, 138);
+            paint_heap(c, col0, bottom_y, 4, 1, 5);
+            paint_heap(c, col1, top_y, 4, 4, 1);
+            paint_curved_arrow(c, {col0 + 4, bottom_y + 9}, {(col0 + col1) / 2, bottom_y + 30},
+                               {col1 - 4, bottom_y + 10}, 2.2f, arrow_red());
+            paint_label(c, "last ball lands here", x0 + 90, 113);
         } else {
-            paint_heap(c, store_x, (top_y + bottom_y) / 2 - 10, 4.5f, 5, 1);
+            paint_heap(c, store_x, (top_y + bottom_y) / 2 - 9, 4, 5, 1);
             std::vector<vec2> ring;
             for (int i = 0; i <= 32; ++i) {
                 const float a = 2 * pi * static_cast<float>(i) / 32;
@@ -105,10 +106,10 @@ void write_capture(const std::filesystem::path& path)
             for (vec2& p : ring)
                 p.y += bottom_y - top_y;
             paint_dashed_polyline(c, ring, 1.8f, 4, arrow_red());
-            paint_label(c, "both go to your store", x0 + 95, 138);
+            paint_label(c, "both go to your store", x0 + 90, 113);
         }
     }
-    paint_arrow(c, {196, 60}, {214, 60}, 3, arrow_red());
+    paint_arrow(c, {190, 50}, {212, 50}, 3, arrow_red());
     save_png(c, path, {.masked = true});
 }
 
@@ -135,6 +136,37 @@ void write_extra_turn(const std::filesystem::path& path)
         paint_label(c, numbers[i], (a + b) / 2, 13, 15);
     }
     paint_label(c, "three balls, three steps: you move again", 205, 120);
+    save_png(c, path, {.masked = true});
+}
+
+// The Wizard's row with the score he gives each of his dishes: the balls his store would hold
+// after the move, and five more for a move that ends in the store. The best one is ringed.
+void write_wizard_choice(const std::filesystem::path& path)
+{
+    canvas c = make_canvas(410, 108);
+    paint_board(c, 4, 26, 406, 86, 71);
+    const float y = 56, r = 20;
+    paint_dish(c, 32, y, 16, 24);
+    paint_heap(c, 32, y, 4, 3, 4);
+    // Dishes 1 to 6 from the left; he sows towards his store on the left.
+    const std::array<int, 6> balls = {2, 2, 5, 3, 1, 3};
+    const std::array<const char*, 6> scores = {"4", "9", "4", "3", "3", "3"};
+    constexpr size_t best = 1;
+    for (size_t i = 0; i < balls.size(); ++i) {
+        const float x = 90 + 58.0f * static_cast<float>(i);
+        if (i == best)
+            fill_sdf_soft(
+                c, [=](float px, float py) { return std::fabs(sd_circle(px, py, x, y, r + 4)) - 1.5f; },
+                rgb(255, 214, 90, 0.95f), 4, static_cast<int>(x - r - 12), static_cast<int>(y - r - 12),
+                static_cast<int>(x + r + 12), static_cast<int>(y + r + 12));
+        paint_dish(c, x, y, r, r);
+        paint_heap(c, x, y, 5, balls[i], static_cast<int>(i) * 3);
+        if (i == best)
+            draw_text_centred(c, typeface::arial_bold, 17, scores[i], x, 12, arrow_red());
+        else
+            paint_label(c, scores[i], x, 12, 16);
+    }
+    paint_label(c, "his store after the move, +5 if he moves again", 205, 98);
     save_png(c, path, {.masked = true});
 }
 
@@ -183,6 +215,7 @@ void write_book_illustrations(const std::filesystem::path& out)
     write_board(dir / "mancala_board.png");
     write_capture(dir / "mancala_capture.png");
     write_extra_turn(dir / "mancala_extra_turn.png");
+    write_wizard_choice(dir / "wizard_choice.png");
     write_snap(dir / "hexagon_snap.png");
     write_join(dir / "hexagon_join.png");
 }

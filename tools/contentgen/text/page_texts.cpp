@@ -16,9 +16,10 @@ std::vector<page_text_type> make_pages()
     std::vector<page_text_type> pages;
 
     // Over the title, below the two title words.
+    // Over the title, below the two title words.
     pages.push_back({"text/demo0.txt", half_lines(14, {
         "A little island, one puzzle and one game:",
-        "this is a short demo of a larger adventure.",
+        "a short demo of a puzzle adventure.",
         "",
         "Click to begin.",
     })});
@@ -50,99 +51,67 @@ std::vector<page_text_type> make_pages()
         "Click the puzzle to break it up and play again.",
     })});
 
-    pages.push_back({"text/intro1.txt", {
-        "Welcome, @!",
-        "",
-        "You have landed on a small island at the end of a summer day.",
-        "",
-        "",
-        "",
-        "",
-        "",
-        "Somewhere on it the Wizard is waiting for you.",
-        "%%",
-        "This is you:",
-        "",
-        "%%%",
-        "",
-        "Everything you do is saved under your name, so you can stop at any time.",
-    }});
-
-    pages.push_back({"text/intro2.txt", {
-        "Walking",
-        "",
-        "Click the arrows in the lower right corner to walk on or to turn.",
-        "",
-        "",
-        "",
-        "",
-        "",
-        "Where the pointer turns into a rose, something waits for a click.",
-        "%%",
-        "A right click always takes you back.",
-        "",
-        "Paths that fade into the dark lead out of the demo.",
-    }});
-
-    pages.push_back({"text/intro3.txt", {
-        "Your menu",
-        "",
-        "Point at the lower left corner and you appear there.",
-        "",
-        "",
-        "",
-        "",
-        "Click yourself to open the menu.",
-        "%%",
-        "From the menu you reach the books, the help pages and the options.",
-        "",
-        "Esc asks if you want to leave.",
-    }});
-
-    pages.push_back({"text/intro4.txt", {
-        "Puzzles and games",
-        "",
-        "A broken mosaic lies in the stone plaza.",
-        "",
-        "",
-        "",
-        "",
-        "Mend it, and the way to a game opens.",
-        "%%",
-        "Win four rounds to master the game.",
-        "",
-        "Good luck, @!",
-    }});
+    // The welcome. In the first column a heading and two lines sit above the player's icon on
+    // the menu backdrop, the rest below it; the second column ends above the "continue" button.
+    const std::vector<std::string> past_the_icon(5);
+    auto intro = [&past_the_icon](const char* heading, const char* above, std::vector<std::string> below,
+                                  std::vector<std::string> second_column) {
+        std::vector<std::string> lines = {heading, "", above};
+        lines.insert(lines.end(), past_the_icon.begin(), past_the_icon.end());
+        lines.insert(lines.end(), below.begin(), below.end());
+        lines.push_back("%%");
+        lines.insert(lines.end(), second_column.begin(), second_column.end());
+        return lines;
+    };
+    pages.push_back({"text/intro1.txt", intro("Welcome, @!", "You have landed on a little island.",
+                                              {"The sun is low, the sea is warm, and somewhere the Wizard is "
+                                               "waiting for you."},
+                                              {"This is you:", "", "%%%", "",
+                                               "Everything you do is saved under your name, so you can stop "
+                                               "at any time."})});
+    pages.push_back({"text/intro2.txt", intro("Walking", "Click the arrows at the lower right.",
+                                              {"Where the pointer turns into a rose, something waits for a "
+                                               "click."},
+                                              {"A right click always takes you back.", "",
+                                               "Paths that fade into the dark lead out of the demo.", "",
+                                               "Sliding turns, sound and music can be set in the options."})});
+    pages.push_back({"text/intro3.txt", intro("Your menu", "Point at the lower left corner.",
+                                              {"There you appear: click yourself to open the menu."},
+                                              {"The menu leads to the books, the help pages and the options.",
+                                               "", "W switches between a window and the full screen.", "",
+                                               "Esc asks if you want to leave."})});
+    pages.push_back({"text/intro4.txt", intro("Puzzles and games", "A broken mosaic lies in the plaza.",
+                                              {"Mend it, and the way to a game opens."},
+                                              {"The Puzzle Book and the Game Book keep what you find.", "",
+                                               "Win four rounds of the game to master it.", "",
+                                               "Good luck, @!"})});
 
     pages.push_back({"text/how_to_play/mancala.txt", {
-        "You play against the Wizard on a board of fourteen dishes. Your six dishes are the bottom row, "
-        "and your store is the long dish at the right end. The Wizard's dishes are the top row; his "
-        "store is at the left end.",
+        "You play against the Wizard on a board of fourteen dishes: your six along the bottom with "
+        "your store at the right end, his six along the top with his store at the left.",
         "",
-        "Each side starts with 24 balls, and you always move first.",
-        "",
+        "Each side starts with 24 balls; you move first.",
         "%images/book/pages/mancala_board.png",
+        "",
+        "Click one of your dishes to sow its balls one by one into the next dishes, the way the "
+        "arrows go. You skip his store and he skips yours.",
         "%%",
-        "On your turn, click one of your dishes that holds balls. Its balls are sown one by one into "
-        "the dishes that follow, the way the arrows go: to the right along your row, into your store, "
-        "then to the left along the Wizard's row. You skip his store, and he skips yours.",
-        "",
-        "A dish with thirteen balls or more goes right round the board and drops a ball back into "
-        "the dish it came from.",
-        "",
         "If your last ball falls into your store, you move again.",
         "",
-        "If it lands in an empty dish on your side and the Wizard's dish above holds balls, you "
-        "capture them: they and your last ball go to your store. A capture gives no extra turn.",
+        "If it lands in an empty dish of yours and the Wizard's dish above holds balls, you capture "
+        "them: they and your last ball go to your store, with no extra turn. (Click the page to see "
+        "it.)",
         "#images/book/pages/mancala_capture.png",
         "",
-        "Whoever has no balls left on their side when it is their turn must pass.",
+        "A dish of thirteen balls or more goes right round and drops one back into its own dish.",
         "",
-        "The round ends when a store holds 25 balls or both rows are empty. Balls left in the dishes "
-        "do not count. Your store must hold more than the Wizard's to win: 24 each is his round.",
+        "Whoever has no balls on their side when it is their turn must pass.",
         "",
-        "New round deals again. A right click leaves the board.",
-        "(Click this page to see a capture.)",
+        "The round ends when a store holds 25 balls or both rows are empty; balls left in the dishes "
+        "do not count. You win with more balls in your store than the Wizard has in his: 24 each is "
+        "his round.",
+        "",
+        "New round deals again; a right click leaves the board.",
     }});
 
     pages.push_back({"text/how_to_win/mancala.txt", {
@@ -155,54 +124,51 @@ std::vector<page_text_type> make_pages()
         "store would hold after the move, and adds five more if the move ends in his store and gives "
         "him another turn. He plays the dish that scores best.",
         "",
-        "When dishes score the same, he most often takes the one furthest to the left, but not "
-        "always.",
+        "%images/book/pages/wizard_choice.png",
         "%%",
+        "When dishes tie, he most often takes the one furthest to the left.",
+        "",
         "He never thinks about your reply. He takes every capture and extra turn he sees, even when "
         "it opens the board for you.",
         "",
-        "Count before you click. A dish holding as many balls as it has steps to your store ends "
-        "there and you move again: one ball next to the store, two in the dish beside it, and so on. "
-        "Play the dish nearest the store first and you may chain turns.",
+        "Count before you click: a dish with as many balls as it has steps to your store ends there, "
+        "and you move again. Play the dish nearest the store first and you may chain turns. (Click "
+        "the page for an example.)",
         "#images/book/pages/mancala_extra_turn.png",
         "",
-        "Look for an empty dish of yours below a full dish of his, and a dish whose last ball can "
-        "reach it.",
+        "Look for an empty dish of yours below a full dish of his, and a dish whose last ball "
+        "reaches it.",
         "",
-        "Watch his empty dishes: the dish of yours below one of them is what he will capture next.",
+        "Watch his empty dishes: your dish below one of them is the next he can capture.",
         "",
         "Balls left in the dishes count for nobody, so bring them home while you can.",
-        "(Click this page for an example.)",
     }});
 
     pages.push_back({"text/puzzle_notes/hexagon2.txt", {
-        "The mosaic of the plaza lies in 22 pieces: eleven hexagons in rows of four, three and four, "
-        "and eleven pieces that fill the gaps and the border.",
+        "The mosaic of the plaza lies in 22 pieces: eleven hexagons and eleven pieces that fill the "
+        "gaps and the border.",
         "",
-        "At the start you see the whole picture for a moment before it bursts apart. A click skips "
-        "the flight.",
+        "At the start the picture bursts apart; a click skips the flight.",
         "",
         "Click a piece to pick it up and click again to put it down.",
-        "",
         "%images/book/pages/hexagon_snap.png",
         "",
-        "A piece put down close to its place snaps in and is locked there for good. Clicking a "
-        "locked piece only rings the chimes.",
+        "Put a piece down close to its place and it snaps in, locked for good. A locked piece only "
+        "rings the chimes.",
         "%%",
-        "Pieces that touch in the finished picture can be joined anywhere: put one down beside its "
-        "neighbour, just as they lie in the picture, and they join. A group moves, snaps and locks "
-        "as one.",
+        "Pieces that touch in the finished picture join wherever they are: put one down beside its "
+        "neighbour, just as they lie in the picture. A group moves, snaps and locks as one. (Click "
+        "the page to see it.)",
         "#images/book/pages/hexagon_join.png",
         "",
         "Two gap pieces never join each other, only through a hexagon that touches both.",
         "",
-        "While you hold a piece, your corner icon does not answer.",
+        "While you hold a piece, the corner icon does not answer.",
         "",
-        "A right click leaves the puzzle. Your pieces stay where you left them, even after you quit.",
+        "A right click leaves the puzzle; your pieces stay where you left them, even after you quit.",
         "",
         "When the last piece locks, the plaza appears from the bottom up (a click shows it at once) "
         "and you are standing in it. To play again, click the puzzle in the Puzzle Book.",
-        "(Click this page to see two pieces join.)",
     }});
 
     return pages;
