@@ -50,7 +50,8 @@ page_layout_type lay_out_page(const std::string& path, int x, int top, int width
                               const platform::Image& picture, int centred);
 void draw_page(const std::string& path, int x, int top, int width, int bottom, int x2,
                const platform::Image& picture, int r, int g, int b, int centred);
-// The greedy breaking of one line into pieces no wider than width in the current font.
+// The greedy breaking of one line into pieces no wider than width in the current font; a word
+// wider than the column is kept whole on a piece of its own.
 std::vector<std::string> break_text_line(const std::string& line, int width);
 // The lines of a text block as draw_text_block places them (at most 10).
 std::vector<line_type> lay_out_text_block(const std::vector<std::string>& lines, int x, int y, int width);

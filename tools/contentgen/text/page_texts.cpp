@@ -72,7 +72,7 @@ std::vector<page_text_type> make_pages()
     pages.push_back({"text/intro2.txt", intro("Walking", "Click the arrows at the lower right.",
                                               {"Where the pointer turns into a rose, something waits for a "
                                                "click."},
-                                              {"A right click always takes you back.", "",
+                                              {"A right click takes you back out of a page, a book or a game.", "",
                                                "Paths that fade into the dark lead out of the demo.", "",
                                                "Sliding turns, sound and music can be set in the options."})});
     pages.push_back({"text/intro3.txt", intro("Your menu", "Point at the lower left corner.",
@@ -128,7 +128,7 @@ std::vector<page_text_type> make_pages()
         "%%",
         "When dishes tie, he most often takes the one furthest to the left.",
         "",
-        "He never thinks about your reply. He takes every capture and extra turn he sees, even when "
+        "He never thinks about your reply: he grabs whatever fills his store most at once, even when "
         "it opens the board for you.",
         "",
         "Count before you click: a dish with as many balls as it has steps to your store ends there, "
