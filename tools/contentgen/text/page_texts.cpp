@@ -91,6 +91,7 @@ std::vector<page_text_type> make_pages()
         "your store at the right end, his six along the top with his store at the left.",
         "",
         "Each side starts with 24 balls; you move first.",
+        "",
         "%images/book/pages/mancala_board.png",
         "",
         "Click one of your dishes to sow its balls one by one into the next dishes, the way the "
