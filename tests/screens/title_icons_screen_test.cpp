@@ -36,11 +36,17 @@ protected:
 TEST_F(title_test, without_music_the_title_fades_for_501_passes)
 {
     app.music_option = 0;
+    int wx = 0, wy = 0;
+    ASSERT_TRUE(find_opaque_pixel("images/title/harrowen.png", wx, wy));
+    const rgb word = content_pixel("images/title/harrowen.png", wx, wy).c;
+    const rgb bg = content_pixel("images/title/bgd.png", 551 + wx, 340 + wy).c;
     run_pass();  // loads the pictures
     EXPECT_EQ(title_icons.title_state, 1);
     for (int pass = 1; pass <= 500; ++pass) {
         run_pass();
         ASSERT_EQ(app.screen, "title") << "left on fade pass " << pass;
+        if (pass == 250)
+            EXPECT_RGB_NEAR(screen_pixel(551 + wx, 340 + wy), mix(word, title_icons.title_alpha, bg), "half faded in");
     }
     run_pass();
     EXPECT_EQ(app.screen, "icons");
@@ -55,16 +61,16 @@ TEST_F(title_test, with_music_the_title_lasts_as_long_as_its_music)
     const int start = platform::millisecs();
     const int length = platform::sound_length_ms(sound.music_sound);
     ASSERT_GT(length, 501 * 20) << "the music outlasts the fade";
+    int wx = 0, wy = 0;
+    ASSERT_TRUE(find_opaque_pixel("images/title/harrowen.png", wx, wy));
+    const rgb word = content_pixel("images/title/harrowen.png", wx, wy).c;
     int passes = 0;
     while (app.screen == "title" && passes < 10000) {
         run_pass();
         ++passes;
-        if (passes == 520) {
-            // The fade is complete: the second word stands in full while the music plays on.
-            const picture_pixel p = content_pixel("images/title/harrowen.png", 40, 30);
-            if (p.a == 1.0f && (p.c.r | p.c.g | p.c.b) != 0)
-                EXPECT_RGB_NEAR(screen_pixel(551 + 40, 340 + 30), p.c, "the second word");
-        }
+        // The fade is complete: the second word stands in full while the music plays on.
+        if (passes == 520)
+            EXPECT_RGB_NEAR(screen_pixel(551 + wx, 340 + wy), word, "the second word");
     }
     EXPECT_EQ(app.screen, "icons");
     EXPECT_FALSE(platform::channel_playing(sound.music_channel));

@@ -69,6 +69,24 @@ inline void press_at(int x, int y, int button = platform::mouse_left)
         run_pass();
 }
 
+// An opaque, not pure black pixel of a content picture, searched from its middle outwards
+// along the middle row; false when the row has none.
+inline bool find_opaque_pixel(const std::string& file, int& x, int& y)
+{
+    const platform::Pixmap pix = platform::load_pixmap(content_dir() + file);
+    const int w = platform::pixmap_width(pix), h = platform::pixmap_height(pix);
+    for (int d = 0; d < w / 2; ++d)
+        for (int px : {w / 2 + d, w / 2 - d}) {
+            const unsigned p = platform::pixmap_pixel(pix, px, h / 2);
+            if ((p >> 24) == 255 && (p & 0xFFFFFF) != 0) {
+                x = px;
+                y = h / 2;
+                return true;
+            }
+        }
+    return false;
+}
+
 // The player's corner icon, placed as the icon screen places it.
 inline void give_player_icon(const std::string& name)
 {
