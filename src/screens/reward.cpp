@@ -1,0 +1,5 @@
+#include "screens/reward.h"
+
+void reward_screen()
+{
+}
