@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+// The hexagon jigsaw on the "puzzle" screen: 22 pieces dragged home on a blue table.
+
+// One pass of the screen.
+void hexagon_screen();
+// Loads the pieces, their pictures and the neighbour lists, building the picture up on screen.
+void load_hexagon();
+// Starts the puzzle afresh: scatters the pieces, clears groups and locks, plays the shatter music.
+void shuffle_hexagon();
+// Starts the flight of the pieces from home to where they were scattered.
+void start_shatter();
+// Uncovers the picture at the path from the bottom row up; a left click shows it at once.
+void picture_wipe(const std::string& path);
