@@ -19,7 +19,9 @@ void dusk(canvas& c)
             return p;
         const float grey = p.r * 0.3f + p.g * 0.55f + p.b * 0.15f;
         color q = mix(p, color{grey, grey, grey, p.a}, 0.35f);
-        q = {q.r * 0.44f, q.g * 0.44f, q.b * 0.58f, p.a};
+        // Light parts (the beard) sink furthest, so the light text drawn over him stays readable.
+        const float dim = 0.44f - 0.14f * grey;
+        q = {q.r * dim, q.g * dim, q.b * (dim + 0.14f), p.a};
         // Rim light where the figure's edge faces the low sun on the left.
         float open = 0;
         for (int k = 2; k <= 8; k += 2)
