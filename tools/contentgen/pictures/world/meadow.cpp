@@ -5,13 +5,13 @@
 
 #include "raster/noise.h"
 
-color meadow_ground(const ground_view_type& view, float x, float y, float centre_x, uint32_t seed)
+color meadow_ground(const ground_view_type& view, const ground_frame_type& frame, float x, float y, uint32_t seed)
 {
     const float z = ground_depth(view, y);
-    const float along = (x - centre_x) / view.focal * z;
+    const ground_point_type g = ground_point(frame, x, z);
     const float fp = std::max(z / view.focal, ground_row_metres(view, z));
-    const float broad = filtered_fbm(along / 8.0f, z / 6.0f, seed + 2u, 4, fp / 6.0f);
-    const float patch = filtered_fbm(along / 1.6f, z / 1.6f, seed, 4, fp / 1.6f);
+    const float broad = filtered_fbm(g.u / 7.0f, g.v / 7.0f, seed + 2u, 4, fp / 7.0f);
+    const float patch = filtered_fbm(g.u / 1.6f, g.v / 1.6f, seed, 4, fp / 1.6f);
     // Blades: thin upright strokes on the screen, wider close by. A few fixed stroke sizes are
     // blended by distance, so every size stays a coherent texture from row to row.
     const float want = std::clamp(0.02f * view.focal / z, 1.2f, 4.0f);

@@ -31,6 +31,27 @@ inline float ground_row_metres(const ground_view_type& g, float depth) { return 
 // The screen row of a ground point at a distance.
 inline float ground_row(const ground_view_type& g, float depth) { return g.horizon + g.eye * g.focal / depth; }
 
+// How the columns of a picture look out over the ground: a panorama turns a full circle over
+// `period` columns, a flat view looks ahead with `centre_x` straight ahead.
+struct ground_frame_type {
+    float period = 0;
+    float centre_x = 512;
+    float focal = 887;
+};
+// A ground point in metres, the same wherever it is seen from: u across, v ahead of a flat view;
+// for a panorama the world's own axes, so textures run on unbroken from view to view.
+struct ground_point_type {
+    float u = 0, v = 0;
+};
+inline ground_point_type ground_point(const ground_frame_type& f, float x, float depth)
+{
+    if (f.period > 0) {
+        const float heading = 6.2831853f * x / f.period;
+        return {std::sin(heading) * depth, std::cos(heading) * depth};
+    }
+    return {(x - f.centre_x) / f.focal * depth, depth};
+}
+
 struct point_type {
     float x = 0, y = 0;
 };

@@ -17,8 +17,8 @@ std::array<canvas, 6> paint_panorama()
         const float shore = shore_row(x);
         const ground_view_type& view = x >= cliff_sea_from ? cliff_view : beach_view;
         if (y < shore)
-            return sea_color(sky, view, x, y, shore, 101u);
-        return beach_color(sky, view, x, y, shore, 202u);
+            return sea_color(sky, view, panorama_frame, x, y, shore, 101u);
+        return beach_color(sky, view, panorama_frame, x, y, shore, 202u);
     });
     paint_clouds(strip, sky, 0, strip_w, 70, 290, 15, 440, 303u);
     paint_far_land(strip, sky);

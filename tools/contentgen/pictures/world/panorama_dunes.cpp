@@ -29,14 +29,14 @@ world_point_type along_ray(float heading, float t) { return {std::sin(heading) *
 float dune_start(float heading)
 {
     const float h = heading / deg;
-    const point_type starts[] = {{160, 170}, {180, 90}, {200, 40}, {220, 30}, {240, 16}, {252, 14}};
-    return curve_at(starts, 6, h);
+    const point_type starts[] = {{160, 170}, {180, 90}, {200, 40}, {220, 30}, {240, 15}, {252, 12}, {262, 12}};
+    return curve_at(starts, 7, h);
 }
 
 float dune_sector(float heading)
 {
     const float h = heading / deg;
-    return smoothstep(158.0f, 176.0f, h) * (1.0f - smoothstep(236.0f, 252.0f, h));
+    return smoothstep(158.0f, 176.0f, h) * (1.0f - smoothstep(246.0f, 262.0f, h));
 }
 
 // Terrain height in metres above the beach at a ground point.
@@ -126,7 +126,7 @@ struct tuft_type {
 void paint_dunes(canvas& strip, const sky_type& sky)
 {
     const sun_type sun = sun_direction(sky);
-    const int x0 = static_cast<int>(strip_w * 156.0f / 360.0f), x1 = static_cast<int>(strip_w * 254.0f / 360.0f);
+    const int x0 = static_cast<int>(strip_w * 156.0f / 360.0f), x1 = static_cast<int>(strip_w * 264.0f / 360.0f);
     for (int px = x0; px <= x1; ++px) {
         const float column = px + 0.5f;
         march_column(column, 400.0f, [&](world_point_type p, float t, float h, float y, float lowest) {
@@ -149,7 +149,7 @@ void paint_dunes(canvas& strip, const sky_type& sky)
     rng r(510u);
     std::vector<tuft_type> tufts;
     for (int i = 0; i < 2600; ++i) {
-        const float heading = r.range(172.0f, 250.0f) * deg;
+        const float heading = r.range(172.0f, 260.0f) * deg;
         const float t = 8.0f + 100.0f * r.unit() * r.unit();
         const world_point_type p = along_ray(heading, t);
         const float h = dune_height(p);

@@ -20,6 +20,9 @@ inline sky_type panorama_sky()
     return sky;
 }
 
+// The strip is one full turn: each column is a heading.
+inline constexpr ground_frame_type panorama_frame{strip_w, 0, 887};
+
 // Standing on the beach; from the cliff top the sea lies much further below the eye.
 inline constexpr ground_view_type beach_view{340, 887, 1.6f};
 inline constexpr ground_view_type cliff_view{340, 887, 28.0f};

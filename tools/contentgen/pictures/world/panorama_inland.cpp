@@ -12,6 +12,7 @@
 #include "raster/noise.h"
 #include "raster/rng.h"
 #include "raster/shapes.h"
+#include "standing_stones.h"
 #include "trees.h"
 
 namespace {
@@ -30,9 +31,9 @@ float path_middle(float z) { return -0.25f + 0.35f * std::sin(z * 0.32f + 0.6f);
 color path_color(float x, float y, float z, float across, uint32_t seed)
 {
     const float fp = std::max(ground_row_metres(beach_view, z), z / focal);
-    const float along = x / focal * z;
-    const float n = filtered_fbm(along / 0.6f, z / 0.6f, seed, 5, fp / 0.6f);
-    const float fine = filtered_fbm(along / 0.12f, z / 0.12f, seed + 1u, 3, fp / 0.12f);
+    const ground_point_type g = ground_point(panorama_frame, x, z);
+    const float n = filtered_fbm(g.u / 0.6f, g.v / 0.6f, seed, 5, fp / 0.6f);
+    const float fine = filtered_fbm(g.u / 0.12f, g.v / 0.12f, seed + 1u, 3, fp / 0.12f);
     color c = mix(rgb(150, 118, 84), rgb(214, 180, 132), n);
     c = scaled(c, 0.92f + 0.16f * fine);
     c = mix(c, rgb(128, 98, 72), (1.0f - smoothstep(0.0f, 0.6f, std::abs(across))) * 0.25f);
@@ -56,8 +57,8 @@ void paint_path(canvas& strip, float centre, float z_near, float z_far, float ha
         const int x0 = static_cast<int>(mid - w * 1.4f - 2), x1 = static_cast<int>(mid + w * 1.4f + 2);
         for (int px = x0; px <= x1; ++px) {
             const float x = px + 0.5f;
-            const float along = x / focal * z;
-            const float ragged = (fbm(along / 0.6f, z / 1.2f, seed + 7u, 4) - 0.5f) * 0.5f * half * px_per_m;
+            const ground_point_type g = ground_point(panorama_frame, x, z);
+            const float ragged = (fbm(g.u / 0.6f, g.v / 0.6f, seed + 7u, 4) - 0.5f) * 0.5f * half * px_per_m;
             const float d = std::abs(x - mid) - w - ragged;
             const float cover = clamp01(0.5f - d);
             if (cover <= 0)
@@ -99,68 +100,6 @@ void paint_plaza(canvas& strip)
     }
 }
 
-struct standing_stone_type {
-    float angle;    // round the plaza, degrees, 90 = the far side
-    float height;   // metres
-    float width;    // metres
-    float lean;     // pixels of lean per pixel of height
-    uint32_t seed;
-};
-
-const standing_stone_type ring_stones[] = {{62, 1.7f, 0.75f, 0.04f, 1u},  {118, 1.9f, 0.8f, -0.03f, 2u},
-                                           {36, 1.5f, 0.7f, 0.06f, 3u},   {144, 1.6f, 0.7f, -0.05f, 4u},
-                                           {10, 1.8f, 0.8f, 0.02f, 5u},   {170, 1.4f, 0.75f, -0.02f, 6u},
-                                           {-16, 1.6f, 0.7f, 0.05f, 7u},  {-164, 1.9f, 0.85f, -0.04f, 8u}};
-
-void paint_standing_stone(canvas& strip, float bx, float by, float w, float h, float lean, uint32_t seed)
-{
-    // Shadow thrown away from the viewer and to the right: the sun is low behind us.
-    fill_sdf_soft(strip, [=](float x, float y) { return sd_ellipse(x, y, bx + w * 0.9f, by - h * 0.05f, w * 1.1f, h * 0.06f + 2); },
-                  rgb(50, 60, 40, 0.35f), w * 0.5f, static_cast<int>(bx - w), static_cast<int>(by - h * 0.3f),
-                  static_cast<int>(bx + w * 3), static_cast<int>(by + h * 0.1f + 4));
-    const float grit = std::max(w * 0.18f, 1.5f);
-    auto shape = [=](float x, float y) {
-        const float t = clamp01((by - y) / h);
-        const float cx = bx + lean * (by - y);
-        const float half = w * 0.5f * (1.0f - 0.22f * t * t);
-        float d = std::max(std::abs(x - cx) - half, std::max(y - by, (by - h) - y));
-        // Rounded top shoulders.
-        d = std::max(d, sd_ellipse(x, y, cx, by - h * 0.55f, half * 1.05f, h * 0.62f));
-        return d + (fbm(x / grit, y / grit, seed + 40u, 3) - 0.5f) * grit * 1.1f;
-    };
-    fill_sdf(strip, shape, [=](float x, float y) {
-        const float light = dome_light(shape, x, y, w * 0.45f);
-        color c = stone_color(x * 1.0f, y, std::max(w * 0.35f, 4.0f), 0.22f + light * 0.85f, seed + 41u);
-        const float moss = smoothstep(by - h * 0.25f, by, y) * smoothstep(0.4f, 0.6f, fbm(x / grit, y / grit, seed + 42u, 3));
-        c = mix(c, rgb(84, 110, 50), moss * 0.7f);
-        return c;
-    }, static_cast<int>(bx - w - std::abs(lean) * h - 4), static_cast<int>(by - h - 4),
-       static_cast<int>(bx + w + std::abs(lean) * h + 4), static_cast<int>(by + 2));
-    paint_grass_patch(strip, bx, by, w * 0.7f, std::max(2.0f, w * 0.06f), std::max(4.0f, h * 0.1f), 0.2f, 5,
-                      seed + 43u);
-}
-
-void paint_ring_stones(canvas& strip, bool far_side)
-{
-    std::vector<standing_stone_type> stones;
-    for (const auto& s : ring_stones)
-        if ((std::sin(s.angle * 3.14159f / 180) > 0) == far_side)
-            stones.push_back(s);
-    // Far ones first.
-    std::sort(stones.begin(), stones.end(), [](const auto& a, const auto& b) {
-        return std::sin(a.angle * 3.14159f / 180) > std::sin(b.angle * 3.14159f / 180);
-    });
-    const float ring = plaza_radius + 0.55f;
-    for (const auto& s : stones) {
-        const float a = s.angle * 3.14159f / 180;
-        const float z = plaza_depth + ring * std::sin(a);
-        const float x = column_of(ring * std::cos(a), z, inland_centre);
-        const float px_per_m = focal / z;
-        paint_standing_stone(strip, x, ground_row(beach_view, z) + 2, s.width * px_per_m, s.height * px_per_m,
-                             s.lean, 700u + s.seed);
-    }
-}
-
 void paint_bush(canvas& strip, float x, float y, float r, uint32_t seed)
 {
     fill_sdf_soft(strip, [=](float px, float py) { return sd_ellipse(px, py, x + r * 0.4f, y, r * 1.1f, r * 0.22f); },
@@ -185,9 +124,9 @@ void paint_plaza_view(canvas& strip)
     paint_bush(strip, x0 + 96, 424, 44, 811u);
     paint_bush(strip, x0 + 168, 410, 26, 812u);
     paint_bush(strip, x0 + 930, 412, 30, 813u);
-    paint_ring_stones(strip, true);
+    paint_plaza_ring(strip, beach_view, inland_centre, 0.0f, plaza_depth, true);
     paint_plaza(strip);
-    paint_ring_stones(strip, false);
+    paint_plaza_ring(strip, beach_view, inland_centre, 0.0f, plaza_depth, false);
     paint_grass_patch(strip, x0 + 130, 700, 120, 40, 60, 0.25f, 16, 821u);
     paint_grass_patch(strip, x0 + 250, 560, 70, 18, 34, 0.25f, 9, 822u);
     paint_grass_patch(strip, x0 + 760, 500, 60, 12, 26, 0.25f, 7, 823u);
@@ -211,8 +150,8 @@ void paint_cliff_view(canvas& strip)
         const float z = ground_depth(beach_view, y);
         for (int px = static_cast<int>(mid - w * 1.5f); px <= static_cast<int>(mid + w * 1.5f); ++px) {
             const float x = px + 0.5f;
-            const float along = x / focal * z;
-            const float ragged = (fbm(along / 0.35f, z / 0.5f, 851u, 4) - 0.5f) * 0.45f * w;
+            const ground_point_type g = ground_point(panorama_frame, x, z);
+            const float ragged = (fbm(g.u / 0.5f, g.v / 0.5f, 851u, 4) - 0.5f) * 0.45f * w;
             const float d = std::abs(x - mid) - w - ragged;
             const float cover = clamp01(0.5f - d) * smoothstep(352.0f, 362.0f, y);
             if (cover <= 0)
@@ -223,11 +162,11 @@ void paint_cliff_view(canvas& strip)
         }
     }
     // Posts with a rope keep walkers off the edge.
-    const float rows[] = {374, 396, 432, 492, 590, 760};
+    const float rows[] = {372, 386, 408, 440, 492, 580};
     std::vector<vec2> tops;
     for (float y : rows) {
-        const float h = (y - beach_view.horizon) * 0.6f;
-        const float x = cliff_edge_column(y) - (y - beach_view.horizon) * 0.35f;
+        const float h = (y - beach_view.horizon) * 0.45f;
+        const float x = cliff_edge_column(y) - (y - beach_view.horizon) * 0.3f;
         const float w = std::max(2.0f, h * 0.11f);
         fill_sdf_soft(strip, [=](float px, float py) { return sd_ellipse(px, py, x + w, y, w * 1.6f, w * 0.4f + 1); },
                       rgb(40, 50, 30, 0.4f), w, static_cast<int>(x - w * 3), static_cast<int>(y - w * 2),
@@ -253,6 +192,19 @@ void paint_cliff_view(canvas& strip)
     }
     paint_grass_patch(strip, x0 + 150, 690, 140, 50, 56, 0.3f, 16, 871u);
     paint_grass_patch(strip, x0 + 220, 470, 90, 16, 26, 0.3f, 9, 872u);
+    // Gorse in flower beside the path, and sea pinks along the edge.
+    paint_bush(strip, x0 + 300, 452, 26, 873u);
+    paint_bush(strip, x0 + 90, 520, 40, 874u);
+    rng r(875u);
+    for (int i = 0; i < 60; ++i) {
+        const float y = r.range(380.0f, 740.0f);
+        const float x = cliff_edge_column(y) - r.range(4.0f, 40.0f) * (y - beach_view.horizon) / 100.0f;
+        paint_flower(strip, x, y, 1.5f + (y - beach_view.horizon) * 0.012f, rgb(236, 140, 170), 876u + i);
+    }
+    for (int i = 0; i < 40; ++i) {
+        const float x = x0 + r.range(40.0f, 360.0f), y = r.range(440.0f, 560.0f);
+        paint_flower(strip, x, y, 2.0f + (y - beach_view.horizon) * 0.01f, rgb(250, 206, 60), 940u + i);
+    }
 }
 
 } // namespace

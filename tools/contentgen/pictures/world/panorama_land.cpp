@@ -9,6 +9,7 @@
 #include "trees.h"
 #include "panorama_geometry.h"
 #include "raster/noise.h"
+#include "raster/shapes.h"
 #include "sea_shore.h"
 
 namespace {
@@ -65,31 +66,52 @@ void paint_headland(canvas& strip, const sky_type& sky)
             return color{};
         const float height = std::max(foot - t, 1.0f);
         const float below = (y - t) / height;  // 0 at the top .. 1 at the sea
-        // A grassy cap over a rock face that catches the low sun.
-        const float cap_depth = 0.06f + 0.05f * fbm(hx / 25.0f, 0.0f, 77u, 3);
-        const float cap = 1.0f - smoothstep(cap_depth - 0.02f, cap_depth + 0.02f, below);
-        const float gully = fbm(hx / 7.0f, y / 60.0f, 78u, 4);
-        const float facet = fbm(hx / 26.0f, y / 22.0f, 80u, 3);
+        // A grassy cap with a ragged lower edge over a face of grey rock.
+        const float cap_depth = 0.08f + 0.08f * fbm(hx / 18.0f, 0.0f, 77u, 3);
+        const float cap = 1.0f - smoothstep(cap_depth - 0.015f, cap_depth + 0.015f, below);
+        // Buttresses and gullies: broad upright facets, each turned its own way to the light.
+        const float facet = fbm(hx / 55.0f, y / 200.0f, 80u, 3);
+        const float gully = smoothstep(0.6f, 0.8f, fbm(hx / 9.0f, y / 90.0f, 78u, 3));
         const float slope = slope_of(headland_points, 13, hx);
-        const float light = clamp01(0.62f - slope * 2.2f + (facet - 0.5f) * 0.7f - smoothstep(0.55f, 0.8f, gully) * 0.35f);
-        const float strata = 0.5f + 0.5f * std::sin(y / 3.2f + facet * 6.0f);
-        color rock = mix(rgb(112, 96, 98), rgb(222, 182, 140), light);
-        rock = scaled(rock, 0.94f + strata * 0.08f);
-        const color grass = mix(rgb(64, 90, 56), rgb(156, 158, 84), clamp01(light + 0.1f));
+        const float light = clamp01(0.4f + (facet - 0.5f) * 1.6f - slope * 1.5f - gully * 0.35f + (1.0f - below) * 0.15f);
+        const float strata = 0.5f + 0.5f * std::sin(y / 2.4f + facet * 8.0f);
+        color rock = mix(rgb(92, 88, 104), rgb(214, 186, 158), light);
+        rock = scaled(rock, 0.95f + strata * 0.06f);
+        const color grass = mix(rgb(60, 86, 52), rgb(150, 156, 82), clamp01(light + 0.2f));
         color c = mix(rock, grass, cap);
         // Dark wet rock and the surf at its foot.
-        const float wet = smoothstep(0.86f, 0.95f, below);
-        c = mix(c, rgb(70, 66, 74), wet * 0.6f);
-        const float foam = smoothstep(foot - height * 0.05f - 1.5f, foot, y) *
+        const float wet = smoothstep(0.84f, 0.94f, below);
+        c = mix(c, rgb(64, 62, 72), wet * 0.65f);
+        const float foam = smoothstep(foot - height * 0.06f - 1.5f, foot, y) *
                            smoothstep(0.35f, 0.6f, fbm(hx / 5.0f, y / 3.0f, 79u, 3));
         c = mix(c, rgb(244, 240, 230), foam * 0.85f);
-        const float far = hx < 0 ? mixf(0.22f, 0.5f, clamp01((hx + 1144.0f) / 1144.0f) * clamp01((hx + 1144.0f) / 1144.0f))
+        const float far = hx < 0 ? mixf(0.3f, 0.5f, clamp01((hx + 1144.0f) / 1144.0f) * clamp01((hx + 1144.0f) / 1144.0f))
                                  : 0.55f;
         const color out = hazed(c, sky, x, far);
         return with_alpha(out, cover_of(y - foot - 0.5f));
     };
     fill_below(strip, 0, 600, static_cast<int>(beach_view.horizon + 3), top, paint_fn);
     fill_below(strip, 5000, strip_w - 1, static_cast<int>(beach_view.horizon + 72), top, paint_fn);
+}
+
+// A stack of rock standing off the headland, its top still green.
+void paint_sea_stack(canvas& strip, const sky_type& sky, float x, float top, float foot, float w)
+{
+    auto shape = [=](float px, float py) {
+        const float t = clamp01((py - top) / (foot - top));
+        const float half = w * (0.38f + 0.14f * t) + (fbm(py / 9.0f, px / 50.0f, 120u, 3) - 0.5f) * w * 0.2f;
+        return std::max(std::abs(px - x) - half, std::max(top - py + std::abs(px - x) * 0.3f, py - foot));
+    };
+    fill_sdf(strip, shape, [=](float px, float py) {
+        const float u = (px - x) / (w * 0.5f);
+        const float strata = 0.5f + 0.5f * std::sin(py / 2.6f + fbm(px / 8.0f, py / 20.0f, 121u, 3) * 5.0f);
+        color c = mix(rgb(92, 88, 104), rgb(214, 190, 164), clamp01(0.72f - u * 0.6f));
+        c = scaled(c, 0.92f + 0.1f * strata);
+        c = mix(c, rgb(96, 126, 60), 1.0f - smoothstep(top + 3.0f, top + 7.0f, py));
+        const float foam = smoothstep(foot - 4.0f, foot, py) * smoothstep(0.35f, 0.6f, fbm(px / 4.0f, py, 122u, 3));
+        c = mix(c, rgb(244, 240, 232), foam * 0.8f);
+        return hazed(c, sky, px, 0.28f);
+    }, static_cast<int>(x - w), static_cast<int>(top - 4), static_cast<int>(x + w), static_cast<int>(foot + 2));
 }
 
 void paint_islet(canvas& strip, const sky_type& sky)
@@ -109,40 +131,46 @@ void paint_hills(canvas& strip, const sky_type& sky)
                [&](float x, float y) {
                    const float n = fbm(x / 60.0f, y / 14.0f, 81u, 4);
                    const float light = clamp01(0.5f - slope_of(hills_points, 13, x) * 4.0f + (n - 0.5f) * 0.5f);
-                   const color c = mix(rgb(58, 86, 70), rgb(138, 146, 96), light);
+                   color c = mix(rgb(58, 86, 70), rgb(138, 146, 96), light);
+                   // Copses and hedges over the far fields, softened by the distance.
+                   const float copse = smoothstep(0.58f, 0.7f, fbm(x / 30.0f, y / 6.0f, 82u, 3));
+                   c = mix(c, rgb(48, 70, 56), copse * 0.4f);
                    // Behind the sea the hills end at the horizon; inland they reach the meadow.
                    const float a = x < 4300.0f ? 1.0f - smoothstep(beach_view.horizon + 1.0f, beach_view.horizon + 3.0f, y) : 1.0f;
-                   return with_alpha(hazed(c, sky, x, 0.5f), a);
+                   return with_alpha(hazed(c, sky, x, 0.6f), a);
                });
 }
 
 void paint_wood(canvas& strip, const sky_type& sky)
 {
-    // A dark band under the crowns, then three rows of crowns, the far ones hazier.
-    fill_below(strip, 4120, 5360, 384, [](float x) { return curve_at(wood_points, 10, x) + 22.0f; },
+    const color air = sky_gradient(sky, 4600, beach_view.horizon - 20.0f);
+    // The wood's shade: a dark mass under the crowns, with trunks showing near the ground.
+    fill_below(strip, 4110, 5370, 384, [](float x) { return curve_at(wood_points, 10, x) + 10.0f; },
                [&](float x, float y) {
-                   const float trunks = smoothstep(0.5f, 0.8f, value_noise(x / 5.0f, 0.5f, 92u));
-                   const color c = mix(rgb(34, 52, 40), rgb(22, 26, 30), trunks * 0.6f);
+                   const float trunks = smoothstep(0.5f, 0.8f, value_noise(x / 4.0f, 0.5f, 92u)) * smoothstep(345.0f, 365.0f, y);
+                   color c = foliage_color(x, y, 9.0f, 0.85f, 93u);
+                   c = mix(c, rgb(24, 28, 30), trunks * 0.6f);
                    return hazed(c, sky, x, 0.3f * (1.0f - smoothstep(330.0f, 372.0f, y)));
                });
-    const color air = sky_gradient(sky, 4600, beach_view.horizon - 20.0f);
-    for (int row = 0; row < 3; ++row) {
+    // Crowns of many sizes, crowding each other; the back rows hazier.
+    for (int row = 0; row < 4; ++row) {
         rng r(900u + static_cast<uint32_t>(row));
-        const float spacing = 30.0f + row * 8.0f;
-        for (float x = 4110.0f + r.range(0.0f, 20.0f); x < 5390.0f; x += spacing * r.range(0.75f, 1.2f)) {
+        for (float x = 4100.0f + r.range(0.0f, 20.0f); x < 5390.0f; x += r.range(10.0f, 26.0f)) {
             const float top = curve_at(wood_points, 10, x);
-            if (top > 366.0f)
+            if (top > 362.0f)
                 continue;
-            const float rad = (14.0f + row * 7.0f) * r.range(0.8f, 1.25f) * (0.75f + 0.25f * (372.0f - top) / 100.0f);
-            const float cy = top + rad * (0.9f + row * 0.55f) + r.range(-4.0f, 4.0f);
+            const float rad = r.range(9.0f, 24.0f) * (0.8f + 0.25f * row) * (0.7f + 0.3f * (372.0f - top) / 100.0f);
+            const float cy = top + rad * (0.5f + row * 0.55f) + r.range(-6.0f, 6.0f);
+            if (cy - rad > 366.0f)
+                continue;
             crown_type crown;
             crown.x = x;
             crown.y = cy;
             crown.r = rad;
-            crown.haze = 0.42f - row * 0.13f;
+            crown.haze = 0.45f - row * 0.1f;
             crown.haze_color = air;
-            crown.warmth = 0.8f;
-            crown.seed = 920u + static_cast<uint32_t>(x);
+            crown.warmth = 0.7f + 0.1f * row;
+            crown.seed = 920u + static_cast<uint32_t>(x) + row * 7u;
             paint_crown(strip, crown);
         }
     }
@@ -150,7 +178,7 @@ void paint_wood(canvas& strip, const sky_type& sky)
 
 color meadow_color(float x, float y, uint32_t seed)
 {
-    return meadow_ground(beach_view, x, y, 0.0f, seed);
+    return meadow_ground(beach_view, panorama_frame, x, y, seed);
 }
 
 float cliff_edge_x(float y) { return curve_at(cliff_edge_points, 6, y); }
@@ -163,8 +191,12 @@ void paint_meadow(canvas& strip)
     fill_below(strip, 4040, 5960, view_h - 1, top, [&](float x, float y) {
         color c = meadow_color(x, y, 96u);
         // Sandy where the meadow meets the dunes.
-        const float sandy = 1.0f - smoothstep(4150.0f, 4450.0f, x + (fbm(x / 80.0f, y / 30.0f, 97u, 3) - 0.5f) * 200.0f);
-        c = mix(c, dry_sand(beach_view, x, y, 0.8f, 98u), sandy * 0.7f);
+        // Where the dunes end the grass grows in patches over the sand.
+        const ground_point_type g = ground_point(panorama_frame, x, ground_depth(beach_view, y));
+        const float patches = fbm(g.u / 0.9f, g.v / 0.9f, 97u, 4) - 0.5f;
+        const float sandy = 1.0f - smoothstep(-0.05f, 0.05f, (x - 4380.0f) / 700.0f + patches * 1.1f);
+        if (sandy > 0.0f)
+            c = mix(c, dry_sand(beach_view, panorama_frame, x, y, 0.8f, 98u), sandy * 0.9f);
         // The cliff top ends at its edge; a strip of bare rock shows on the lip.
         const float edge = cliff_edge_x(y);
         const float past = x - edge;
@@ -184,6 +216,7 @@ void paint_meadow(canvas& strip)
 void paint_far_land(canvas& strip, const sky_type& sky)
 {
     paint_headland(strip, sky);
+    paint_sea_stack(strip, sky, view_x(5) + 880, 318, 384, 46);
     paint_islet(strip, sky);
     paint_hills(strip, sky);
     paint_wood(strip, sky);

@@ -13,6 +13,7 @@
 #include "raster/rng.h"
 #include "raster/shapes.h"
 #include "sky.h"
+#include "standing_stones.h"
 #include "trees.h"
 
 namespace {
@@ -44,7 +45,7 @@ color meadow(float x, float y, uint32_t seed)
     const float z = ground_depth(view, y);
     // Under the trees the grass lies in their shade.
     const float shade = 1.0f - smoothstep(wood_depth - 4.0f, wood_depth + 2.0f, z) * 0.45f;
-    return scaled(meadow_ground(view, x, y, centre_x, seed), shade);
+    return scaled(meadow_ground(view, ground_frame_type{0, centre_x, view.focal}, x, y, seed), shade);
 }
 
 void paint_plaza_floor(canvas& c)
@@ -146,65 +147,6 @@ void paint_wood(canvas& c, const sky_type& sky)
     }
 }
 
-struct ring_stone_type {
-    float angle, height, width, lean;
-    uint32_t seed;
-};
-
-const ring_stone_type stones[] = {{36, 1.5f, 0.7f, 0.06f, 3u}, {62, 1.7f, 0.75f, 0.04f, 1u}, {118, 1.9f, 0.8f, -0.03f, 2u},
-                                  {144, 1.6f, 0.7f, -0.05f, 4u}, {90 + 64, 1.2f, 0.6f, 0.0f, 9u}, {24, 1.3f, 0.65f, 0.02f, 10u}};
-
-void paint_stone(canvas& c, float bx, float by, float w, float h, float lean, uint32_t seed)
-{
-    // Long shadow away from us, to the right: the sun is low behind.
-    const vec2 s0{bx + w * 0.3f, by}, s1{bx + w * 1.6f + h * 0.25f, by - h * 0.18f};
-    fill_sdf_soft(c, [=](float x, float y) { return sd_segment(x, y, s0, s1, w * 0.32f); }, rgb(36, 44, 36, 0.5f),
-                  w * 0.35f, static_cast<int>(bx - w), static_cast<int>(by - h * 0.4f),
-                  static_cast<int>(bx + w * 3 + h * 0.4f), static_cast<int>(by + w * 0.6f));
-    // A rough slab: an irregular outline with bevelled shoulders.
-    rng r(seed);
-    std::vector<vec2> pts;
-    const float half = w * 0.5f;
-    pts.push_back({bx - half * r.range(0.95f, 1.05f), by + 2});
-    pts.push_back({bx - half * r.range(0.9f, 1.05f) + lean * h * 0.5f, by - h * r.range(0.45f, 0.6f)});
-    pts.push_back({bx - half * r.range(0.6f, 0.8f) + lean * h, by - h * r.range(0.88f, 0.95f)});
-    pts.push_back({bx - half * r.range(0.0f, 0.3f) + lean * h, by - h});
-    pts.push_back({bx + half * r.range(0.4f, 0.7f) + lean * h, by - h * r.range(0.9f, 0.98f)});
-    pts.push_back({bx + half * r.range(0.85f, 1.0f) + lean * h, by - h * r.range(0.6f, 0.75f)});
-    pts.push_back({bx + half * r.range(0.95f, 1.05f), by + 2});
-    const float grit = std::max(w * 0.08f, 1.0f);
-    auto shape = [=](float x, float y) {
-        return sd_polygon(x, y, pts) - grit * 0.8f + (fbm(x / (grit * 2), y / (grit * 2), seed + 40u, 3) - 0.5f) * grit * 1.2f;
-    };
-    fill_sdf(c, shape, [=](float x, float y) {
-        // Rounded across like a thick slab: lit on the left, shaded right, the top catching the sky.
-        const float u = std::clamp((x - bx - lean * (by - y)) / half, -1.0f, 1.0f);
-        const float top = smoothstep(by - h * 0.7f, by - h, y);
-        const float light = clamp01(0.78f - 0.5f * u - 0.25f * u * u + top * 0.15f);
-        color k = stone_color(x, y, std::max(w * 0.55f, 6.0f), 0.05f + light, seed + 41u);
-        const float moss = smoothstep(by - h * 0.3f, by, y) * smoothstep(0.4f, 0.6f, fbm(x / (grit * 3), y / (grit * 3), seed + 42u, 3));
-        return mix(k, rgb(84, 110, 50), moss * 0.7f);
-    }, static_cast<int>(bx - w - std::abs(lean) * h - 4), static_cast<int>(by - h - 4),
-       static_cast<int>(bx + w + std::abs(lean) * h + 4), static_cast<int>(by + 3));
-    paint_grass_patch(c, bx, by, w * 0.7f, std::max(2.0f, w * 0.06f), std::max(5.0f, h * 0.12f), 0.2f, 6, seed + 43u);
-}
-
-void paint_stones(canvas& c)
-{
-    const float ring = plaza_radius + 0.55f;
-    std::vector<ring_stone_type> order(std::begin(stones), std::end(stones));
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-        return std::sin(a.angle * 3.14159f / 180) > std::sin(b.angle * 3.14159f / 180);
-    });
-    for (const auto& s : order) {
-        const float a = s.angle * 3.14159f / 180;
-        const float z = plaza_depth + ring * std::sin(a);
-        const float px_per_m = view.focal / z;
-        paint_stone(c, column_of(plaza_offset + ring * std::cos(a), z), ground_row(view, z) + 2, s.width * px_per_m,
-                    s.height * px_per_m, s.lean, 800u + s.seed);
-    }
-}
-
 } // namespace
 
 canvas paint_plaza_scene()
@@ -219,7 +161,7 @@ canvas paint_plaza_scene()
                [](float x, float y) { return meadow(x, y, 51u); });
     paint_path(c);
     paint_plaza_floor(c);
-    paint_stones(c);
+    paint_plaza_ring(c, view, centre_x, plaza_offset, plaza_depth, true);
     paint_grass_patch(c, 90, 740, 120, 30, 70, 0.25f, 14, 91u);
     paint_grass_patch(c, 300, 760, 80, 14, 50, 0.25f, 8, 92u);
     rng r(93u);
