@@ -5,8 +5,11 @@
 #include "presentation/flight.h"
 #include "presentation/page_screens.h"
 #include "presentation/sound.h"
+#include "screens/game_book.h"
 #include "screens/menu.h"
 #include "screens/options_screen.h"
+#include "screens/puzzle_book.h"
+#include "screens/reward.h"
 #include "screens/title_icons.h"
 #include "world/scene_screen.h"
 
@@ -39,6 +42,18 @@ void run_anim()
     if (flight.anim.scene != 0)
         draw_scene();
     update_anim();
+}
+
+void run_game_book()
+{
+    game_book_screen();
+    draw_corner_icon();
+}
+
+void run_puzzle_book()
+{
+    puzzle_book_screen();
+    draw_corner_icon();
 }
 
 void run_how_to_play()
@@ -76,12 +91,15 @@ const std::vector<screen_entry>& screen_table()
         {"game", run_game},
         {"puzzle", run_puzzle},
         {"anim", run_anim},
+        {"game_book", run_game_book},
+        {"puzzle_book", run_puzzle_book},
         {"how_to_play", run_how_to_play},
         {"how_to_win", run_how_to_win},
         {"puzzle_notes", run_puzzle_notes},
         {"menu", menu_screen},
         {"options", options_screen},
         {"intro", run_intro},
+        {"mancala_magic", reward_screen},
     };
     return table;
 }
