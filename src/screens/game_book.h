@@ -11,6 +11,18 @@ struct game_book_state {
 
 extern game_book_state game_book;
 
+// Both books lay out sixteen cells, four to a row; cell n (1..16) has its top left here.
+constexpr int book_cells = 16;
+constexpr int book_cell_width = 253;  // of the outline
+constexpr int book_cell_height = 189;
+struct book_cell_type {
+    int x = 0;
+    int y = 0;
+};
+book_cell_type book_cell(int n);
+// The cell's number, faint and shadowed in Tahoma 72, then its outline drawn by the caller.
+void draw_cell_number(int n);
+
 void game_book_screen();
 void draw_game_book();
 void game_book_click();
