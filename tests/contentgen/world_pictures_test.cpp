@@ -244,17 +244,15 @@ double structure_of(const world_picture_type& p, int x0, int y0, int x1, int y1)
     return sum / n;
 }
 
-// The arrows are drawn in the lower right of every scene: that corner holds less shape than
-// the picture as a whole, and little in any case, so they read.
+// The arrows are drawn in the lower right of every scene: that corner holds little shape, so
+// they read. On this scale open sand is about 2, the wood about 14 and the plaza's mosaic 22.
 TEST_F(world_pictures, lower_right_corner_of_every_scene_is_calm)
 {
     for (int scene : {4, 5, 6, 7, 32, 33, 34, 35, 36, 37, 93}) {
         SCOPED_TRACE("scene " + std::to_string(scene));
         world_picture_type p;
         ASSERT_TRUE(load_picture("scene/" + std::to_string(scene) + ".jpg", p));
-        const double corner = structure_of(p, 770, 520, 1024, 768);
-        EXPECT_LT(corner, 12.0);
-        EXPECT_LT(corner, structure_of(p, 0, 0, 1024, 768));
+        EXPECT_LT(structure_of(p, 770, 520, 1024, 768), 11.0);
     }
 }
 

@@ -208,11 +208,11 @@ canvas paint_book_backdrop()
     // The fold itself and a ribbon marker lying along the gutter.
     stroke_line(c, {510, 38}, {510, 670}, 2.0f, rgb(120, 96, 70, 0.6f));
     fill_sdf(c, [](float x, float y) {
-        const float mid = 516.0f + std::sin(y / 120.0f) * 3.0f;
-        return std::max(std::abs(x - mid) - 7.0f, std::max(30.0f - y, y - 742.0f + std::abs(x - mid) * 0.9f));
+        const float mid = 520.0f + std::sin(y / 120.0f) * 3.0f;
+        return std::max(std::abs(x - mid) - 5.0f, std::max(30.0f - y, y - 742.0f + std::abs(x - mid) * 0.9f));
     }, [](float x, float y) {
-        const float mid = 516.0f + std::sin(y / 120.0f) * 3.0f;
-        const float u = (x - mid) / 7.0f;
+        const float mid = 520.0f + std::sin(y / 120.0f) * 3.0f;
+        const float u = (x - mid) / 5.0f;
         return opaque(mix(rgb(170, 30, 40), rgb(100, 14, 24), clamp01(u * 0.5f + 0.5f)));
     }, 500, 28, 534, 745);
     return c;

@@ -85,8 +85,12 @@ void paint_driftwood(canvas& c, float x0, float y0, float x1, float y1, float th
 {
     const float len = std::hypot(x1 - x0, y1 - y0);
     const float ux = (x1 - x0) / len, uy = (y1 - y0) / len;
-    soft_shadow(c, (x0 + x1) / 2 + thick * 0.6f, (y0 + y1) / 2 + thick * 0.45f, len * 0.55f, thick * 0.45f, 0.4f);
     const vec2 a{x0, y0}, b{x1, y1};
+    const vec2 sa{x0 + thick * 0.5f, y0 + thick * 0.45f}, sb{x1 + thick * 0.6f, y1 + thick * 0.45f};
+    const float feather = thick * 0.6f;
+    fill_sdf_soft(c, [=](float px, float py) { return sd_segment(px, py, sa, sb, thick * 0.35f); }, rgb(96, 74, 76, 0.4f),
+                  feather, static_cast<int>(std::min(sa.x, sb.x) - thick * 2), static_cast<int>(std::min(sa.y, sb.y) - thick * 2),
+                  static_cast<int>(std::max(sa.x, sb.x) + thick * 2), static_cast<int>(std::max(sa.y, sb.y) + thick * 2));
     auto shape = [=](float px, float py) {
         // Thicker at the root end, with a knot or two.
         const float t = clamp01(((px - x0) * ux + (py - y0) * uy) / len);

@@ -179,9 +179,11 @@ color plaza_floor(float u, float v, float footprint, float& coverage)
         const float ring_w = tessera * 1.3f;
         const float ring = r / ring_w;
         const int ri = static_cast<int>(std::floor(ring));
-        const float along = std::atan2(v, u) * (ri + 0.5f) * ring_w;
-        const int ai = static_cast<int>(std::floor(along / ring_w + 0.5f * (ri & 1)));
-        const float da = std::abs(std::fmod(along / ring_w + 0.5f * (ri & 1) + 1000.0f, 1.0f) - 0.5f);
+        // A whole number of stones to each ring, so the rings close without an odd one.
+        const float count = std::max(1.0f, std::round(2.0f * pi * (ri + 0.5f)));
+        const float cell = (std::atan2(v, u) / (2.0f * pi) + 0.5f) * count + 0.5f * (ri & 1);
+        const int ai = static_cast<int>(std::floor(cell)) % static_cast<int>(count);
+        const float da = std::abs(cell - std::floor(cell) - 0.5f);
         const float dr = std::abs(ring - ri - 0.5f);
         const float gd = (0.5f - std::max(da, dr)) * ring_w;
         c = mix(rgb(214, 196, 160), rgb(236, 222, 190), hash2(ri, ai, 606u));
@@ -199,10 +201,10 @@ color plaza_floor(float u, float v, float footprint, float& coverage)
         const float r0 = is_kerb ? kerb : (r < 5.1f ? inlay_edge : 5.1f);
         const float r1 = is_kerb ? plaza_radius : (r < 5.1f ? 5.1f : kerb);
         const float block = is_kerb ? 1.2f : 0.75f;
-        const float theta = std::atan2(v, u);
-        const float arc = theta * (r0 + r1) / 2 / block;
-        const int bi = static_cast<int>(std::floor(arc + (r < 5.1f ? 0.0f : 0.5f)));
-        const float da = (0.5f - std::abs(std::fmod(arc + (r < 5.1f ? 0.0f : 0.5f) + 1000.0f, 1.0f) - 0.5f)) * block;
+        const float count = std::round(2.0f * pi * (r0 + r1) / 2 / block);
+        const float arc = (std::atan2(v, u) / (2.0f * pi) + 0.5f) * count + (r < 5.1f ? 0.0f : 0.5f);
+        const int bi = static_cast<int>(std::floor(arc)) % static_cast<int>(count);
+        const float da = (0.5f - std::abs(arc - std::floor(arc) - 0.5f)) * (2.0f * pi * (r0 + r1) / 2 / count);
         const float dr = std::min(r - r0, r1 - r);
         const float gd = std::min(da, dr);
         const float tone = hash2(bi, static_cast<int>(r0 * 10), 608u);

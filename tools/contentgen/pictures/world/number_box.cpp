@@ -119,22 +119,29 @@ const float board_x0 = 268, board_y0 = 450, board_x1 = 786, board_y1 = 655;
 
 void paint_stump_top(canvas& c)
 {
-    // Looking down on the sawn stump: rings round a pith below and left of the box.
+    // Looking down on the sawn stump: growth rings round a pith below and left of the box, thin
+    // dark latewood lines in paler wood, split by a few dry cracks.
     const float pith_x = 470, pith_y = 640;
     paint_opaque(c, 0, scene_h - 1, [&](float x, float y) {
-        const float dx = (x - pith_x) / 1.0f, dy = (y - pith_y) / 0.72f;
+        const float dx = x - pith_x, dy = (y - pith_y) / 0.72f;
         const float rr = std::sqrt(dx * dx + dy * dy);
         const float ang = std::atan2(dy, dx);
-        const float wobble = fbm(ang * 2.0f + 3.0f, rr / 200.0f, 91u, 3) * 20.0f;
-        const float ring = 0.5f + 0.5f * std::cos((rr + wobble) / 7.5f);
-        const float crack = smoothstep(0.9f, 0.97f, ridged(ang * 4.0f, rr / 160.0f, 92u, 3)) * smoothstep(60.0f, 200.0f, rr);
-        color k = mix(rgb(168, 128, 86), rgb(208, 170, 120), ring * 0.55f + fbm(x / 80.0f, y / 40.0f, 93u, 3) * 0.45f);
-        k = mix(k, rgb(146, 132, 114), smoothstep(500.0f, 760.0f, rr) * 0.55f);
-        k = mix(k, rgb(96, 66, 44), crack * 0.7f);
+        // Noise round the rings is read on a circle, so it closes up without a seam.
+        const float ca = std::cos(ang), sa = std::sin(ang);
+        const float wobble = (fbm(ca * 1.5f + rr / 260.0f, sa * 1.5f, 91u, 3) - 0.5f) * 40.0f;
+        const float ring_pos = (rr + wobble) / 11.0f;
+        const float ring_f = ring_pos - std::floor(ring_pos);
+        const float ring_w = 0.1f + 0.08f * grain(static_cast<int>(ring_pos), 1, 97u);
+        const float latewood = smoothstep(1.0f - ring_w - 0.06f, 1.0f - ring_w, ring_f) * (1.0f - smoothstep(0.97f, 1.0f, ring_f));
+        const float crack = smoothstep(0.91f, 0.97f, ridged(ca * 4.0f + rr / 200.0f, sa * 4.0f, 92u, 3)) * smoothstep(60.0f, 220.0f, rr);
+        color k = mix(rgb(196, 156, 108), rgb(220, 184, 134), fbm(x / 70.0f, y / 40.0f, 93u, 4));
+        k = mix(k, rgb(150, 108, 70), latewood * 0.5f);
+        k = mix(k, rgb(150, 136, 118), smoothstep(520.0f, 760.0f, rr) * 0.5f);
+        k = mix(k, rgb(88, 60, 40), crack * 0.75f);
         const float moss = smoothstep(0.58f, 0.72f, fbm(x / 60.0f, y / 45.0f, 94u, 4)) * smoothstep(560.0f, 780.0f, rr);
         k = mix(k, rgb(84, 114, 46), moss * 0.85f);
         // Past the stump's edge the forest floor far below, lost in shade.
-        const float edge = 820.0f + (fbm(ang * 3.0f, 0.5f, 95u, 3) - 0.5f) * 80.0f;
+        const float edge = 820.0f + (fbm(ca * 2.0f, sa * 2.0f, 95u, 3) - 0.5f) * 80.0f;
         const float out = smoothstep(edge - 30.0f, edge, rr);
         const color floor_col = mix(rgb(34, 46, 28), rgb(70, 66, 40), fbm(x / 30.0f, y / 30.0f, 96u, 4));
         k = mix(k, rgb(70, 50, 36), smoothstep(edge - 60.0f, edge - 30.0f, rr) * 0.8f);
@@ -276,6 +283,6 @@ canvas paint_open_box_scene()
     // Ferns leaning over the stump at the top corners, and the sun's warmth from the left.
     paint_fern(c, 40, 140, 170, 131u);
     paint_fern(c, 990, 90, 150, 132u);
-    vignette(c, 0.5f, 0.45f, rgb(30, 24, 16));
+    vignette(c, 0.6f, 0.45f, rgb(30, 24, 16));
     return c;
 }

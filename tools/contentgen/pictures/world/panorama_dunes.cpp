@@ -24,19 +24,30 @@ struct world_point_type {
 
 world_point_type along_ray(float heading, float t) { return {std::sin(heading) * t, std::cos(heading) * t}; }
 
-// Where the dunes begin, by heading: far behind the beach on the seaward side, close by on the
-// side of the path inland.
-float dune_start(float heading)
+// Heading in degrees, counted on from the start of the turn so the low dunes along the shore
+// (just past north) sit beside the big ones inland.
+float turned(float heading)
 {
     const float h = heading / deg;
-    const point_type starts[] = {{160, 170}, {180, 90}, {200, 40}, {220, 30}, {240, 15}, {252, 12}, {262, 12}};
-    return curve_at(starts, 7, h);
+    return h < 120.0f ? h + 360.0f : h;
+}
+
+// Where the dunes begin, by heading: far behind the beach on the seaward side, close by on the
+// side of the path inland, and a long low line of them along the shore beyond the far beach.
+float dune_start(float heading)
+{
+    const float h = turned(heading);
+    const point_type starts[] = {{160, 170}, {180, 90}, {200, 40}, {220, 30}, {240, 15}, {252, 12}, {262, 12},
+                                 {350, 60}, {370, 70}, {390, 110}, {405, 160}};
+    return curve_at(starts, 11, h);
 }
 
 float dune_sector(float heading)
 {
-    const float h = heading / deg;
-    return smoothstep(158.0f, 176.0f, h) * (1.0f - smoothstep(246.0f, 262.0f, h));
+    const float h = turned(heading);
+    const float inland = smoothstep(158.0f, 176.0f, h) * (1.0f - smoothstep(246.0f, 262.0f, h));
+    const float shore = smoothstep(348.0f, 362.0f, h) * (1.0f - smoothstep(385.0f, 405.0f, h));
+    return std::max(inland, shore * 0.55f);
 }
 
 // Terrain height in metres above the beach at a ground point.
@@ -126,8 +137,14 @@ struct tuft_type {
 void paint_dunes(canvas& strip, const sky_type& sky)
 {
     const sun_type sun = sun_direction(sky);
-    const int x0 = static_cast<int>(strip_w * 156.0f / 360.0f), x1 = static_cast<int>(strip_w * 264.0f / 360.0f);
-    for (int px = x0; px <= x1; ++px) {
+    std::vector<int> columns;
+    for (int px = static_cast<int>(strip_w * 156.0f / 360.0f); px <= static_cast<int>(strip_w * 264.0f / 360.0f); ++px)
+        columns.push_back(px);
+    for (int px = static_cast<int>(strip_w * 346.0f / 360.0f); px < strip_w; ++px)
+        columns.push_back(px);
+    for (int px = 0; px <= static_cast<int>(strip_w * 47.0f / 360.0f); ++px)
+        columns.push_back(px);
+    for (int px : columns) {
         const float column = px + 0.5f;
         march_column(column, 400.0f, [&](world_point_type p, float t, float h, float y, float lowest) {
             // Where the sand only starts to rise it melts into the beach already painted.
@@ -148,9 +165,10 @@ void paint_dunes(canvas& strip, const sky_type& sky)
     // Marram grass: seeded on the ground, kept where the tuft's root is not hidden by a nearer dune.
     rng r(510u);
     std::vector<tuft_type> tufts;
-    for (int i = 0; i < 2600; ++i) {
-        const float heading = r.range(172.0f, 260.0f) * deg;
-        const float t = 8.0f + 100.0f * r.unit() * r.unit();
+    for (int i = 0; i < 3400; ++i) {
+        const bool shore = i % 4 == 3;
+        const float heading = (shore ? std::fmod(r.range(352.0f, 400.0f), 360.0f) : r.range(172.0f, 260.0f)) * deg;
+        const float t = shore ? r.range(55.0f, 160.0f) : 8.0f + 100.0f * r.unit() * r.unit();
         const world_point_type p = along_ray(heading, t);
         const float h = dune_height(p);
         if (h < 0.5f || fbm(p.x / 10.0f, p.y / 10.0f, 511u, 3) < 0.52f)

@@ -28,6 +28,19 @@ void paint_trail(canvas& strip)
     }
 }
 
+// Along the shore: little but a gull, a few shells and a clump of grass blown down from the dunes.
+void props_shore_view(canvas& strip)
+{
+    const float x0 = view_x(0);
+    paint_gull(strip, x0 + 700, 150, 20, 0.5f);
+    paint_gull(strip, x0 + 742, 172, 14, 0.1f);
+    paint_grass_patch(strip, x0 + 110, 700, 90, 30, 64, 0.85f, 10, 71u);
+    paint_shell(strip, x0 + 420, 640, 12, 0.2f, 72u);
+    paint_shell(strip, x0 + 610, 520, 7, 1.1f, 73u);
+    paint_pebble(strip, x0 + 300, 560, 6, 74u);
+    paint_pebble(strip, x0 + 318, 566, 4, 75u);
+}
+
 void props_sea_view(canvas& strip)
 {
     const float x0 = view_x(1);
@@ -112,6 +125,7 @@ void props_dune_view(canvas& strip)
 
 void paint_beach_props(canvas& strip)
 {
+    props_shore_view(strip);
     props_sea_view(strip);
     props_rocks(strip);
     props_dune_view(strip);

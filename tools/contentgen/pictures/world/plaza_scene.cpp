@@ -23,7 +23,7 @@ const int width = 1024, height = 768;
 const ground_view_type view{196, 887, 3.0f};
 const float plaza_depth = 9.0f;     // metres to the plaza's middle
 const float plaza_offset = -1.5f;   // and to the side, keeping the lower right quiet
-const float wood_depth = 24.0f;     // where the trees begin
+const float wood_depth = 31.0f;     // where the trees begin
 const float centre_x = 512;
 
 float lateral_of(float x, float z) { return (x - centre_x) / view.focal * z; }
@@ -162,6 +162,12 @@ canvas paint_plaza_scene()
     paint_path(c);
     paint_plaza_floor(c);
     paint_plaza_ring(c, view, centre_x, plaza_offset, plaza_depth, true);
+    // The low sun's warmth washing in from the left, and the corners settling into shade.
+    transform(c, [](color old, float x, float y) {
+        const float warm = 0.1f * (1.0f - x / width) * (1.0f - 0.5f * y / height);
+        return color{clamp01(old.r + warm), clamp01(old.g + warm * 0.75f), clamp01(old.b + warm * 0.35f), old.a};
+    });
+    vignette(c, 0.3f, 0.6f, rgb(30, 34, 30));
     paint_grass_patch(c, 90, 740, 120, 30, 70, 0.25f, 14, 91u);
     paint_grass_patch(c, 300, 760, 80, 14, 50, 0.25f, 8, 92u);
     rng r(93u);

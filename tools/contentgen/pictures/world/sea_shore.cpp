@@ -117,9 +117,10 @@ color sea_color(const sky_type& sky, const ground_view_type& view, const ground_
     const float width = 22.0f + yy * 0.55f;
     const float path = std::exp(-(dx * dx) / (width * width)) * smoothstep(0.0f, 6.0f, yy) * sky.sun_visible;
     if (path > 0.002f) {
-        const float spark = filtered_fbm(g.u / 0.16f, g.v / 0.7f, seed + 7u, 3, fp / 0.16f);
-        const float s = smoothstep(0.52f, 0.7f, spark);
-        c = mix(c, rgb(255, 232, 176), clamp01(path * (0.12f + 0.95f * s)));
+        // A column of warm light broken into glints by the waves.
+        const float spark = filtered_fbm(g.u / 0.5f, g.v / 1.6f, seed + 7u, 4, fp / 0.5f);
+        const float s = smoothstep(0.5f, 0.66f, spark);
+        c = mix(c, rgb(255, 232, 176), clamp01(path * (0.3f + 0.9f * s) * (0.55f + 0.45f * (1.0f - near))));
     }
 
     float face = 0, foam = 0;
@@ -153,5 +154,10 @@ color beach_color(const sky_type& sky, const ground_view_type& view, const groun
     const float lace = smoothstep(0.4f, 0.62f, filtered_fbm(g.u / 0.25f, g.v / 0.25f, seed + 33u, 3, fp / 0.25f));
     const float rim = std::exp(-std::abs(back - reach) / 0.12f) * lace;
     c = mix(c, rgb(246, 242, 232), clamp01(rim) * 0.8f);
+    // The high-tide line: a ragged band of dried weed and broken shell further up the beach.
+    const float tide = 3.4f + edge_noise * 1.2f;
+    const float bits = smoothstep(0.56f, 0.7f, filtered_fbm(g.u / 0.12f, g.v / 0.12f, seed + 34u, 3, fp / 0.12f));
+    const float line = std::exp(-std::pow((back - tide) / 0.22f, 2.0f)) * bits;
+    c = mix(c, rgb(112, 94, 66), clamp01(line) * 0.5f);
     return opaque(c);
 }

@@ -212,9 +212,11 @@ void paint_stump(canvas& c, float cx, float cy, float rx, float ry)
              [=](float px, float py) {
                  const float dx = (px - pith_x) / rx, dy = (py - pith_y) / ry;
                  const float rr = std::sqrt(dx * dx + dy * dy);
-                 const float wobble = fbm(std::atan2(dy, dx) * 1.5f + 4.0f, rr * 3.0f, 72u, 3) * 0.06f;
+                 // Round the rings the noise is read on a circle, so it closes without a seam.
+                 const float ang = std::atan2(dy, dx), ca = std::cos(ang), sa = std::sin(ang);
+                 const float wobble = fbm(ca + 4.0f + rr * 3.0f, sa, 72u, 3) * 0.06f;
                  const float ring = 0.5f + 0.5f * std::cos((rr + wobble) * 58.0f);
-                 const float crack = smoothstep(0.9f, 0.97f, ridged(std::atan2(dy, dx) * 3.0f, rr * 2.0f, 73u, 3)) *
+                 const float crack = smoothstep(0.9f, 0.97f, ridged(ca * 2.5f + rr * 2.0f, sa * 2.5f, 73u, 3)) *
                                      smoothstep(0.2f, 0.6f, rr);
                  color k = mix(rgb(176, 136, 92), rgb(214, 176, 124), ring * 0.6f + fbm(px / 30.0f, py / 10.0f, 74u, 3) * 0.4f);
                  // Weathered grey towards the rim, a dark band of bark round it.
@@ -292,7 +294,7 @@ void paint_fallen_tree(canvas& c, vec2 a, vec2 b, float thick)
     const float rr = thick * 1.5f;
     auto plate = [=](float px, float py) {
         const float ang = std::atan2(py - a.y, px - a.x);
-        const float edge = rr * (0.8f + 0.25f * fbm(ang * 2.0f + 5.0f, 0.5f, 81u, 4));
+        const float edge = rr * (0.8f + 0.25f * fbm(std::cos(ang) * 2.0f + 5.0f, std::sin(ang) * 2.0f, 81u, 4));
         return sd_ellipse(px, py, a.x, a.y, edge * 0.55f, edge) + (fbm(px / 6.0f, py / 6.0f, 82u, 3) - 0.5f) * 6.0f;
     };
     fill_sdf(c, plate, [=](float px, float py) {
