@@ -2,6 +2,7 @@
 
 #include "core/progress_rules.h"
 #include "core/state.h"
+#include "games/mancala/mancala_screen.h"
 #include "presentation/flight.h"
 #include "presentation/page_screens.h"
 #include "presentation/sound.h"
@@ -27,6 +28,8 @@ void run_scene()
 void run_game()
 {
     mark_game_found();
+    if (app.game_name == "mancala")
+        mancala_screen();
     draw_corner_icon();
 }
 

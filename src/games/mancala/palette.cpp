@@ -6,7 +6,7 @@
 std::array<palette_color, 23> build_rainbow_palette()
 {
     std::array<palette_color, 23> palette{};
-    const platform::Pixmap strip = platform::load_pixmap(app.data_dir + "/images/rainbow.bmp");
+    const platform::Pixmap strip = platform::load_pixmap(app.data_dir + "images/rainbow.bmp");
     if (!strip)
         return palette;
     const int step = platform::pixmap_width(strip) / 22;

@@ -10,6 +10,7 @@
 #include "core/startup.h"
 #include "core/world_records.h"
 #include "games/hexagon/hexagon_state.h"
+#include "games/mancala/mancala_state.h"
 #include "platform/events.h"
 #include "platform/system.h"
 #include "presentation/buttons.h"
@@ -36,6 +37,7 @@ void reset_game_state()
     menu = menu_state{};
     options_screen_pictures = options_screen_state{};
     hexagon = hexagon_state{};
+    mancala = mancala_state{};
 }
 
 std::shared_ptr<size_t> feed_input(std::vector<std::function<void()>> steps)

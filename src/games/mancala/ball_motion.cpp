@@ -1,0 +1,167 @@
+#include "games/mancala/ball_motion.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "core/content_tables.h"
+#include "games/mancala/mancala_rules.h"
+#include "games/mancala/mancala_state.h"
+
+namespace {
+
+constexpr int layer_size = 21;  // positions of one layer; a higher layer reuses them
+
+// Where a ball travelling along a lane turns to change lanes, and which dish it passes once it
+// has changed lanes; both depend on whose move it is.
+struct corners_type {
+    int turn_a = 0, turn_b = 0;  // horizontal travel turns vertical at these dishes
+    int renumber_from = 0, renumber_to = 0;
+};
+
+corners_type corners()
+{
+    if (mancala.turn == player_side)
+        return {player_store, 1, 1, 13};
+    return {wizard_store, 8, 8, 6};
+}
+
+} // namespace
+
+ball_offset ball_offset_at(int k)
+{
+    table_reader r = restore_table(table_id::ball_offsets);
+    for (int i = 1; i < k; ++i) {
+        read_int(r);
+        read_int(r);
+    }
+    ball_offset o;
+    o.dx = read_int(r);
+    o.dy = read_int(r);
+    return o;
+}
+
+void fill_dish_positions()
+{
+    for (int i = 0; i <= 7; ++i) {
+        mancala.dish_x[i] = board_left + dish_spacing * i;
+        mancala.dish_y[i] = board_mid_y;
+    }
+    for (int i = 1; i <= 6; ++i) {
+        mancala.dish_y[i] = board_mid_y - row_offset;
+        mancala.dish_x[14 - i] = mancala.dish_x[i];
+        mancala.dish_y[14 - i] = board_mid_y + row_offset;
+    }
+}
+
+void start_hop(int slot)
+{
+    mancala_type& b = mancala.balls[slot];
+    b.dx = hop_dx;
+    b.dy = hop_dy;
+    if (b.dish < player_store) {
+        b.dx = -hop_dx;
+        b.dy = -hop_dy;
+        b.y -= track_offset;
+    } else {
+        b.y += track_offset;
+    }
+    b.steps = 0;
+    b.moving = along_lane;
+}
+
+void animate_balls()
+{
+    // Balls set moving by a move or a capture that starts inside this step wait for the next
+    // step, so that all balls of a move stay in step with one another.
+    std::array<int, ball_count + 1> start_state{};
+    for (int i = 1; i <= ball_count; ++i)
+        start_state[i] = mancala.balls[i].moving;
+
+    const corners_type c = corners();
+    bool arrived = false, capture_done = false;
+    for (int i = 1; i <= ball_count; ++i) {
+        mancala_type& b = mancala.balls[i];
+        const int m = start_state[i];
+        if (m == along_lane || m == between_lanes) {
+            if (m == along_lane)
+                b.x += b.dx;
+            else
+                b.y += b.dy;
+            if (++b.steps < hop_steps)
+                continue;
+            b.steps = 0;
+            if (m == between_lanes) {
+                b.moving = along_lane;
+                b.dx = -b.dx;
+                if (b.dish == c.renumber_from)
+                    b.dish = c.renumber_to;
+            } else {
+                b.dish = b.dish == 0 ? 13 : b.dish - 1;
+            }
+            if (b.dish == b.dest && !arrived) {
+                arrived = true;
+                b.dish = dish_in_hand;
+                b.moving = at_rest;
+                place_ball(i, b.dest);
+            } else if (m == along_lane && (b.dish == c.turn_a || b.dish == c.turn_b)) {
+                b.dy = -b.dy;
+                b.moving = between_lanes;
+            }
+        } else if (m == capture_slide) {
+            b.x += b.dx;
+            if (++b.steps == mancala.capture_steps)
+                capture_done = true;
+        }
+    }
+    if (!capture_done)
+        return;
+    for (int i = 1; i <= ball_count; ++i) {
+        mancala_type& b = mancala.balls[i];
+        if (b.moving != capture_slide)
+            continue;
+        b.moving = at_rest;
+        place_ball(i, b.dest);
+    }
+    mancala.capture_steps = 0;
+}
+
+void place_ball(int slot, int dish)
+{
+    int k = count_balls(dish) + 1;
+    int z = 0;
+    if (k > 2 * layer_size) {
+        z = 2;
+        k -= 2 * layer_size;
+    }
+    if (k > layer_size) {
+        z = 1;
+        k -= layer_size;
+    }
+    const ball_offset o = ball_offset_at(k);
+    mancala_type& b = mancala.balls[slot];
+    b.x = static_cast<float>(mancala.dish_x[dish] + o.dx);
+    b.y = static_cast<float>(mancala.dish_y[dish] + o.dy);
+    b.dish = dish;
+    b.z = z;
+    b.dest = 0;
+    resolve_move(dish);
+}
+
+void start_capture(int dish)
+{
+    mancala.capture_dish = dish;
+    const bool player = mancala.turn == player_side;
+    const int store = player ? player_store : wizard_store;
+    const float v = player ? hop_dx : -hop_dx;
+    mancala.capture_steps = std::abs(store - dish) * hop_steps;
+    for (int i = 1; i <= ball_count; ++i) {
+        mancala_type& b = mancala.balls[i];
+        if (b.dish != dish && b.dish != 14 - dish)
+            continue;
+        b.moving = capture_slide;
+        b.dest = store;
+        b.steps = 0;
+        b.dx = v;
+        b.y += b.dish >= player_store ? track_offset : -track_offset;
+    }
+}

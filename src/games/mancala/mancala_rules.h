@@ -1,0 +1,24 @@
+#pragma once
+
+// The rules of a round, applied to the 48 balls: counts are always counted from resting balls.
+
+// Resting balls in the dish; travelling balls are never counted.
+int count_balls(int dish);
+bool balls_moving();
+// Side 1 (the player) is dishes 8..13, side 2 (the Wizard) dishes 1..6.
+bool side_empty(int side);
+// A store holds more than 24 balls, or neither side can move.
+bool round_over();
+// The dish after `dish` when `side` sows: backwards round the board, the opponent's store skipped.
+int next_dish(int dish, int side);
+// New deal: 24 balls a side, the player to move; four wins start counting again.
+void deal_round();
+void reset_move_state();
+// Sends every ball of the dish on its way for the side to move; the dish holds balls.
+void start_sowing(int dish);
+// After a ball has been placed in the dish: once nothing moves, captures, extra turns, the
+// hand-over and the Wizard's reply.
+void resolve_move(int dish);
+// Once a pass while nothing moves: settles a finished round (sound, win) and hands the turn over
+// when a side has no move.
+void check_round();

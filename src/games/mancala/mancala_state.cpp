@@ -1,0 +1,3 @@
+#include "games/mancala/mancala_state.h"
+
+mancala_state mancala;
