@@ -2,6 +2,7 @@
 
 #include "core/progress_rules.h"
 #include "core/state.h"
+#include "games/hexagon/hexagon_screen.h"
 #include "games/mancala/mancala_screen.h"
 #include "presentation/flight.h"
 #include "presentation/page_screens.h"
@@ -36,6 +37,8 @@ void run_game()
 void run_puzzle()
 {
     mark_puzzle_found();
+    if (app.puzzle_name == "hexagon2")
+        hexagon_screen();
     draw_corner_icon();
 }
 

@@ -1,5 +1,6 @@
 #include "games/hexagon/hexagon_file.h"
 
+#include <array>
 #include <string>
 
 #include "core/helpers.h"
@@ -10,6 +11,20 @@
 namespace {
 
 std::string hexagon_path() { return app.save_dir + app.player_icon.name + "_hexagon2.txt"; }
+
+// Every piece number once: anything else would draw some piece twice and lose another, or
+// name a piece that does not exist.
+bool holds_every_piece(const std::array<int, hexagon_piece_count + 1>& order)
+{
+    std::array<bool, hexagon_piece_count + 1> seen{};
+    for (int k = 1; k <= hexagon_piece_count; ++k) {
+        const int p = order[k];
+        if (p < 1 || p > hexagon_piece_count || seen[p])
+            return false;
+        seen[p] = true;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -53,6 +68,7 @@ bool load_hexagon_progress()
     if (!platform::open_for_reading(f, hexagon_path()))
         return false;
     hexagon.group_counter = platform::parse_number(platform::read_line(f));
+    std::array<int, hexagon_piece_count + 1> order{};
     for (int n = 1; n <= hexagon_piece_count; ++n) {
         piece_type& p = hexagon.pieces[n];
         p.group = platform::parse_number(platform::read_line(f));
@@ -60,8 +76,11 @@ bool load_hexagon_progress()
         p.y = platform::parse_number(platform::read_line(f));
         p.locked = platform::parse_number(platform::read_line(f));
         p.flashed = 0;
-        hexagon.draw_order[n] = platform::parse_number(platform::read_line(f));
+        order[n] = platform::parse_number(platform::read_line(f));
     }
     platform::close_file(f);
+    // A damaged stack is left as loading made it; positions, groups and locks are taken as read.
+    if (holds_every_piece(order))
+        hexagon.draw_order = order;
     return true;
 }
