@@ -17,7 +17,9 @@
 #include "presentation/flight.h"
 #include "presentation/page_screens.h"
 #include "presentation/sound.h"
+#include "presentation/text_helpers.h"
 #include "presentation/text_pages.h"
+#include "screens/game_book.h"
 #include "screens/menu.h"
 #include "screens/options_screen.h"
 #include "screens/title_icons.h"
@@ -37,6 +39,8 @@ void reset_game_state()
     menu = menu_state{};
     options_screen_pictures = options_screen_state{};
     hexagon = hexagon_state{};
+    text_helpers = text_helper_state{};
+    game_book = game_book_state{};
     mancala = mancala_state{};
 }
 
