@@ -51,20 +51,6 @@ color foliage_color(float x, float y, float scale, float depth, uint32_t seed)
     return opaque(ramp(stops, 5, t));
 }
 
-color grass_color(float x, float y, float scale, float light, uint32_t seed)
-{
-    const float u = x / scale, v = y / scale;
-    const float tuft = fbm(u, v, seed, 4);
-    const float blades = fbm(u * 9.0f, v * 2.2f, seed + 2u, 3);
-    static const color stops[] = {rgb(58, 84, 40), rgb(98, 126, 52), rgb(150, 156, 70), rgb(206, 188, 108)};
-    const float t = clamp01(tuft * 0.55f + (blades - 0.5f) * 0.55f + light * 0.45f - 0.08f);
-    color c = ramp(stops, 4, t);
-    const float flower = smoothstep(0.93f, 0.97f, grain(static_cast<int>(x / 2), static_cast<int>(y / 2), seed + 7u)) *
-                         smoothstep(0.55f, 0.7f, fbm(u * 0.6f, v * 0.6f, seed + 8u, 2));
-    c = mix(c, rgb(246, 226, 140), flower * 0.7f);
-    return lit_by_evening(c, 0.55f + 0.45f * light);
-}
-
 color bark_color(float x, float y, float u, float scale, uint32_t seed)
 {
     const float furrow = ridged(x / (scale * 0.22f), y / (scale * 2.4f), seed, 4);
@@ -77,16 +63,4 @@ color bark_color(float x, float y, float u, float scale, uint32_t seed)
                        smoothstep(-0.1f, 0.8f, u);
     c = mix(c, rgb(78, 104, 46), moss * 0.7f);
     return lit_by_evening(c, light);
-}
-
-color earth_color(float x, float y, float scale, float light, uint32_t seed)
-{
-    const float u = x / scale, v = y / scale;
-    const float n = fbm(u, v, seed, 5);
-    color c = mix(rgb(132, 102, 74), rgb(196, 160, 116), n);
-    const float pebble = smoothstep(0.9f, 0.96f, grain(static_cast<int>(x / 2), static_cast<int>(y), seed + 3u));
-    c = mix(c, rgb(210, 200, 184), pebble * 0.45f);
-    const float rut = fbm(u * 3.0f, v * 0.7f, seed + 4u, 3);
-    c = scaled(c, 0.9f + rut * 0.2f);
-    return lit_by_evening(c, 0.5f + 0.5f * light);
 }

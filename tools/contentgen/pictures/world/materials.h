@@ -12,9 +12,5 @@ color stone_color(float x, float y, float scale, float light, uint32_t seed);
 // Leafy foliage: clumps lit from the upper left, darker inside the mass. `depth` 0..1 says
 // how far inside the canopy the point lies.
 color foliage_color(float x, float y, float scale, float depth, uint32_t seed);
-// Meadow grass seen from above: green-gold, in tufts.
-color grass_color(float x, float y, float scale, float light, uint32_t seed);
 // Tree bark: vertical furrows, light from the left across the trunk (u = -1 left edge .. 1 right).
 color bark_color(float x, float y, float u, float scale, uint32_t seed);
-// Bare earth of a trodden path.
-color earth_color(float x, float y, float scale, float light, uint32_t seed);

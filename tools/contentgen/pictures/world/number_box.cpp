@@ -50,7 +50,7 @@ void carve_text(canvas& c, const std::string& text, int px, float cx, float cy, 
 
 canvas paint_closed_box()
 {
-    const int w = 119, h = 74, k = 4;
+    const int w = number_box_w, h = number_box_h, k = 4;
     return supersampled(w, h, k, [&](canvas& c, float s) {
         // Corners of the box in final pixels, scaled up for drawing.
         auto P = [s](float x, float y) { return vec2{x * s, y * s}; };

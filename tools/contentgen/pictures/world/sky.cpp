@@ -89,56 +89,74 @@ void paint_clouds(canvas& c, const sky_type& s, float x0, float x1, float y_high
         const float far = clamp01((base - y_high) / std::max(y_low - y_high, 1.0f));
         const float w = size * r.range(0.6f, 1.35f) * (1.0f - 0.45f * far);
         const float h = w * r.range(0.2f, 0.32f) * (1.0f - 0.3f * far);
-        const int n = 4 + static_cast<int>(w / 55.0f);
+        // A heap of round puffs: big ones along the base first, smaller ones piled on top.
         std::vector<puff_type> puffs;
+        const int n = 4 + static_cast<int>(w / 55.0f);
         for (int j = 0; j < n; ++j) {
             const float t = (static_cast<float>(j) + 0.5f) / static_cast<float>(n);
-            const float rad = h * (0.32f + 0.68f * std::sin(3.14159f * t)) * r.range(0.7f, 1.15f);
-            puffs.push_back({cx - w / 2 + t * w + r.range(-0.3f, 0.3f) * w / n, base - rad * r.range(0.35f, 0.75f), rad});
+            const float rad = h * (0.3f + 0.5f * std::sin(3.14159f * t)) * r.range(0.75f, 1.1f);
+            puffs.push_back({cx - w / 2 + t * w + r.range(-0.3f, 0.3f) * w / n, base - rad * r.range(0.3f, 0.5f), rad});
         }
-        const float k = h * 0.3f;
-        auto puffs_only = [&](float x, float y) {
+        const int tops = 2 + static_cast<int>(w / 120.0f);
+        for (int j = 0; j < tops; ++j) {
+            const float t = r.range(0.2f, 0.8f);
+            const float rad = h * r.range(0.35f, 0.6f) * (0.6f + 0.4f * std::sin(3.14159f * t));
+            puffs.push_back({cx - w / 2 + t * w, base - h * r.range(0.55f, 0.85f), rad});
+        }
+        const float dxs = dx_to_sun(s, cx), dys = base - h * 0.5f - s.sun_y;
+        const float ls = std::sqrt(dxs * dxs + dys * dys) + 1e-3f;
+        const float lx = -dxs / ls, ly = -dys / ls;  // towards the sun, on the picture
+        const float near_sun = std::exp(-ls / 520.0f);
+        const float facing = sun_facing(s, cx);
+        const color shadow = mix(rgb(150, 136, 170), rgb(176, 150, 170), facing);
+        const color middle = mix(rgb(222, 188, 196), rgb(242, 202, 188), facing);
+        const color light = mix(rgb(252, 226, 210), rgb(255, 238, 208), facing);
+        const color rim = rgb(255, 248, 228);
+        // One soft outline for the whole heap, light from both the heap's roundness and the
+        // nearest puff's, so the lobes show without the cloud falling apart into balls.
+        const float k = h * 0.25f;
+        auto heap = [&](float x, float y) {
             float d = 1e9f;
             for (const puff_type& p : puffs)
                 d = d > 1e8f ? sd_circle(x, y, p.x, p.y, p.r) : smooth_union(d, sd_circle(x, y, p.x, p.y, p.r), k);
             return d;
         };
-        auto body = [&](float x, float y) {
-            const float d = puffs_only(x, y);
-            // A flat, slightly soft underside.
-            const float under = y - base;
-            return -smooth_union(-d, -under, h * 0.15f);
-        };
-        const float dxs = dx_to_sun(s, cx), dys = base - h * 0.5f - s.sun_y;
-        const float ls = std::sqrt(dxs * dxs + dys * dys) + 1e-3f;
-        const float lx = -dxs / ls, ly = -dys / ls;  // towards the sun
-        const float near_sun = std::exp(-ls / 520.0f);
-        const float facing = sun_facing(s, cx);
-        const color shadow = mix(rgb(170, 150, 176), rgb(188, 160, 170), facing);
-        const color middle = mix(rgb(226, 190, 194), rgb(244, 204, 186), facing);
-        const color light = mix(rgb(250, 222, 206), rgb(255, 236, 206), facing);
-        const color rim = rgb(255, 248, 228);
-        const float soft = std::max(3.0f, h * 0.22f);
+        const float soft = std::max(3.0f, h * 0.16f);
+        const float billow_scale = std::max(h * 0.18f, 3.0f);
         const int bx0 = static_cast<int>(cx - w / 2 - h * 1.2f), bx1 = static_cast<int>(cx + w / 2 + h * 1.2f);
-        const int by0 = static_cast<int>(base - h * 2.4f), by1 = static_cast<int>(base + soft + 4);
+        const int by0 = static_cast<int>(base - h * 2.2f), by1 = static_cast<int>(base + soft + 3);
         for (int py = std::max(by0, 0); py <= std::min(by1, c.h - 1); ++py)
             for (int px = bx0; px <= bx1; ++px) {
                 const float x = px + 0.5f, y = py + 0.5f;
-                const float wx = s.period > 0 ? std::fmod(x + s.period, s.period) : x;
-                const float billow = (fbm(x / (h * 0.3f), y / (h * 0.3f), seed + 7u, 4) - 0.5f) * h * 0.45f;
-                const float d = body(x, y) + billow;
+                const float billow = (fbm(x / billow_scale, y / billow_scale, seed + 7u, 3) - 0.5f) * h * 0.22f;
+                const float d = heap(x, y) + billow;
                 if (d > soft)
                     continue;
-                // Each cloud is a heap of domes lit from the sun's side.
-                const float lit = dome_light_from(puffs_only, x, y, h * 0.55f, lx, ly, 0.55f);
+                const float under = smoothstep(base + soft, base - soft * 1.5f, y);
+                if (under <= 0)
+                    continue;
+                // The puffs' own light, weighted softly towards the one nearest the eye.
+                float own_sum = 0, weights = 0;
+                for (const puff_type& p : puffs) {
+                    const float nx = (x - p.x) / p.r, ny = (y - p.y) / p.r;
+                    const float q = 1.0f - nx * nx - ny * ny;
+                    if (q <= 0)
+                        continue;
+                    const float nz = std::sqrt(q);
+                    const float weight = std::exp((nz * p.r - p.y * 0.3f) / (h * 0.12f) - 20.0f) * q;
+                    own_sum += weight * clamp01(0.5f + 0.5f * (nx * lx + ny * ly) + 0.2f * nz);
+                    weights += weight;
+                }
+                const float own = weights > 0 ? own_sum / weights : 0.5f;
+                const float whole = dome_light_from(heap, x, y, h * 0.6f, lx, ly, 0.5f);
+                const float lit = clamp01(0.55f * whole + 0.45f * own);
                 const float up = clamp01((base - y) / (h * 1.3f));
-                const float inner = smoothstep(0.0f, h * 0.5f, -d);
-                const float t = clamp01(0.15f + 0.65f * lit + 0.3f * up - 0.1f * inner);
+                const float t = clamp01(0.1f + 0.7f * lit + 0.3f * up);
                 color col = t < 0.5f ? mix(shadow, middle, t * 2) : mix(middle, light, (t - 0.5f) * 2);
-                col = mix(col, rim, clamp01((lit - 0.75f) * 3.0f) * (1.0f - inner) * (0.35f + near_sun));
-                const float a = (1.0f - smoothstep(-soft, soft * 0.4f, d)) * 0.96f;
-                const int wpx = static_cast<int>(std::floor(wx));
-                blend_pixel(c, wpx, py, col, a);
+                col = mix(col, rim, clamp01((lit - 0.7f) * 2.5f) * smoothstep(-h * 0.2f, 0.0f, d) * (0.4f + near_sun));
+                const float a = (1.0f - smoothstep(-soft, soft * 0.4f, d)) * under * 0.97f;
+                const float wx = s.period > 0 ? std::fmod(x + s.period, s.period) : x;
+                blend_pixel(c, static_cast<int>(std::floor(wx)), py, col, a);
             }
     }
 }

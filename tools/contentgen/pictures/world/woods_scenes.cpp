@@ -5,6 +5,7 @@
 
 #include "forest.h"
 #include "materials.h"
+#include "number_box.h"
 #include "paint_kit.h"
 #include "raster/noise.h"
 #include "raster/rng.h"
@@ -215,7 +216,10 @@ void paint_stump(canvas& c, float cx, float cy, float rx, float ry)
                  // Round the rings the noise is read on a circle, so it closes without a seam.
                  const float ang = std::atan2(dy, dx), ca = std::cos(ang), sa = std::sin(ang);
                  const float wobble = fbm(ca + 4.0f + rr * 3.0f, sa, 72u, 3) * 0.06f;
-                 const float ring = 0.5f + 0.5f * std::cos((rr + wobble) * 58.0f);
+                 // Thin dark latewood lines in paler wood.
+                 const float ring_pos = (rr + wobble) * 9.0f;
+                 const float ring_f = ring_pos - std::floor(ring_pos);
+                 const float ring = 1.0f - smoothstep(0.78f, 0.86f, ring_f) * (1.0f - smoothstep(0.94f, 1.0f, ring_f));
                  const float crack = smoothstep(0.9f, 0.97f, ridged(ca * 2.5f + rr * 2.0f, sa * 2.5f, 73u, 3)) *
                                      smoothstep(0.2f, 0.6f, rr);
                  color k = mix(rgb(176, 136, 92), rgb(214, 176, 124), ring * 0.6f + fbm(px / 30.0f, py / 10.0f, 74u, 3) * 0.4f);
@@ -264,12 +268,15 @@ canvas paint_stump_scene()
     paint_forest_trees(c, f, {{5.8f, 12.0f, 0.6f, -0.01f}});
     paint_canopy(c, f, 130.0f);
     paint_undergrowth(c, f, 66u, 600.0f);
-    paint_stump(c, 272, 662, 176, 44);
-    // The box's spot: a soft shadow where it stands, so it sits on the wood.
-    fill_sdf_soft(c, [](float px, float py) { return sd_ellipse(px, py, 278, 675, 62, 9); }, rgb(52, 34, 22, 0.5f), 9.0f,
-                  200, 655, 360, 700);
-    fill_sdf_soft(c, [](float px, float py) { return sd_ellipse(px, py, 276, 676, 56, 5); }, rgb(40, 26, 18, 0.4f), 3.0f,
-                  210, 665, 345, 690);
+    // The stump's flat top takes the box's foot; a soft shadow where it stands makes it sit there.
+    const float box_mid = number_box_x + number_box_w / 2.0f, box_foot = number_box_y + number_box_h;
+    paint_stump(c, box_mid, box_foot - 16.0f, 176, 44);
+    fill_sdf_soft(c, [=](float px, float py) { return sd_ellipse(px, py, box_mid + 6, box_foot - 3, 62, 9); },
+                  rgb(52, 34, 22, 0.5f), 9.0f, static_cast<int>(box_mid - 80), static_cast<int>(box_foot - 25),
+                  static_cast<int>(box_mid + 90), static_cast<int>(box_foot + 25));
+    fill_sdf_soft(c, [=](float px, float py) { return sd_ellipse(px, py, box_mid + 4, box_foot - 2, 56, 5); },
+                  rgb(40, 26, 18, 0.4f), 3.0f, static_cast<int>(box_mid - 70), static_cast<int>(box_foot - 15),
+                  static_cast<int>(box_mid + 80), static_cast<int>(box_foot + 15));
     paint_toadstool(c, 118, 742, 26);
     paint_toadstool(c, 146, 750, 17);
     paint_fern(c, 470, 760, 120, 67u);
@@ -290,21 +297,33 @@ void paint_fallen_tree(canvas& c, vec2 a, vec2 b, float thick)
     fill_sdf_soft(c, [=](float px, float py) { return sd_segment(px, py, {a.x, a.y + thick * 0.45f}, {b.x, b.y + thick * 0.4f}, thick * 0.35f); },
                   rgb(20, 20, 14, 0.55f), thick * 0.4f, static_cast<int>(std::min(a.x, b.x) - thick), static_cast<int>(std::min(a.y, b.y) - thick),
                   static_cast<int>(std::max(a.x, b.x) + thick), static_cast<int>(std::max(a.y, b.y) + thick * 1.5f));
-    // Root plate: a ragged disc of roots and earth standing on edge.
+    // Root plate: a disc of earth torn up on edge, roots radiating out of it.
     const float rr = thick * 1.5f;
     auto plate = [=](float px, float py) {
         const float ang = std::atan2(py - a.y, px - a.x);
         const float edge = rr * (0.8f + 0.25f * fbm(std::cos(ang) * 2.0f + 5.0f, std::sin(ang) * 2.0f, 81u, 4));
-        return sd_ellipse(px, py, a.x, a.y, edge * 0.55f, edge) + (fbm(px / 6.0f, py / 6.0f, 82u, 3) - 0.5f) * 6.0f;
+        return sd_ellipse(px, py, a.x, a.y, edge * 0.55f, edge);
     };
     fill_sdf(c, plate, [=](float px, float py) {
         const float n = fbm(px / 9.0f, py / 9.0f, 83u, 4);
-        const float roots = smoothstep(0.6f, 0.8f, ridged(px / 14.0f, py / 14.0f, 84u, 3));
-        color k = mix(rgb(60, 44, 32), rgb(110, 82, 58), n);
-        k = mix(k, rgb(140, 110, 80), roots * 0.7f);
-        const float lit = clamp01(0.7f - (px - a.x) / rr * 0.5f);
-        return opaque(tinted(k, mix(rgb(110, 110, 110), rgb(255, 230, 200), lit)));
-    }, static_cast<int>(a.x - rr), static_cast<int>(a.y - rr * 1.1f), static_cast<int>(a.x + rr), static_cast<int>(a.y + rr * 1.1f));
+        const float d = std::hypot((px - a.x) / 0.55f, py - a.y) / rr;
+        color k = mix(rgb(52, 38, 28), rgb(118, 90, 62), n * 0.6f + smoothstep(0.3f, 0.95f, d) * 0.4f);
+        const float lit = clamp01(0.75f - (px - a.x) / rr * 0.9f - (py - a.y) / rr * 0.3f);
+        return opaque(tinted(k, mix(rgb(100, 100, 104), rgb(255, 228, 196), lit)));
+    }, static_cast<int>(a.x - rr), static_cast<int>(a.y - rr * 1.2f), static_cast<int>(a.x + rr), static_cast<int>(a.y + rr * 1.2f));
+    rng roots(87u);
+    for (int i = 0; i < 16; ++i) {
+        const float ang = i * 6.2831f / 16 + roots.range(-0.15f, 0.15f);
+        const float r0 = rr * 0.25f, r1 = rr * roots.range(0.95f, 1.35f);
+        std::vector<vec2> line;
+        for (int k = 0; k <= 6; ++k) {
+            const float t = k / 6.0f;
+            const float rad = r0 + (r1 - r0) * t;
+            const float wob = std::sin(t * 5.0f + i) * rr * 0.04f;
+            line.push_back({a.x + std::cos(ang) * rad * 0.55f + wob, a.y + std::sin(ang) * rad + wob + (t > 0.8f ? (t - 0.8f) * rr * 0.4f : 0.0f)});
+        }
+        stroke_polyline(c, line, std::max(1.5f, thick * 0.06f), rgb(92, 70, 50));
+    }
     // The trunk: round, lit from above left, thick moss along its top.
     fill_sdf(c, [=](float px, float py) {
         const float t = clamp01(((px - a.x) * ux + (py - a.y) * uy) / len);
@@ -320,12 +339,21 @@ void paint_fallen_tree(canvas& c, vec2 a, vec2 b, float thick)
         return opaque(tinted(k, mix(rgb(100, 104, 110), rgb(255, 232, 196), lit)));
     }, static_cast<int>(std::min(a.x, b.x) - thick), static_cast<int>(std::min(a.y, b.y) - thick),
        static_cast<int>(std::max(a.x, b.x) + thick), static_cast<int>(std::max(a.y, b.y) + thick));
-    // A few broken branches sticking up.
+    // A few broken branches still standing up from its upper side.
     for (int i = 0; i < 4; ++i) {
-        const float t = 0.45f + 0.14f * i;
-        const vec2 root{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t - thick * 0.3f};
-        const vec2 tip{root.x + thick * (0.3f + 0.2f * i), root.y - thick * (0.9f + 0.3f * (i % 2))};
-        stroke_line(c, root, tip, thick * 0.12f * (1.0f - 0.15f * i), rgb(96, 78, 62));
+        const float t = 0.42f + 0.15f * i;
+        const float half = thick * 0.5f * (1.0f - 0.3f * t);
+        const vec2 on{a.x + (b.x - a.x) * t + uy * half * 0.6f, a.y + (b.y - a.y) * t - ux * half * 0.6f};
+        const vec2 tip{on.x + thick * (0.25f + 0.15f * i), on.y - thick * (0.8f + 0.3f * (i % 2))};
+        const float w = thick * 0.13f * (1.0f - 0.15f * i);
+        fill_sdf(c, [=](float px, float py) { return sd_segment(px, py, on, tip, w * 0.5f); },
+                 [=](float px, float py) {
+                     const float across = ((px - on.x) * (tip.y - on.y) - (py - on.y) * (tip.x - on.x)) /
+                                          (std::hypot(tip.x - on.x, tip.y - on.y) * w * 0.5f);
+                     return opaque(mix(rgb(150, 124, 98), rgb(70, 56, 46), clamp01(0.5f - across * 0.5f)));
+                 },
+                 static_cast<int>(std::min(on.x, tip.x) - w), static_cast<int>(std::min(on.y, tip.y) - w),
+                 static_cast<int>(std::max(on.x, tip.x) + w), static_cast<int>(std::max(on.y, tip.y) + w));
     }
 }
 
@@ -349,6 +377,11 @@ canvas paint_fallen_tree_scene()
     paint_fern(c, 620, 560, 70, 78u);
     paint_fern(c, 250, 720, 100, 79u);
     paint_light_shafts(c, f, {{-260, 90, 0.38f}, {60, 60, 0.3f}, {360, 40, 0.26f}});
-    vignette(c, 0.35f, 0.55f, rgb(14, 24, 18));
+    // The way on lies in a bright evening mist: the picture is shown dimmed, so it keeps light.
+    transform(c, [](color old, float, float y) {
+        const float mist = 0.22f * (1.0f - 0.5f * y / height);
+        return with_alpha(mix(old, rgb(196, 192, 150), mist), old.a);
+    });
+    vignette(c, 0.25f, 0.6f, rgb(14, 24, 18));
     return c;
 }
