@@ -22,6 +22,7 @@
 #include "screens/game_book.h"
 #include "screens/menu.h"
 #include "screens/options_screen.h"
+#include "screens/reward.h"
 #include "screens/title_icons.h"
 #include "world/scene_model.h"
 
@@ -42,6 +43,7 @@ void reset_game_state()
     text_helpers = text_helper_state{};
     game_book = game_book_state{};
     mancala = mancala_state{};
+    reward = reward_state{};
 }
 
 std::shared_ptr<size_t> feed_input(std::vector<std::function<void()>> steps)
