@@ -9,6 +9,7 @@
 namespace {
 
 const float sqrt3 = 1.7320508f;
+const float plaza_hex_radius = 0.95f;  // corner radius of one mosaic hexagon
 const float pi = 3.14159265f;
 const float tessera = 0.075f;     // size of one mosaic stone
 const float hex_joint = 0.055f;   // the slate band round each hexagon

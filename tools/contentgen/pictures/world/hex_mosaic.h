@@ -5,7 +5,6 @@
 // rows of four, three and four (the jigsaw's own layout). Coordinates are ground metres with
 // the plaza's centre at the origin, u to the right and v away from the viewer.
 inline constexpr float plaza_radius = 6.0f;
-inline constexpr float plaza_hex_radius = 0.95f;  // corner radius of one mosaic hexagon
 
 // Colour of the plaza floor at a ground point; `footprint` is the ground size of one pixel, so
 // joints finer than a pixel blend into their surroundings. `coverage` is 0 outside the plaza.

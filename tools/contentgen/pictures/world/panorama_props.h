@@ -1,6 +1,6 @@
 #pragma once
 #include "raster/canvas.h"
 
-// The things standing about the beach views: driftwood, shells and gulls by the sea, the rocks,
-// grass on the dunes.
+// The things lying about the beach views: gulls, shells and driftwood by the sea, the rocks at
+// the waterline, a half-buried sand fence before the dunes.
 void paint_beach_props(canvas& strip);

@@ -40,14 +40,14 @@ struct puff_type {
     float x, y, r;
 };
 
-} // namespace
-
 float sun_facing(const sky_type& s, float x)
 {
     if (s.period > 0)
         return 0.5f + 0.5f * std::cos(two_pi * dx_to_sun(s, x) / s.period);
     return clamp01(1.0f - std::abs(dx_to_sun(s, x)) / 2200.0f);
 }
+
+} // namespace
 
 color sky_gradient(const sky_type& s, float x, float y)
 {

@@ -24,5 +24,3 @@ color sky_gradient(const sky_type& s, float x, float y);
 // the columns x0..x1, their bases between rows y_low and y_high, lit from the sun.
 void paint_clouds(canvas& c, const sky_type& s, float x0, float x1, float y_high, float y_low, int count,
                   float size, uint32_t seed);
-// 1 looking towards the sun, 0 looking away from it.
-float sun_facing(const sky_type& s, float x);

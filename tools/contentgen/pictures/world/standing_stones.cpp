@@ -13,6 +13,14 @@
 
 namespace {
 
+struct standing_stone_type {
+    float angle;   // round the plaza, degrees; 90 is its far side
+    float height;  // metres
+    float width;   // metres
+    float lean;    // pixels of lean per pixel of height
+    uint32_t seed;
+};
+
 const standing_stone_type ring_stones[] = {{10, 1.8f, 0.8f, 0.02f, 5u},  {36, 1.5f, 0.7f, 0.06f, 3u},
                                            {62, 1.7f, 0.75f, 0.04f, 1u}, {118, 1.9f, 0.8f, -0.03f, 2u},
                                            {144, 1.6f, 0.7f, -0.05f, 4u}, {170, 1.4f, 0.75f, -0.02f, 6u},
@@ -21,8 +29,8 @@ const standing_stone_type ring_stones[] = {{10, 1.8f, 0.8f, 0.02f, 5u},  {36, 1.
 const float ring_radius = plaza_radius + 0.55f;
 const float to_radians = 3.14159265f / 180.0f;
 
-} // namespace
-
+// One stone with its foot at (bx, by), `w` × `h` pixels, its shadow thrown away from the
+// viewer and to the right by the low sun behind.
 void paint_standing_stone(canvas& c, float bx, float by, float w, float h, float lean, uint32_t seed)
 {
     const vec2 s0{bx + w * 0.3f, by}, s1{bx + w * 1.6f + h * 0.25f, by - h * 0.18f};
@@ -56,6 +64,8 @@ void paint_standing_stone(canvas& c, float bx, float by, float w, float h, float
        static_cast<int>(bx + w + std::abs(lean) * h + 4), static_cast<int>(by + 3));
     paint_grass_patch(c, bx, by, w * 0.7f, std::max(2.0f, w * 0.06f), std::max(5.0f, h * 0.12f), 0.2f, 6, seed + 43u);
 }
+
+} // namespace
 
 void paint_plaza_ring(canvas& c, const ground_view_type& view, float centre_x, float lateral, float depth, bool far_half)
 {
