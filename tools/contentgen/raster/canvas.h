@@ -27,7 +27,8 @@ void transform(canvas& c, const std::function<color(color old, float x, float y)
 void draw_canvas(canvas& dst, const canvas& src, int x, int y, float opacity = 1.0f);
 // A w × h copy of the region of src at (x, y).
 canvas crop(const canvas& src, int x, int y, int w, int h);
-// Scales with bilinear sampling (used for downsampling supersampled art as well).
+// Scales by averaging the source area under each pixel (a box filter): meant for bringing
+// supersampled art down to size.
 canvas resize(const canvas& src, int w, int h);
 // Multiplies every pixel's alpha by mask's alpha at the same place.
 void mask_alpha(canvas& c, const canvas& mask);
