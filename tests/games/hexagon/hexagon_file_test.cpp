@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/state.h"
+#include "games/hexagon/hexagon_file.h"
+#include "games/hexagon/hexagon_state.h"
+#include "platform/system.h"
+#include "support/game/game_fixture.h"
+
+namespace {
+
+// A loaded board with groups, locks and a shuffled stack, saved under Quarm's name.
+class hexagon_file : public game_test {
+protected:
+    void SetUp() override
+    {
+        game_test::SetUp();
+        app.player_icon.name = "Quarm";
+        hexagon.loaded = true;
+        hexagon.group_counter = 3;
+        for (int n = 1; n <= hexagon_piece_count; ++n) {
+            piece_type& p = hexagon.pieces[n];
+            p.x0 = 10 * n;
+            p.y0 = 20 * n;
+            p.x = 100 + 7 * n;
+            p.y = 50 - 5 * n;  // negative from piece 11 on
+            p.group = n % 4;
+            p.locked = n % 3 == 0 ? 1 : 0;
+            p.flashed = 1;
+            hexagon.draw_order[n] = hexagon_piece_count + 1 - n;
+        }
+    }
+    std::string file() const { return save_path("Quarm_hexagon2.txt"); }
+    // A new run: the pieces loaded afresh (homes, the stack 1..22), then the file read.
+    static bool restart()
+    {
+        hexagon_state fresh;
+        for (int n = 1; n <= hexagon_piece_count; ++n) {
+            fresh.pieces[n].x0 = hexagon.pieces[n].x0;
+            fresh.pieces[n].y0 = hexagon.pieces[n].y0;
+            fresh.pieces[n].x = fresh.pieces[n].x0;
+            fresh.pieces[n].y = fresh.pieces[n].y0;
+            fresh.draw_order[n] = n;
+        }
+        fresh.loaded = true;
+        hexagon = fresh;
+        return load_hexagon_progress();
+    }
+};
+
+TEST_F(hexagon_file, holds_111_lines_the_counter_then_five_per_piece)
+{
+    save_hexagon();
+    std::string expected = "3\r\n";
+    for (int n = 1; n <= hexagon_piece_count; ++n)
+        expected += std::to_string(n % 4) + "\r\n" + std::to_string(100 + 7 * n) + "\r\n" + std::to_string(50 - 5 * n) +
+                    "\r\n" + (n % 3 == 0 ? "1" : "0") + "\r\n" + std::to_string(hexagon_piece_count + 1 - n) + "\r\n";
+    EXPECT_EQ(read_file(file()), expected);
+}
+
+TEST_F(hexagon_file, a_restart_restores_positions_groups_locks_and_the_stack_but_no_glow)
+{
+    const hexagon_state before = hexagon;
+    save_hexagon();
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(hexagon.group_counter, 3);
+    for (int n = 1; n <= hexagon_piece_count; ++n) {
+        const piece_type &p = hexagon.pieces[n], &q = before.pieces[n];
+        EXPECT_EQ(p.x, q.x) << n;
+        EXPECT_EQ(p.y, q.y) << n;
+        EXPECT_EQ(p.group, q.group) << n;
+        EXPECT_EQ(p.locked, q.locked) << n;
+        EXPECT_EQ(p.flashed, 0) << n;
+        EXPECT_EQ(hexagon.draw_order[n], before.draw_order[n]) << n;
+    }
+}
+
+TEST_F(hexagon_file, a_piece_saved_while_carried_comes_back_where_it_was_and_not_carried)
+{
+    hexagon.dragged_piece = 5;
+    hexagon.pieces[5].x = 612;
+    hexagon.pieces[5].y = 333;
+    save_hexagon();
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(hexagon.dragged_piece, 0);
+    EXPECT_EQ(hexagon.pieces[5].x, 612);
+    EXPECT_EQ(hexagon.pieces[5].y, 333);
+}
+
+TEST_F(hexagon_file, nothing_is_written_or_deleted_before_the_puzzle_is_loaded_in_the_run)
+{
+    hexagon.loaded = false;
+    save_hexagon();
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    write_file(file(), "an older run's pieces\r\n");
+    save_hexagon();
+    EXPECT_EQ(read_file(file()), "an older run's pieces\r\n");
+    for (int n = 1; n <= hexagon_piece_count; ++n)
+        hexagon.pieces[n].locked = 1;  // solved, but still not loaded
+    save_hexagon();
+    EXPECT_TRUE(std::filesystem::exists(file()));
+}
+
+TEST_F(hexagon_file, solving_deletes_the_file_and_the_next_start_finds_none)
+{
+    save_hexagon();
+    ASSERT_TRUE(std::filesystem::exists(file()));
+    for (int n = 1; n <= hexagon_piece_count; ++n)
+        hexagon.pieces[n].locked = 1;
+    save_hexagon();
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    save_hexagon();
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    EXPECT_FALSE(restart());
+}
+
+TEST_F(hexagon_file, each_player_has_a_file_of_their_own)
+{
+    app.player_icon.name = "Bert";
+    save_hexagon();
+    EXPECT_TRUE(std::filesystem::exists(save_path("Bert_hexagon2.txt")));
+    EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(hexagon_file, a_short_file_reads_its_missing_lines_as_0)
+{
+    write_file(file(), "2\r\n1\r\n  -40xyz\r\n77");  // the counter and piece 1's group, x and y
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(hexagon.group_counter, 2);
+    EXPECT_EQ(hexagon.pieces[1].group, 1);
+    EXPECT_EQ(hexagon.pieces[1].x, -40);
+    EXPECT_EQ(hexagon.pieces[1].y, 77);
+    EXPECT_EQ(hexagon.pieces[2].x, 0);
+    EXPECT_EQ(hexagon.pieces[22].locked, 0);
+}
+
+TEST_F(hexagon_file, a_stack_that_does_not_hold_every_piece_once_is_not_taken)
+{
+    for (int n = 1; n <= hexagon_piece_count; ++n)
+        hexagon.draw_order[n] = n == 7 ? 99 : n;  // a piece that does not exist, and piece 7 lost
+    hexagon.pieces[7].x = 444;
+    save_hexagon();
+    ASSERT_TRUE(restart());
+    for (int n = 1; n <= hexagon_piece_count; ++n)
+        EXPECT_EQ(hexagon.draw_order[n], n);
+    EXPECT_EQ(hexagon.pieces[7].x, 444);  // the rest of the file still counts
+}
+
+TEST_F(hexagon_file, a_file_that_cannot_be_written_ends_the_program_naming_it)
+{
+    app.save_dir = save_dir + "no such folder/";
+    testing::internal::CaptureStderr();
+    int status = -1;
+    try {
+        save_hexagon();
+    } catch (const platform::program_exit& e) {
+        status = e.status;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 3);
+    EXPECT_NE(err.find("Unable to save to " + save_dir + "no such folder/Quarm_hexagon2.txt"), std::string::npos) << err;
+}
+
+} // namespace

@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "core/main_loop.h"
+#include "core/progress_file.h"
+#include "core/state.h"
+#include "core/world_records.h"
+#include "games/hexagon/hexagon_file.h"
+#include "games/hexagon/jigsaw_board.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/image.h"
+
+namespace {
+
+using hexagon_screen_test = jigsaw_test;
+
+TEST_F(hexagon_screen_test, loading_builds_the_finished_picture_on_the_blue_table)
+{
+    load_hexagon();
+    EXPECT_TRUE(hexagon.loaded);
+    EXPECT_RGB_NEAR(screen_pixel(3, 3), board_blue, "the table");
+    for (int n : {1, 6, 12, 22}) {
+        EXPECT_EQ(piece(n).x, piece(n).x0);
+        EXPECT_EQ(hexagon.draw_order[n], n);
+        const auto [px, py] = inside(n);
+        EXPECT_RGB_NEAR(screen_pixel(piece(n).x0 + px, piece(n).y0 + py), content_pixel(piece_file(n), px, py).c,
+                        "piece " + std::to_string(n) + " at home");
+    }
+    EXPECT_TRUE(are_neighbours(7, 22));
+}
+
+TEST_F(hexagon_screen_test, a_fresh_start_bursts_the_picture_apart_in_200_steps)
+{
+    run_pass();
+    ASSERT_TRUE(hexagon.loaded);
+    EXPECT_EQ(audio_calls("play", "music/shatter.ogg"), 1);
+    ASSERT_EQ(hexagon.shatter_active, 1);
+    // The flight starts from the finished picture.
+    const int top = hexagon.draw_order[hexagon_piece_count];
+    const auto [px, py] = inside(top);
+    const rgb at_home = content_pixel(piece_file(top), px, py).c;
+    EXPECT_RGB_NEAR(screen_pixel(piece(top).x0 + px, piece(top).y0 + py), at_home, "the top piece at home");
+    int passes = 1;
+    while (hexagon.shatter_active && passes < 400) {
+        run_pass();
+        ++passes;
+    }
+    EXPECT_EQ(hexagon.shatter_step, shatter_steps);
+    EXPECT_GE(passes, shatter_steps);
+    EXPECT_NEAR(piece(top).xa, piece(top).x, 0.5);
+    EXPECT_NEAR(piece(top).ya, piece(top).y, 0.5);
+    run_pass();
+    EXPECT_RGB_NEAR(screen_pixel(piece(top).x + px, piece(top).y + py), at_home, "the top piece where it landed");
+    for (int n = 1; n <= hexagon_piece_count; ++n) {
+        const piece_type& p = piece(n);
+        EXPECT_GT(std::abs(p.x - p.x0), snap_tolerance) << n;
+        EXPECT_GT(std::abs(p.y - p.y0), snap_tolerance) << n;
+        EXPECT_TRUE(p.x >= 0 && p.x + platform::image_width(p.img) <= 1024) << n;
+        EXPECT_TRUE(p.y >= 0 && p.y + platform::image_height(p.img) <= 768) << n;
+    }
+}
+
+TEST_F(hexagon_screen_test, a_click_during_the_flight_ends_it_with_the_pieces_where_they_land)
+{
+    run_pass();
+    for (int k = 0; k < 20; ++k)
+        run_pass();
+    ASSERT_EQ(hexagon.shatter_active, 1);
+    press_at(520, 30);
+    run_pass();
+    EXPECT_EQ(hexagon.shatter_active, 0);
+    EXPECT_EQ(hexagon.dragged_piece, 0);  // the click only ended the flight
+    EXPECT_EQ(app.screen, "puzzle");
+    run_pass();
+    const int top = hexagon.draw_order[hexagon_piece_count];
+    const auto [px, py] = inside(top);
+    EXPECT_RGB_NEAR(screen_pixel(piece(top).x + px, piece(top).y + py), content_pixel(piece_file(top), px, py).c,
+                    "the top piece where it landed");
+}
+
+TEST_F(hexagon_screen_test, a_saved_puzzle_resumes_without_a_flight)
+{
+    std::string file = "0\r\n";
+    for (int n = 1; n <= hexagon_piece_count; ++n)
+        file += "0\r\n" + std::to_string(30 + 10 * n) + "\r\n" + std::to_string(400 + n) + "\r\n0\r\n" + std::to_string(n) + "\r\n";
+    write_file(save_path("Quarm_hexagon2.txt"), file);
+    run_pass();
+    EXPECT_EQ(hexagon.shatter_active, 0);
+    EXPECT_EQ(audio_calls("play", "music/shatter.ogg"), 0);
+    EXPECT_EQ(piece(22).x, 250);
+    EXPECT_EQ(piece(22).y, 422);
+    const auto [px, py] = inside(22);
+    EXPECT_RGB_NEAR(screen_pixel(250 + px, 422 + py), content_pixel(piece_file(22), px, py).c, "piece 22 on top");
+}
+
+struct drop_case {
+    int dx, dy;
+    bool snaps;
+};
+
+std::ostream& operator<<(std::ostream& out, const drop_case& c) { return out << c.dx << ", " << c.dy; }
+
+class drop_near_home : public jigsaw_test, public ::testing::WithParamInterface<drop_case> {};
+
+TEST_P(drop_near_home, snaps_and_locks_strictly_within_20_pixels_on_both_axes)
+{
+    const drop_case& c = GetParam();
+    deal();
+    lift(6, 250, 120);
+    drop_home_plus(c.dx, c.dy);
+    EXPECT_EQ(hexagon.dragged_piece, 0);
+    EXPECT_EQ(piece(6).locked, c.snaps ? 1 : 0);
+    EXPECT_EQ(piece(6).x, piece(6).x0 + (c.snaps ? 0 : c.dx));
+    EXPECT_EQ(piece(6).y, piece(6).y0 + (c.snaps ? 0 : c.dy));
+    EXPECT_EQ(hexagon.flash_piece, c.snaps ? 6 : 0);
+    // Snapped pieces go under the loose ones, dropped ones stay on top.
+    EXPECT_EQ(hexagon.draw_order[c.snaps ? 1 : hexagon_piece_count], 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(drops, drop_near_home,
+                         ::testing::Values(drop_case{19, 19, true}, drop_case{-19, 19, true}, drop_case{19, -19, true},
+                                           drop_case{0, 0, true}, drop_case{20, 0, false}, drop_case{0, 20, false},
+                                           drop_case{-20, -20, false}, drop_case{5, -20, false}));
+
+TEST_F(hexagon_screen_test, a_snapped_piece_glows_for_400_ms)
+{
+    deal();
+    lift(6, 250, 120);
+    drop_home_plus(3, -4);
+    ASSERT_EQ(hexagon.flash_piece, 6);
+    const int snapped_at = hexagon.flash_time;
+    // Left of the piece, inside its glow.
+    const int x = piece(6).x0 - 15, y = piece(6).y0 + 96;
+    const picture_pixel glow = content_pixel("images/hexagon2/glow/6.png", x - piece(6).x0 + glow_margin,
+                                             y - piece(6).y0 + glow_margin);
+    ASSERT_GT(glow.a, 0.1f);
+    // Passes run each 20 ms: the one at exactly 400 ms still glows, the next does not.
+    while (platform::millisecs() - snapped_at <= glow_ms) {
+        run_pass();
+        EXPECT_RGB_NEAR(screen_pixel(x, y), mix(glow.c, glow.a, board_blue), "glowing");
+    }
+    EXPECT_EQ(hexagon.flash_piece, 6);
+    EXPECT_EQ(piece(6).flashed, 0);
+    run_pass();
+    EXPECT_EQ(hexagon.flash_piece, 0);
+    EXPECT_EQ(piece(6).flashed, 1);
+    run_pass();  // the pass that ended the glow drew it one last time
+    EXPECT_RGB_NEAR(screen_pixel(x, y), board_blue, "the glow over");
+    EXPECT_EQ(app.screen, "puzzle");
+}
+
+TEST_F(hexagon_screen_test, neighbours_put_together_anywhere_move_and_lock_as_one)
+{
+    deal();
+    put(1, 300, 150);
+    lift(2, -120, 260);
+    drop_home_plus(300 + 7, 150 - 12);
+    ASSERT_GT(piece(2).group, 0);
+    EXPECT_EQ(piece(1).group, piece(2).group);
+    // The group lines up on the piece just put down.
+    EXPECT_EQ(piece(1).x, piece(1).x0 + 307);
+    EXPECT_EQ(piece(2).x, piece(2).x0 + 307);
+    EXPECT_EQ(piece(1).y, piece(1).y0 + 138);
+
+    grab(1);
+    point_at(piece(1).x + hexagon.drag_dx - 60, piece(1).y + hexagon.drag_dy + 40);
+    run_pass();
+    EXPECT_EQ(piece(1).x, piece(1).x0 + 247);
+    EXPECT_EQ(piece(2).x, piece(2).x0 + 247);
+    EXPECT_EQ(piece(2).y, piece(2).y0 + 178);
+
+    drop_home_plus(10, -12);
+    for (int n : {1, 2}) {
+        EXPECT_EQ(piece(n).locked, 1) << n;
+        EXPECT_EQ(piece(n).x, piece(n).x0) << n;
+        EXPECT_EQ(piece(n).y, piece(n).y0) << n;
+    }
+    EXPECT_EQ(piece(5).locked, 0);
+}
+
+TEST_F(hexagon_screen_test, a_group_that_snaps_glows_round_its_pieces_with_their_pictures_on_top)
+{
+    deal();
+    put(1, 300, 150);
+    lift(2, 300, 150);
+    drop_home_plus(300, 150);
+    grab(2);
+    drop_home_plus(0, 0);
+    ASSERT_EQ(hexagon.flash_piece, 2);
+    run_pass();
+    for (int n : {1, 2}) {
+        const auto [px, py] = inside(n);
+        EXPECT_RGB_NEAR(screen_pixel(piece(n).x0 + px, piece(n).y0 + py), content_pixel(piece_file(n), px, py).c,
+                        "piece " + std::to_string(n) + " over its glow");
+    }
+    const int x = piece(1).x0 - 15, y = piece(1).y0 + 96;
+    const picture_pixel glow = content_pixel("images/hexagon2/glow/1.png", 20, 131);
+    EXPECT_RGB_NEAR(screen_pixel(x, y), mix(glow.c, glow.a, board_blue), "the glow left of piece 1");
+}
+
+TEST_F(hexagon_screen_test, a_locked_piece_chimes_and_lets_a_loose_piece_below_it_be_taken)
+{
+    deal();
+    put(6, 0, 0);
+    piece(6).locked = 1;
+    raise_group(6);
+    const auto [px, py] = inside(6);
+    const int x = piece(6).x0 + px, y = piece(6).y0 + py;
+    press_at(x, y);
+    run_pass();
+    EXPECT_EQ(audio_calls("play", "sound/chimes.ogg"), 1);
+    EXPECT_EQ(hexagon.dragged_piece, 0);
+
+    // A loose piece under the locked one, at the same spot.
+    const auto [qx, qy] = inside(9);
+    piece(9).x = x - qx;
+    piece(9).y = y - qy;
+    sink_group(9);
+    press_at(x, y);
+    run_pass();
+    EXPECT_EQ(audio_calls("play", "sound/chimes.ogg"), 2);
+    EXPECT_EQ(hexagon.dragged_piece, 9);
+}
+
+TEST_F(hexagon_screen_test, the_corner_icon_takes_no_click_while_a_piece_is_carried)
+{
+    deal();
+    lift(6, 250, 120);
+    int ix = 0, iy = 0;
+    ASSERT_TRUE(find_corner_icon_pixel(ix, iy));
+    press_at(ix, iy);
+    run_pass();
+    EXPECT_EQ(app.screen, "puzzle");
+    EXPECT_EQ(hexagon.dragged_piece, 0);
+    EXPECT_EQ(piece(6).x, ix - hexagon.drag_dx);
+    // The piece now lies under the icon: with nothing carried the icon still opens the menu.
+    press_at(ix, iy);
+    run_pass();
+    EXPECT_EQ(app.screen, "menu");
+    EXPECT_EQ(app.menu_return, "puzzle");
+    EXPECT_EQ(hexagon.dragged_piece, 0);
+}
+
+struct leave_case {
+    const char* entered_from;
+    int previous_scene;
+    int lands_in;
+};
+
+std::ostream& operator<<(std::ostream& out, const leave_case& c) { return out << c.entered_from << " " << c.previous_scene; }
+
+class right_click_leaves : public jigsaw_test, public ::testing::WithParamInterface<leave_case> {};
+
+TEST_P(right_click_leaves, for_the_scene_it_was_entered_from_or_else_scene_36)
+{
+    const leave_case& c = GetParam();
+    app.menu_return = c.entered_from;
+    app.previous_scene = c.previous_scene;
+    deal();
+    run_pass();
+    press_at(500, 400, platform::mouse_right);
+    run_pass();
+    EXPECT_EQ(app.screen, "scene");
+    EXPECT_EQ(app.scene_no, c.lands_in);
+    EXPECT_EQ(app.previous_scene, 4);
+    EXPECT_EQ(app.right_click, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ways_out, right_click_leaves,
+                         ::testing::Values(leave_case{"scene", 36, 36}, leave_case{"scene", 5, 5},
+                                           leave_case{"puzzle_book", 5, 36}, leave_case{"puzzle", 5, 36}));
+
+TEST_F(hexagon_screen_test, a_restart_brings_back_joined_and_locked_pieces_and_no_carried_one)
+{
+    deal();
+    put(1, 300, 150);
+    lift(2, 300, 150);
+    drop_home_plus(300, 150);
+    lift(10, 200, -150);
+    drop_home_plus(4, 4);
+    ASSERT_EQ(piece(10).locked, 1);
+    lift(5, -150, 200);
+    point_at(610 + hexagon.drag_dx, 333 + hexagon.drag_dy);
+    run_pass();
+    ASSERT_EQ(piece(5).x, 610);
+    save_progress();  // as leaving the program does
+
+    reset_game_state();
+    enter_puzzle();
+    run_pass();
+    EXPECT_EQ(hexagon.shatter_active, 0);
+    EXPECT_EQ(hexagon.dragged_piece, 0);
+    EXPECT_EQ(piece(5).x, 610);
+    EXPECT_EQ(piece(5).y, 333);
+    EXPECT_GT(piece(1).group, 0);
+    EXPECT_EQ(piece(2).group, piece(1).group);
+    grab(2);
+    point_at(piece(2).x + hexagon.drag_dx + 30, piece(2).y + hexagon.drag_dy + 20);
+    run_pass();
+    EXPECT_EQ(piece(1).x, piece(1).x0 + 330);
+    EXPECT_EQ(piece(1).y, piece(1).y0 + 170);
+    drop_home_plus(300, 150);
+
+    raise_group(10);
+    const auto [px, py] = inside(10);
+    press_at(piece(10).x + px, piece(10).y + py);
+    run_pass();
+    EXPECT_EQ(audio_calls("play", "sound/chimes.ogg"), 1);
+    EXPECT_EQ(hexagon.dragged_piece, 0);
+}
+
+// Every piece home and locked but piece 6, which is carried.
+class last_piece : public jigsaw_test {
+protected:
+    void SetUp() override
+    {
+        jigsaw_test::SetUp();
+        run_pass();  // loads, saves the puzzle found
+        press_at(520, 30);
+        run_pass();  // no flight
+        for (int n = 1; n <= hexagon_piece_count; ++n) {
+            put(n, 0, 0);
+            piece(n).locked = n == 6 ? 0 : 1;
+        }
+        lift(6, 250, 120);
+        save_progress();
+        ASSERT_TRUE(std::filesystem::exists(save_path("Quarm_hexagon2.txt")));
+    }
+};
+
+TEST_F(last_piece, completes_400_ms_after_its_snap_with_the_music_the_wipe_and_scene_4)
+{
+    drop_home_plus(-8, 11);
+    const int snapped_at = hexagon.flash_time;
+    while (platform::millisecs() - snapped_at <= glow_ms)
+        run_pass();
+    EXPECT_EQ(app.screen, "puzzle");
+    EXPECT_EQ(audio_calls("play", "music/guitar.ogg"), 0);
+    EXPECT_EQ(world.puzzles[1].solved, 0);
+
+    const long frames = platform::presented_frames();
+    const int clock = platform::millisecs();
+    run_pass();
+    EXPECT_EQ(audio_calls("play", "music/guitar.ogg"), 1);
+    EXPECT_EQ(audio_calls("stop", "music/guitar.ogg"), 0);
+    EXPECT_EQ(world.puzzles[1].solved, 1);
+    EXPECT_EQ(app.screen, "scene");
+    EXPECT_EQ(app.scene_no, 4);
+    EXPECT_EQ(app.previous_scene, 4);
+    // A frame a row, each at least 17 ms: about 13 seconds.
+    EXPECT_GE(platform::presented_frames() - frames, 768);
+    EXPECT_GE(platform::millisecs() - clock, 768 * 17);
+    EXPECT_LT(platform::millisecs() - clock, 768 * 17 + 1000);
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{512, 384}, std::pair{1000, 760}, std::pair{300, 700}})
+        EXPECT_RGB_NEAR(screen_pixel(x, y), content_pixel("scene/4.jpg", x, y).c, "scene 4 uncovered");
+    EXPECT_FALSE(std::filesystem::exists(save_path("Quarm_hexagon2.txt")));
+    EXPECT_EQ(read_file(save_path("Quarm.txt")).substr(0, 6), "1\r\n1\r\n");
+    run_pass();  // the plaza, solved, stays a scene
+    EXPECT_EQ(app.screen, "scene");
+}
+
+} // namespace
