@@ -10,6 +10,7 @@
 
 #include "core/main_loop.h"
 #include "core/state.h"
+#include "games/mancala/mancala_screen.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -28,23 +29,30 @@ constexpr int ball_radius = 15;
 
 using pixels = std::vector<unsigned>;
 
-pixels canvas_pixels()
+// Every pixel, or with a stride of 3 a grid finer than any ball, for the checks made at every step.
+pixels canvas_pixels(int stride = 1)
 {
-    pixels out(static_cast<size_t>(size) * size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            out[static_cast<size_t>(y) * size + x] = platform::pixmap_pixel(reward.reward_canvas, x, y) & 0xffffff;
+    pixels out;
+    out.reserve(static_cast<size_t>(size / stride + 1) * (size / stride + 1));
+    for (int y = 0; y < size; y += stride)
+        for (int x = 0; x < size; x += stride)
+            out.push_back(platform::pixmap_pixel(reward.reward_canvas, x, y) & 0xffffff);
     return out;
 }
 
 // The scratch area a step draws on: the back buffer's top left square.
-pixels scratch_pixels()
+pixels scratch_pixels(int stride = 1)
 {
-    pixels out = platform::read_back_buffer(0, 0, size, size);
-    for (unsigned& p : out)
-        p &= 0xffffff;
+    const pixels all = platform::read_back_buffer(0, 0, size, size);
+    pixels out;
+    out.reserve(static_cast<size_t>(size / stride + 1) * (size / stride + 1));
+    for (int y = 0; y < size; y += stride)
+        for (int x = 0; x < size; x += stride)
+            out.push_back(all[static_cast<size_t>(y) * size + x] & 0xffffff);
     return out;
 }
+
+constexpr int grid = 3;
 
 bool lit(unsigned p) { return ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff) > 30; }
 
@@ -97,12 +105,13 @@ protected:
         game_test::SetUp();
         load_content();
     }
-    // The reward started as the game and the book start it: its music, then its screen.
+    // The reward started as the game and the book start it.
     void start(const std::string& back_to)
     {
+        app.game_name = "mancala";
         app.reward_return = back_to;
-        play_music("mo-ps-01");
-        app.screen = "mancala_magic";
+        start_reward();
+        ASSERT_EQ(app.screen, "mancala_magic");
     }
     void run_passes_for(int ms)
     {
@@ -188,7 +197,7 @@ TEST_F(reward_test, a_turtle_crossing_the_margin_ends_the_pattern_without_its_la
     bool finished = false;
     for (int step = 1; step <= reward_max_steps && !finished; ++step) {
         const std::vector<turtle_type> before(reward.turtles.begin(), reward.turtles.end());
-        const pixels canvas_before = canvas_pixels();
+        const pixels canvas_before = canvas_pixels(grid);
         turtle_step();
         finished = reward.reward_interval == reward_hold_ms;
 
@@ -215,7 +224,7 @@ TEST_F(reward_test, a_turtle_crossing_the_margin_ends_the_pattern_without_its_la
 
         if (!finished) {
             ASSERT_TRUE(stayed.empty()) << "a turtle stood still at step " << step << " without ending the pattern";
-            EXPECT_EQ(canvas_pixels(), scratch_pixels()) << "step " << step << " was not kept";
+            EXPECT_EQ(canvas_pixels(grid), scratch_pixels(grid)) << "step " << step << " was not kept";
             // One colour for the whole step: the centres of the new balls that no later ball covers match.
             std::vector<unsigned> centres;
             for (int t = 1; t <= turtles; ++t) {
@@ -243,8 +252,8 @@ TEST_F(reward_test, a_turtle_crossing_the_margin_ends_the_pattern_without_its_la
             EXPECT_FALSE(nx > 25 && nx < 743 && ny > 25 && ny < 743)
                 << "turtle " << t << " stood still though (" << nx << ", " << ny << ") is inside";
         }
-        EXPECT_EQ(canvas_pixels(), canvas_before) << "the last step's balls stayed on the canvas";
-        EXPECT_NE(scratch_pixels(), canvas_before) << "the last step drew no balls at all";
+        EXPECT_EQ(canvas_pixels(grid), canvas_before) << "the last step's balls stayed on the canvas";
+        EXPECT_NE(scratch_pixels(grid), canvas_before) << "the last step drew no balls at all";
         EXPECT_LT(stayed.size(), static_cast<size_t>(turtles)) << "the others still move";
     }
     EXPECT_TRUE(finished) << "no turtle ever reached the margin";
@@ -334,13 +343,14 @@ TEST_F(reward_test, a_finished_pattern_stays_four_seconds_then_clears_and_grows_
     const pixels held = shown_canvas();
     ASSERT_GT(lit_reach(held), 300) << "the finished pattern should reach out to the margin";
 
+    const pixels frame = platform::read_back_buffer(0, 0, 1024, 768);
     int held_passes = 0;
     while (platform::millisecs() - finished_at <= reward_hold_ms) {
         run_pass();
         ++held_passes;
         ASSERT_EQ(reward.reward_steps, steps);
-        ASSERT_EQ(shown_canvas(), held) << "the held pattern changed after " << platform::millisecs() - finished_at
-                                        << " ms";
+        ASSERT_TRUE(platform::read_back_buffer(0, 0, 1024, 768) == frame)
+            << "the held pattern changed after " << platform::millisecs() - finished_at << " ms";
     }
     EXPECT_GE(held_passes, reward_hold_ms / 20);
 
@@ -378,9 +388,11 @@ TEST_F(reward_test, a_left_click_during_the_hold_shows_an_empty_canvas_until_the
     press(platform::mouse_left);
     run_pass();
     const int pairs_after_click = reward.turtle_pairs;
+    ASSERT_EQ(lit_reach(shown_canvas()), -1);
+    const pixels empty = platform::read_back_buffer(0, 0, 1024, 768);
     while (platform::millisecs() - finished_at <= reward_hold_ms) {
-        EXPECT_EQ(reward.reward_steps, 0);
-        EXPECT_EQ(lit_reach(shown_canvas()), -1);
+        ASSERT_EQ(reward.reward_steps, 0);
+        ASSERT_TRUE(platform::read_back_buffer(0, 0, 1024, 768) == empty);
         run_pass();
     }
     run_pass();
