@@ -25,6 +25,6 @@ void sink_group(int p);
 void lock_group(int p);
 // Marks p, or every piece of its group, as glowed.
 void mark_flashed(int p);
-// Random places anywhere on a screen of w × h, each more than snap_tolerance from home on both
-// axes; everything unlocked; the stack shuffled by 1000 swaps.
+// Random places with each whole piece on a screen of w × h, more than snap_tolerance from home on
+// both axes; everything unlocked; the stack shuffled by 1000 swaps.
 void scatter_pieces(int w, int h);
