@@ -120,10 +120,15 @@ Font load_font(const std::string& path, int pixel_size)
     if (!context.started || pixel_size <= 0) return nullptr;
     TTF_Font* face = TTF_OpenFont(path.c_str(), pixel_size);
     if (!face) return nullptr;
+    // A font's pixel size is the height of its lines, as the layouts count it: shrink the face
+    // until a line is no taller than asked.
+    int size = pixel_size;
+    while (size > 1 && TTF_FontHeight(face) > pixel_size && TTF_SetFontSize(face, size - 1) == 0)
+        --size;
     auto font = std::make_shared<font_data>();
     font->face = face;
     font->path = path;
-    font->size = pixel_size;
+    font->size = size;
     font->id = font_state.next_id++;
     font->generation = context.generation;
     return font;

@@ -6,7 +6,7 @@
 // TrueType text, smoothed. Strings are one byte per character (Latin-1).
 namespace platform {
 
-// The face at a pixel size; null when the file is missing.
+// The face sized so that a line of its text is pixel_size high; null when the file is missing.
 Font load_font(const std::string& path, int pixel_size);
 void set_font(const Font& font);
 Font current_font();

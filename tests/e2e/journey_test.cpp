@@ -66,7 +66,7 @@ TEST(journey, a_new_player_walks_the_beach_finds_the_puzzle_and_resumes_later)
               "move 830 625\nclick left\nexpect scene 35\n"
               "move 965 628\nclick left\nexpect scene 36\n"
               "move 880 560\nclick left\nexpect scene 4\nexpect screen puzzle\nexpect puzzle hexagon2\n"
-              "wait 100\n"
+              "wait 4500\n"  // the jigsaw bursts apart; a click would cut that short
               // The puzzle now lights the Puzzle Book entry; quit through the menu.
               + corner_icon("Quarm") + "click left\nexpect screen menu\nwait 100\nexpect menu_lit 1 2 3 4 9\n"
               "move 767 696\nclick left\nmove 566 380\nclick left\n";

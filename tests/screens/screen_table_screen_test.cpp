@@ -6,6 +6,7 @@
 #include "core/main_loop.h"
 #include "core/state.h"
 #include "core/world_records.h"
+#include "games/hexagon/hexagon_state.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "presentation/flight.h"
@@ -64,6 +65,8 @@ TEST_F(dispatch_test, a_puzzle_is_marked_found_then_the_corner_icon_runs)
 {
     go_to_scene(4);
     ASSERT_EQ(app.screen, "puzzle");
+    dispatch_screen("puzzle");     // the first pass lays the jigsaw out and starts its burst
+    hexagon.shatter_active = 0;    // with the burst over, clicks reach the board again
     click_corner_icon_on("puzzle");
     EXPECT_EQ(world.puzzles[1].found, 1);
     EXPECT_EQ(app.screen, "menu");

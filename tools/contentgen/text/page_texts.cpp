@@ -17,7 +17,7 @@ std::vector<page_text_type> make_pages()
 
     // Over the title, below the two title words.
     // Over the title, below the two title words.
-    pages.push_back({"text/demo0.txt", half_lines(14, {
+    pages.push_back({"text/demo0.txt", half_lines(16, {
         "A little island, one puzzle and one game:",
         "a short demo of a puzzle adventure.",
         "",
@@ -53,7 +53,7 @@ std::vector<page_text_type> make_pages()
 
     // The welcome. In the first column a heading and two lines sit above the player's icon on
     // the menu backdrop, the rest below it; the second column ends above the "continue" button.
-    const std::vector<std::string> past_the_icon(5);
+    const std::vector<std::string> past_the_icon(7);
     auto intro = [&past_the_icon](const char* heading, const char* above, std::vector<std::string> below,
                                   std::vector<std::string> second_column) {
         std::vector<std::string> lines = {heading, "", above};
