@@ -186,7 +186,12 @@ event wait_event()
 bool poll_event(event& e)
 {
     if (!context.started) return false;
-    if (simulation() && !event_state.queue.empty()) {
+    if (!simulation()) return poll_sdl(e);
+    // A script's next input is due once its last wait has run out on the clock, which a polling
+    // sequence moves on by its own sleeps.
+    if (event_state.queue.empty() && input_source && millisecs() >= event_state.run_until)
+        input_source();
+    if (!event_state.queue.empty()) {
         e = event_state.queue.front();
         event_state.queue.pop_front();
         return true;

@@ -30,7 +30,8 @@ void start_frame_timer(int hz);
 // Blocks until the next event. Mouse motion arrives as event_kind::other after updating the
 // pointer position.
 event wait_event();
-// The next waiting event without blocking; false when there is none.
+// The next waiting event without blocking; false when there is none. In simulation the input
+// source is asked for more once the time it last asked to run has passed on the clock.
 bool poll_event(event& e);
 // Drops waiting mouse button presses.
 void flush_mouse_clicks();
