@@ -93,11 +93,14 @@ void load_mancala()
     }
     fill_dish_positions();
     add_button(button_page, new_round, new_round, new_round_x, new_round_y, 1, 1);
+    mancala.loaded = true;
 }
 
 void mancala_screen()
 {
-    if (!mancala.background) {
+    // A flag rather than the background picture marks the set-up, so that a missing picture
+    // does not set the board up (and register its button) again on every pass.
+    if (!mancala.loaded) {
         load_mancala();
         deal_round();
     }

@@ -62,7 +62,8 @@ struct mancala_state {
     std::array<int, dish_count> dish_y{};
     std::array<palette_color, 23> rainbow_palette{};
 
-    platform::Image background;  // null until the board has been set up in this run
+    bool loaded = false;  // the board has been set up in this run
+    platform::Image background;
     platform::Image top, ball, shadow, dish, dish2, dishw;
     int reward_shown = 0;
     int last_step_time = 0;

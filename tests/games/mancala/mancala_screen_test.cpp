@@ -10,6 +10,7 @@
 #include "games/mancala/mancala_screen.h"
 #include "platform/draw.h"
 #include "platform/image.h"
+#include "presentation/buttons.h"
 #include "world/player_view.h"
 
 namespace {
@@ -322,6 +323,29 @@ TEST_F(screen_test, the_fourth_win_starts_the_reward_on_the_next_pass)
     EXPECT_EQ(mancala_message(), "Game Over");
     click(new_round_x, new_round_y);
     EXPECT_EQ(world.games[1].wins, 0);
+    EXPECT_EQ(mancala.turn, player_side);
+}
+
+TEST_F(screen_test, a_mastery_from_an_earlier_run_is_dealt_away_before_the_reward_check)
+{
+    mancala = mancala_state{};  // a new run: the board is set up again on the next pass
+    world.games[1].wins = 4;
+    world.games[1].state = 3;
+    platform::clear_audio_log();
+    run_pass();
+    EXPECT_EQ(world.games[1].wins, 0);
+    EXPECT_EQ(app.screen, "game");
+    EXPECT_EQ(audio_calls("play", "music/mo-ps-01.ogg"), 0);
+}
+
+TEST_F(screen_test, missing_board_pictures_still_set_the_board_up_only_once)
+{
+    mancala = mancala_state{};
+    app.data_dir = save_dir;  // no pictures at all
+    const int buttons = button_store.button_count;
+    for (int pass = 0; pass < max_buttons + 5; ++pass)
+        run_pass();
+    EXPECT_EQ(button_store.button_count, buttons + 1);
     EXPECT_EQ(mancala.turn, player_side);
 }
 
