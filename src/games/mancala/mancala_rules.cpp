@@ -1,8 +1,8 @@
 #include "games/mancala/mancala_rules.h"
 
+#include "core/progress_rules.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "core/progress_rules.h"
 #include "games/mancala/ball_motion.h"
 #include "games/mancala/mancala_state.h"
 #include "games/mancala/wizard.h"
