@@ -156,5 +156,8 @@ void play_wildlife()
 
 bool in_scene_list(const std::string& list, int n)
 {
-    return list.find(" " + std::to_string(n) + " ") != std::string::npos;
+    std::string needle = " ";
+    needle += std::to_string(n);
+    needle += ' ';
+    return list.find(needle) != std::string::npos;
 }

@@ -9,9 +9,13 @@ namespace {
 std::string lit_entries()
 {
     std::string lit;
-    for (int i = 1; i <= 9; ++i)
-        if (menu.menu_entries[i].visible)
-            lit += (lit.empty() ? "" : " ") + std::to_string(i);
+    for (int i = 1; i <= 9; ++i) {
+        if (!menu.menu_entries[i].visible)
+            continue;
+        if (!lit.empty())
+            lit += ' ';
+        lit += std::to_string(i);
+    }
     return lit;
 }
 
