@@ -106,7 +106,7 @@ TEST_F(page_screens_test, a_click_on_the_corner_icon_opens_the_menu_and_reveals_
     app.screen = "how_to_play";
     run_pass();
     int x = 0, y = 0;
-    ASSERT_TRUE(corner_icon_point(x, y));
+    ASSERT_TRUE(find_corner_icon_pixel(x, y));
     press_at(x, y);
     EXPECT_EQ(app.screen, "menu");
     EXPECT_EQ(text_pages.reveal_pictures, 0);
@@ -157,7 +157,7 @@ TEST_F(page_screens_test, every_left_click_on_the_intro_belongs_to_the_intro)
     app.screen = "intro";
     run_pass();
     int x = 0, y = 0;
-    ASSERT_TRUE(corner_icon_point(x, y));
+    ASSERT_TRUE(find_corner_icon_pixel(x, y));
     press_at(x, y);
     press_at(200, 300);
     EXPECT_EQ(app.screen, "intro");

@@ -10,6 +10,7 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "support/game/game_fixture.h"
+#include "support/game/player_icon.h"
 
 // Driving the page screens as a player would, and looking at what they show.
 
@@ -24,33 +25,7 @@ inline void press_at(int x, int y, int button = platform::mouse_left)
     run_pass();
 }
 
-// The player's corner icon, placed where the icon screen puts it.
-inline void give_player_icon(const std::string& name)
-{
-    icon_type& icon = app.player_icon;
-    icon.name = name;
-    icon.img = platform::load_image(app.data_dir + "images/icons/small/" + name + ".png");
-    icon.x1 = 10;
-    icon.x2 = 10 + platform::image_width(icon.img);
-    icon.y1 = platform::graphics_height() - platform::image_height(icon.img) - 10;
-    icon.y2 = icon.y1 + platform::image_height(icon.img);
-}
 
-// A point on an opaque pixel of the corner icon.
-inline bool corner_icon_point(int& x, int& y)
-{
-    const platform::Pixmap pix =
-        platform::load_pixmap(app.data_dir + "images/icons/small/" + app.player_icon.name + ".png");
-    const int w = platform::pixmap_width(pix), h = platform::pixmap_height(pix);
-    for (int dy = 0; dy < h; ++dy)
-        for (int dx = 0; dx < w; ++dx)
-            if ((platform::pixmap_pixel(pix, (w / 2 + dx) % w, (h / 2 + dy) % h) >> 24) == 255) {
-                x = app.player_icon.x1 + (w / 2 + dx) % w;
-                y = app.player_icon.y1 + (h / 2 + dy) % h;
-                return true;
-            }
-    return false;
-}
 
 // How many pixels of the rectangle are within `tolerance` of the colour on every channel.
 inline int pixels_near(int x, int y, int w, int h, int r, int g, int b, int tolerance = 24)

@@ -9,6 +9,7 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "support/game/game_fixture.h"
+#include "support/game/player_icon.h"
 
 // Driving the screens as a player would, and looking at what they show.
 
@@ -87,33 +88,7 @@ inline bool find_opaque_pixel(const std::string& file, int& x, int& y)
     return false;
 }
 
-// The player's corner icon, placed as the icon screen places it.
-inline void give_player_icon(const std::string& name)
-{
-    icon_type& icon = app.player_icon;
-    icon.name = name;
-    icon.img = platform::load_image(app.data_dir + "images/icons/small/" + name + ".png");
-    icon.x1 = 10;
-    icon.x2 = 10 + platform::image_width(icon.img);
-    icon.y1 = platform::graphics_height() - platform::image_height(icon.img) - 10;
-    icon.y2 = icon.y1 + platform::image_height(icon.img);
-}
 
-// An opaque pixel near the middle of the corner icon, on the screen.
-inline bool find_corner_icon_pixel(int& x, int& y)
-{
-    const platform::Pixmap pix = platform::load_pixmap(app.data_dir + "images/icons/small/" + app.player_icon.name + ".png");
-    const int w = platform::pixmap_width(pix), h = platform::pixmap_height(pix);
-    for (int dy = 0; dy < h / 2; ++dy)
-        for (int dx = 0; dx < w / 2; ++dx)
-            if (const unsigned p = platform::pixmap_pixel(pix, w / 2 + dx, h / 2 + dy);
-                (p >> 24) == 255 && (p & 0xFFFFFF) != 0) {
-                x = app.player_icon.x1 + w / 2 + dx;
-                y = app.player_icon.y1 + h / 2 + dy;
-                return true;
-            }
-    return false;
-}
 
 // How often the audio layer was asked to do op with a file whose path ends so.
 inline int audio_calls(const std::string& op, const std::string& file)
