@@ -106,6 +106,7 @@ public:
 
 class Audio : public Mixer, public ::testing::WithParamInterface<Expected> {};
 class Music : public Audio {};
+class Decaying : public Audio {};
 
 std::vector<Expected> music_only()
 {
@@ -114,6 +115,16 @@ std::vector<Expected> music_only()
         if (e.kind == Kind::music)
             music.push_back(e);
     return music;
+}
+
+// Everything but the waves loop, which runs on into its own start.
+std::vector<Expected> all_but_the_loop()
+{
+    std::vector<Expected> decaying;
+    for (const Expected& e : sounds)
+        if (e.kind != Kind::waves)
+            decaying.push_back(e);
+    return decaying;
 }
 
 // A sound decoded by SDL_mixer into the device's interleaved 16-bit samples.
@@ -176,11 +187,9 @@ TEST_P(Audio, DecodesWithItsIntendedLengthAudibleAndUnclipped)
 
 // Nothing is cut off mid-sound: every file but the waves loop dies away to near silence, so the
 // title screen, which lasts as long as its music, ends on a natural decay and not on a click.
-TEST_P(Audio, EndsByDyingAway)
+TEST_P(Decaying, EndsByDyingAway)
 {
     const Expected& e = GetParam();
-    if (e.kind == Kind::waves)
-        GTEST_SKIP() << "the waves loop runs on into its own start";
     Decoded d;
     ASSERT_TRUE(decode(game_dir / e.path, d)) << e.path;
     const size_t span = static_cast<size_t>(device.rate / 50) * d.channels; // the last 20 ms
@@ -239,6 +248,7 @@ TEST_P(Audio, IsWrittenAt44100HzStereoWhenMusic)
 
 INSTANTIATE_TEST_SUITE_P(Content, Audio, ::testing::ValuesIn(sounds), test_name);
 INSTANTIATE_TEST_SUITE_P(Content, Music, ::testing::ValuesIn(music_only()), test_name);
+INSTANTIATE_TEST_SUITE_P(Content, Decaying, ::testing::ValuesIn(all_but_the_loop()), test_name);
 
 // The waves loop repeats for as long as the player stays by the sea: the jump from its last sample
 // back to its first must be no bigger than the signal's own steps, and the level must carry on.
