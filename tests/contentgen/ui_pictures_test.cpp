@@ -12,43 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "picture_file.h"
+
 namespace {
-
-const std::filesystem::path game_dir = LHDEMO_GAME_DIR;
-
-struct rgba_type {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
-};
-
-bool operator==(const rgba_type& x, const rgba_type& y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
-
-// A picture as plain RGBA pixels (alpha 255 for formats without alpha).
-struct picture_type {
-    int w = 0, h = 0;
-    std::vector<rgba_type> px;
-    rgba_type at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-    bool loaded() const { return w > 0; }
-};
-
-picture_type load(const std::string& rel)
-{
-    picture_type p;
-    SDL_Surface* raw = IMG_Load((game_dir / rel).string().c_str());
-    if (!raw)
-        return p;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    p.w = s->w;
-    p.h = s->h;
-    p.px.resize(static_cast<size_t>(p.w) * p.h);
-    for (int y = 0; y < p.h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < p.w; ++x)
-            p.px[static_cast<size_t>(y) * p.w + x] = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
-    }
-    SDL_FreeSurface(s);
-    return p;
-}
 
 bool pure_black(rgba_type c) { return c.r == 0 && c.g == 0 && c.b == 0; }
 // What the game's mask blend draws: alpha of one half or more, and not the mask colour.
@@ -116,7 +82,7 @@ TEST(ui_pictures, every_picture_loads_with_its_size_and_keeps_black_for_see_thro
 {
     for (const expected_picture_type& e : expected_pictures()) {
         SCOPED_TRACE(e.path);
-        const picture_type p = load(e.path);
+        const picture_type p = load_picture(e.path);
         ASSERT_TRUE(p.loaded()) << IMG_GetError();
         EXPECT_GE(p.w, e.min_w);
         EXPECT_LE(p.w, e.max_w);
@@ -163,14 +129,14 @@ const icon_spot_type icon_spots[] = {
 
 TEST(ui_pictures, each_large_creature_is_the_sheet_at_its_place_inside_its_click_rectangle)
 {
-    const picture_type sheet = load("images/icons/icons.png");
+    const picture_type sheet = load_picture("images/icons/icons.png");
     ASSERT_TRUE(sheet.loaded());
     std::vector<bool> covered(sheet.px.size(), false);
     for (int k = 0; k < 6; ++k) {
         const std::string name = creature_names[k];
         SCOPED_TRACE(name);
         const icon_spot_type& s = icon_spots[k];
-        const picture_type large = load("images/icons/" + name + ".png");
+        const picture_type large = load_picture("images/icons/" + name + ".png");
         ASSERT_TRUE(large.loaded());
         const int ox = s.glow_x + 35, oy = s.glow_y + 35;
         ASSERT_LE(ox + large.w, sheet.w);
@@ -193,7 +159,7 @@ TEST(ui_pictures, each_large_creature_is_the_sheet_at_its_place_inside_its_click
         EXPECT_EQ(outside_click, 0) << "creature pixels outside its click rectangle";
         EXPECT_GT(shown, large.w * large.h / 4) << "the creature hardly fills its picture";
 
-        const picture_type glow = load("images/icons/glow/" + name + ".png");
+        const picture_type glow = load_picture("images/icons/glow/" + name + ".png");
         EXPECT_EQ(glow.w, large.w + 70);
         EXPECT_EQ(glow.h, large.h + 70);
         // The glow is laid over the sheet: it must carry the creature, not veil it.
@@ -210,11 +176,11 @@ TEST(ui_pictures, each_large_creature_is_the_sheet_at_its_place_inside_its_click
             EXPECT_EQ(glow.at(0, 0).a, 0);
         }
 
-        const picture_type small = load("images/icons/small/" + name + ".png");
+        const picture_type small = load_picture("images/icons/small/" + name + ".png");
         EXPECT_LE(small.w, 102);
         EXPECT_LE(small.h, 86);
         EXPECT_TRUE(small.w >= 90 || small.h >= 76) << "the small icon does not use its space";
-        const picture_type face = load("images/icons/s100/" + name + ".png");
+        const picture_type face = load_picture("images/icons/s100/" + name + ".png");
         EXPECT_NEAR(face.w, 96, 4);
         EXPECT_NEAR(face.h, 96, 4);
     }
@@ -229,7 +195,7 @@ TEST(ui_pictures, menu_strips_hold_nine_entries_57_high_every_79_with_clear_gaps
 {
     for (const char* path : {"images/menu/buttons_off.png", "images/menu/buttons.png"}) {
         SCOPED_TRACE(path);
-        const picture_type strip = load(path);
+        const picture_type strip = load_picture(path);
         ASSERT_EQ(strip.w, 311);
         ASSERT_EQ(strip.h, 696);
         for (int i = 0; i < 9; ++i) {
@@ -254,7 +220,7 @@ TEST(ui_pictures, menu_strips_hold_nine_entries_57_high_every_79_with_clear_gaps
 
 TEST(ui_pictures, quit_question_shows_stay_and_quit_exactly_on_their_click_regions)
 {
-    const picture_type q = load("images/exit.png");
+    const picture_type q = load_picture("images/exit.png");
     ASSERT_TRUE(q.loaded());
     struct region_type {
         int x1, y1, x2, y2;
@@ -292,7 +258,7 @@ TEST(ui_pictures, quit_question_shows_stay_and_quit_exactly_on_their_click_regio
 
 TEST(ui_pictures, pointer_tip_shows_and_probe_is_white)
 {
-    const picture_type pointer = load("images/pointer.bmp");
+    const picture_type pointer = load_picture("images/pointer.bmp");
     ASSERT_TRUE(pointer.loaded());
     EXPECT_FALSE(pure_black(pointer.at(0, 0))) << "the pointer's hot spot would be see-through";
     // Pure black is see-through: every black pixel must belong to the outside, reachable from the
@@ -329,7 +295,7 @@ TEST(ui_pictures, pointer_tip_shows_and_probe_is_white)
     }
     EXPECT_EQ(holes, 0) << "see-through holes inside the pointer";
     EXPECT_GT(light, 40) << "the pointer should be light with a dark outline";
-    const picture_type probe = load("images/white.bmp");
+    const picture_type probe = load_picture("images/white.bmp");
     ASSERT_EQ(probe.w, 3);
     ASSERT_EQ(probe.h, 3);
     for (const rgba_type c : probe.px)
@@ -341,7 +307,7 @@ TEST(ui_pictures, score_pictures_share_one_width_and_light_one_more_mark_each)
     int width = -1;
     for (int k = 0; k <= 4; ++k) {
         SCOPED_TRACE(k);
-        const picture_type p = load("images/score/" + std::to_string(k) + ".png");
+        const picture_type p = load_picture("images/score/" + std::to_string(k) + ".png");
         ASSERT_TRUE(p.loaded());
         if (width < 0)
             width = p.w;
@@ -365,7 +331,7 @@ TEST(ui_pictures, score_pictures_share_one_width_and_light_one_more_mark_each)
 TEST(ui_pictures, light_text_reads_on_the_wizard_and_on_the_button_middle)
 {
     // The intro pages write 40-pixel (255, 255, 192) text over the menu's Wizard.
-    const picture_type wizard = load("images/menu/wizard.png");
+    const picture_type wizard = load_picture("images/menu/wizard.png");
     ASSERT_TRUE(wizard.loaded());
     double sum = 0;
     int n = 0, too_light = 0;
@@ -381,18 +347,18 @@ TEST(ui_pictures, light_text_reads_on_the_wizard_and_on_the_button_middle)
     EXPECT_LT(too_light, n / 100) << "bright patches the light text would vanish in";
 
     // The caption (255, 255, 128) is written on the middle slice from y = 4.
-    const picture_type middle = load("images/buttons/1.png");
+    const picture_type middle = load_picture("images/buttons/1.png");
     ASSERT_EQ(middle.w, 1);
     for (int y = 4; y < 32 && y < middle.h; ++y)
         EXPECT_LT(luminance(middle.at(0, y)), 0.45f) << "row " << y;
-    const picture_type left = load("images/buttons/left.png"), right = load("images/buttons/right.png");
+    const picture_type left = load_picture("images/buttons/left.png"), right = load_picture("images/buttons/right.png");
     EXPECT_EQ(left.h, middle.h);
     EXPECT_EQ(right.h, middle.h);
 }
 
 TEST(ui_pictures, title_words_fit_the_upper_screen_where_they_are_drawn)
 {
-    const picture_type first = load("images/title/lumivex.png"), second = load("images/title/harrowen.png");
+    const picture_type first = load_picture("images/title/lumivex.png"), second = load_picture("images/title/harrowen.png");
     ASSERT_TRUE(first.loaded());
     ASSERT_TRUE(second.loaded());
     EXPECT_LE(228 + first.w, 1024);

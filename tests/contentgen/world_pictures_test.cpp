@@ -14,45 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "picture_file.h"
+
 namespace {
 
 const std::filesystem::path game_dir = LHDEMO_GAME_DIR;
 
-struct world_rgba_type {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
-};
-
-struct world_picture_type {
-    int w = 0, h = 0;
-    bool has_alpha = false;  // the file itself carries an alpha channel
-    std::vector<world_rgba_type> px;
-    world_rgba_type at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-};
-
-bool load_picture(const std::string& rel, world_picture_type& p)
-{
-    SDL_Surface* raw = IMG_Load((game_dir / rel).string().c_str());
-    if (!raw)
-        return false;
-    p.has_alpha = SDL_ISPIXELFORMAT_ALPHA(raw->format->format) || raw->format->palette != nullptr;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!s)
-        return false;
-    p.w = s->w;
-    p.h = s->h;
-    p.px.resize(static_cast<size_t>(p.w) * p.h);
-    for (int y = 0; y < p.h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < p.w; ++x)
-            p.px[static_cast<size_t>(y) * p.w + x] = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
-    }
-    SDL_FreeSurface(s);
-    return true;
-}
-
-bool is_pure_black(world_rgba_type c) { return c.r == 0 && c.g == 0 && c.b == 0; }
-float luma(world_rgba_type c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+bool is_pure_black(rgba_type c) { return c.r == 0 && c.g == 0 && c.b == 0; }
+float luma(rgba_type c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 struct world_file_type {
     std::string path;
@@ -124,11 +93,11 @@ TEST_F(world_pictures, every_file_decodes_at_its_size_and_in_its_format)
 // would turn into holes.
 TEST_F(world_pictures, title_backdrop_is_opaque_and_never_pure_black)
 {
-    world_picture_type p;
+    picture_type p;
     ASSERT_TRUE(load_picture("images/title/bgd.png", p));
     EXPECT_FALSE(p.has_alpha);
     int black = 0, see_through = 0;
-    for (const world_rgba_type& c : p.px) {
+    for (const rgba_type& c : p.px) {
         black += is_pure_black(c) ? 1 : 0;
         see_through += c.a != 255 ? 1 : 0;
     }
@@ -140,7 +109,7 @@ TEST_F(world_pictures, title_backdrop_is_opaque_and_never_pure_black)
 // the mask colour where it shows.
 TEST_F(world_pictures, number_box_is_see_through_only_round_the_box)
 {
-    world_picture_type p;
+    picture_type p;
     ASSERT_TRUE(load_picture("hotspot/mancala.png", p));
     ASSERT_EQ(p.w, 119);
     ASSERT_EQ(p.h, 74);
@@ -155,7 +124,7 @@ TEST_F(world_pictures, number_box_is_see_through_only_round_the_box)
             solid_middle += p.at(x, y).a == 255 ? 1 : 0;
     EXPECT_EQ(solid_middle, 80 * 40);
     int black_showing = 0, clear_but_coloured = 0;
-    for (const world_rgba_type& c : p.px) {
+    for (const rgba_type& c : p.px) {
         black_showing += (c.a > 0 && is_pure_black(c)) ? 1 : 0;
         clear_but_coloured += (c.a == 0 && !is_pure_black(c)) ? 1 : 0;
     }
@@ -163,11 +132,11 @@ TEST_F(world_pictures, number_box_is_see_through_only_round_the_box)
     EXPECT_EQ(clear_but_coloured, 0);
 }
 
-float column_difference(const world_picture_type& a, int ax, const world_picture_type& b, int bx)
+float column_difference(const picture_type& a, int ax, const picture_type& b, int bx)
 {
     double sum = 0;
     for (int y = 0; y < a.h; ++y) {
-        const world_rgba_type p = a.at(ax, y), q = b.at(bx, y);
+        const rgba_type p = a.at(ax, y), q = b.at(bx, y);
         sum += (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b)) / 3.0;
     }
     return static_cast<float>(sum / a.h);
@@ -180,7 +149,7 @@ TEST_F(world_pictures, beach_views_join_where_the_turn_slides_between_them)
     const std::pair<int, int> turns[] = {{32, 33}, {33, 34}, {34, 35}, {35, 36}};
     for (const auto& [left, right] : turns) {
         SCOPED_TRACE("scene " + std::to_string(left) + " then " + std::to_string(right));
-        world_picture_type a, b;
+        picture_type a, b;
         ASSERT_TRUE(load_picture("scene/" + std::to_string(left) + ".jpg", a));
         ASSERT_TRUE(load_picture("scene/" + std::to_string(right) + ".jpg", b));
         const float join = column_difference(a, a.w - 1, b, 0);
@@ -196,7 +165,7 @@ TEST_F(world_pictures, beach_views_join_where_the_turn_slides_between_them)
 // The book's text is dark blue Arial 20 anywhere on the two pages: they must be light and even.
 TEST_F(world_pictures, book_pages_are_light_and_even_where_the_text_goes)
 {
-    world_picture_type p;
+    picture_type p;
     ASSERT_TRUE(load_picture("images/book/bgd.jpg", p));
     const int pages[2][4] = {{55, 60, 469, 652}, {550, 60, 964, 652}};
     for (const auto& page : pages) {
@@ -221,7 +190,7 @@ TEST_F(world_pictures, book_pages_are_light_and_even_where_the_text_goes)
 
 // How much shape a region holds: the mean step in brightness between neighbouring 8 × 8 blocks,
 // so fine grain (sand, grass) counts for little and edges and patterns for much.
-double structure_of(const world_picture_type& p, int x0, int y0, int x1, int y1)
+double structure_of(const picture_type& p, int x0, int y0, int x1, int y1)
 {
     const int bw = (x1 - x0) / 8, bh = (y1 - y0) / 8;
     std::vector<double> mean(static_cast<size_t>(bw) * bh);
@@ -250,7 +219,7 @@ TEST_F(world_pictures, lower_right_corner_of_every_scene_is_calm)
 {
     for (int scene : {4, 5, 6, 7, 32, 33, 34, 35, 36, 37, 93}) {
         SCOPED_TRACE("scene " + std::to_string(scene));
-        world_picture_type p;
+        picture_type p;
         ASSERT_TRUE(load_picture("scene/" + std::to_string(scene) + ".jpg", p));
         EXPECT_LT(structure_of(p, 770, 520, 1024, 768), 11.0);
     }
