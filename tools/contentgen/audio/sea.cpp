@@ -151,9 +151,7 @@ Mono finish_call(Mono s, double distance)
     room.wet = 0.08 + 0.2 * distance;
     room.predelay = 0.02;
     Stereo st = reverb(s, room, 0.35);
-    Mono out(st.l.size());
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = 0.5f * (st.l[i] + st.r[i]);
+    Mono out = fold_to_mono(st);
     fade_out(out, 0.25);
     master(out, call_db - 3.0 * distance);
     return out;

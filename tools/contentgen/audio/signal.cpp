@@ -9,6 +9,14 @@ double db_gain(double db) { return std::pow(10.0, db / 20.0); }
 
 Stereo make_stereo(int length) { return Stereo{Mono(length, 0.0f), Mono(length, 0.0f)}; }
 
+Mono fold_to_mono(const Stereo& s)
+{
+    Mono out(s.l.size());
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = 0.5f * (s.l[i] + s.r[i]);
+    return out;
+}
+
 void resize(Stereo& s, int length)
 {
     s.l.resize(length, 0.0f);

@@ -40,6 +40,8 @@ inline double midi_hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) 
 double db_gain(double db);
 
 Stereo make_stereo(int length);
+// The two channels averaged into one.
+Mono fold_to_mono(const Stereo& s);
 // Adds src into dst from sample `at`, growing dst when needed.
 void mix_into(Mono& dst, const Mono& src, int at, float gain = 1.0f);
 // Adds a mono source panned with constant power: pan -1 is left, +1 right.

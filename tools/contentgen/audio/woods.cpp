@@ -50,9 +50,7 @@ Mono in_the_wood(Mono s, double distance)
     room.wet = 0.12 + 0.18 * distance;
     room.predelay = 0.025;
     Stereo st = reverb(s, room, 0.35);
-    Mono out(st.l.size());
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = 0.5f * (st.l[i] + st.r[i]);
+    Mono out = fold_to_mono(st);
     fade_out(out, 0.3);
     master(out, bird_db - 3.0 * distance);
     return out;
@@ -190,9 +188,7 @@ Mono dingo()
     room.wet = 0.4;
     room.predelay = 0.05;
     Stereo st = reverb(s, room, 0.5);
-    Mono out(st.l.size());
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = 0.5f * (st.l[i] + st.r[i]);
+    Mono out = fold_to_mono(st);
     fade_out(out, 0.4);
     master(out, dingo_db);
     return out;
