@@ -70,9 +70,9 @@ const expected_picture pictures[] = {
     {"images/mancala/top.png", 990, 1014, 480, 732, kind::masked},
     {"images/mancala/ball.png", 24, 36, 24, 36, kind::masked},
     {"images/mancala/shadow.png", 24, 36, 24, 36, kind::masked},
-    {"images/mancala/dish.png", 98, 110, 98, 110, kind::masked},
-    {"images/mancala/dish2.png", 100, 120, 236, 260, kind::masked},
-    {"images/mancala/dishw.png", 100, 120, 100, 120, kind::masked},
+    {"images/mancala/dish.png", 110, 118, 176, 190, kind::masked},
+    {"images/mancala/dish2.png", 120, 136, 236, 260, kind::masked},
+    {"images/mancala/dishw.png", 118, 140, 184, 210, kind::masked},
     {"images/rainbow.bmp", 220, 220, 20, 20, kind::palette},
     {"images/rewards/mancala_magic/title.png", 300, 460, 40, 200, kind::masked},
     {"images/game_book/mancala.png", 208, 208, 145, 145, kind::opaque},
@@ -128,37 +128,41 @@ std::pair<int, int> dish_centre(int dish)
     return {x, y};
 }
 
-TEST(games_pictures, board_overlay_is_clear_over_every_pit_and_solid_between_them)
+// The places of the balls in a dish, from its centre (the game's layout).
+const int ball_places[21][2] = {{0, 0},   {31, 0},   {15, 26},   {-15, 26}, {-31, 0},  {-15, -26}, {15, -26},
+                                {0, 51},  {0, -51},  {30, 52},   {-30, 52}, {-30, -52}, {30, -52}, {15, 77},
+                                {-15, 77}, {-15, -77}, {15, -77}, {44, 25},  {-44, 25}, {-44, -25}, {44, -25}};
+
+TEST(games_pictures, board_overlay_is_clear_over_every_ball_place_and_solid_between_the_pits)
 {
     picture_type top;
     ASSERT_TRUE(load_picture("images/mancala/top.png", top));
     const int ox = 10, oy = 36;  // where the game draws it
+    const int ball_radius = 13;  // the ball picture is opaque out to 13.6 pixels
     for (int dish = 0; dish < 14; ++dish) {
         SCOPED_TRACE("dish " + std::to_string(dish));
         const auto [cx, cy] = dish_centre(dish);
-        const bool store = dish == 0 || dish == 7;
-        // The seven inner places of a pit (a centre ball and a ring of six) and a store's long
-        // column of balls must show whole.
-        const float rx = store ? 48.0f : 45.0f, ry = store ? 108.0f : 45.0f;
         int covered = 0;
-        for (int y = static_cast<int>(cy - ry); y <= cy + ry; ++y)
-            for (int x = static_cast<int>(cx - rx); x <= cx + rx; ++x) {
-                const float q = std::hypot((x - cx) / rx, (y - cy) / ry);
-                if (q > 1)
-                    continue;
-                const int tx = x - ox, ty = y - oy;
-                ASSERT_TRUE(tx >= 0 && ty >= 0 && tx < top.w && ty < top.h);
-                covered += top.alpha(tx, ty) != 0;
-            }
+        for (const auto& place : ball_places)
+            for (int dy = -ball_radius; dy <= ball_radius; ++dy)
+                for (int dx = -ball_radius; dx <= ball_radius; ++dx) {
+                    if (dx * dx + dy * dy > ball_radius * ball_radius)
+                        continue;
+                    const int tx = cx + place[0] + dx - ox, ty = cy + place[1] + dy - oy;
+                    ASSERT_TRUE(tx >= 0 && ty >= 0 && tx < top.w && ty < top.h);
+                    covered += top.alpha(tx, ty) != 0;
+                }
         EXPECT_EQ(covered, 0);
     }
     // The Wizard's face is drawn before the overlay and reaches over the board's corner.
     EXPECT_EQ(top.alpha(60 - ox, 168 - oy), 0) << "the board would hide the Wizard's chin";
-    // Between the rows and between neighbouring pits the board itself is drawn over the balls.
+    // Between the rows, and between neighbouring pits even where they come closest, the board
+    // itself is drawn over the balls.
     for (int dish = 1; dish <= 6; ++dish) {
         const auto [cx, cy] = dish_centre(dish);
         EXPECT_EQ(top.alpha(cx - ox, 342 - oy), 255) << "middle of column " << dish;
-        EXPECT_EQ(top.alpha(cx + 60 - ox, cy - oy), 255) << "right of dish " << dish;
+        for (int dy : {-25, 0, 25})
+            EXPECT_GE(top.alpha(cx + 59 - ox, cy + dy - oy), 192) << "right of dish " << dish << " at " << dy;
     }
 }
 

@@ -14,6 +14,7 @@ namespace {
 constexpr int scale = 2;
 constexpr int big_w = 1024 * scale, big_h = 768 * scale;
 constexpr float pit_depth = 40;  // in painted (doubled) pixels
+constexpr float pit_wall = 24;   // screen pixels from the opening to the flat of the floor
 // The Wizard's face, centred at (60, 100), reaches this far right and down.
 constexpr int wizard_x1 = 120, wizard_y1 = 182;
 
@@ -22,37 +23,28 @@ float board_sd(float u, float v)
     return sd_box(u, v, mancala_board_x0, mancala_board_y0, mancala_board_x1, mancala_board_y1, mancala_board_radius);
 }
 
-// Normalised distance from a pit's centre: 1 on the opening's edge.
-float pit_q(int dish, float u, float v)
+// Signed distance (screen pixels, negative inside) to the opening of one dish.
+float dish_sd(int dish, float u, float v)
 {
-    const float dx = u - mancala_dish_x(dish), dy = v - mancala_dish_y(dish);
     if (mancala_is_store(dish))
-        return std::hypot(dx / mancala_store_rx, dy / mancala_store_ry);
-    return std::hypot(dx, dy) / mancala_pit_radius;
+        return sd_ellipse(u, v, mancala_dish_x(dish), mancala_dish_y(dish), mancala_store_rx, mancala_store_ry);
+    return mancala_pit_sd(u - mancala_dish_x(dish), v - mancala_dish_y(dish));
 }
 
-// The nearest pit in normalised distance, and that distance.
-float nearest_pit(float u, float v, int& which)
-{
-    float best = 1e9f;
-    which = 0;
-    for (int d = 0; d < 14; ++d) {
-        const float q = pit_q(d, u, v);
-        if (q < best) {
-            best = q;
-            which = d;
-        }
-    }
-    return best;
-}
-
-// Signed distance (screen pixels, negative inside) to the nearest pit opening.
+// Signed distance to the nearest opening. Only the dishes of the nearest column can be nearest:
+// the pits of a row stand 119 apart and the stores sit at the ends of the rows.
 float pit_opening_sd(float u, float v)
 {
-    int d = 0;
-    const float q = nearest_pit(u, v, d);
-    const float r = mancala_is_store(d) ? mancala_store_rx : mancala_pit_radius;
-    return (q - 1) * r;
+    const int column = std::clamp(static_cast<int>(std::lround((u - mancala_store_left_x) / mancala_spacing)), 0, 7);
+    float best = 1e9f;
+    for (int c = std::max(column - 1, 0); c <= std::min(column + 1, 7); ++c) {
+        if (c == 0 || c == 7) {
+            best = std::min(best, dish_sd(c, u, v));
+            continue;
+        }
+        best = std::min({best, dish_sd(c, u, v), dish_sd(14 - c, u, v)});
+    }
+    return best;
 }
 
 // Height of the carved board, in painted pixels; 0 is the top face.
@@ -71,29 +63,20 @@ float board_height(float u, float v)
         for (int k = 1; k <= 6; ++k) {
             const float dx = std::abs(u - mancala_dish_x(k)), dy = std::abs(v - mancala_mid_y);
             const float diamond = (dx / 15 + dy / 10 - 1) * 8;
-            h -= 2.6f * std::exp(-diamond * diamond / 1.4f);
+            h -= 5.2f * std::exp(-diamond * diamond / 1.4f);
             const float dot = std::hypot(u - mancala_dish_x(k) - mancala_spacing / 2, v - mancala_mid_y);
             if (k < 6)
-                h -= 2.2f * (1 - smoothstep(2.0f, 3.2f, dot));
+                h -= 4.4f * (1 - smoothstep(2.0f, 3.2f, dot));
         }
     }
-    // Carved diamonds down the middle of the board, one in each column, dots between them.
-    if (std::abs(v - mancala_mid_y) < 16) {
-        for (int k = 1; k <= 6; ++k) {
-            const float dx = std::abs(u - mancala_dish_x(k)), dy = std::abs(v - mancala_mid_y);
-            const float diamond = (dx / 15 + dy / 10 - 1) * 8;
-            h -= 2.6f * std::exp(-diamond * diamond / 1.4f);
-            const float dot = std::hypot(u - mancala_dish_x(k) - mancala_spacing / 2, v - mancala_mid_y);
-            if (k < 6)
-                h -= 2.2f * (1 - smoothstep(2.0f, 3.2f, dot));
-        }
+    // Each pit: a steep wall under the opening and a flat, rounded floor.
+    const float sd = pit_opening_sd(u, v);
+    if (sd < 0) {
+        const float t = std::min(-sd / pit_wall, 1.0f);
+        h -= pit_depth * (1 - (1 - t) * (1 - t));
     }
-    int d = 0;
-    const float q = nearest_pit(u, v, d);
-    if (q < 1)
-        h -= pit_depth * std::pow(1 - q * q, 0.55f);
-    // A rounded lip round each opening.
-    h += 3.0f * std::exp(-std::pow((q - 1.05f) / 0.045f, 2.0f));
+    // A rounded lip round each opening; between neighbouring pits the two lips make one ridge.
+    h += 3.0f * std::exp(-std::pow((sd - 1.6f) / 1.6f, 2.0f));
     return h;
 }
 

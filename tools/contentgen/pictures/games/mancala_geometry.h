@@ -20,12 +20,26 @@ inline float mancala_dish_y(int dish)
 
 inline bool mancala_is_store(int dish) { return dish == 0 || dish == 7; }
 
-// The openings of the pits: playing pits are round, the stores tall ovals.
-constexpr float mancala_pit_radius = 50;
-constexpr float mancala_store_rx = 56, mancala_store_ry = 122;
+// Where the k-th ball of a dish lies, relative to the dish centre (the game's own layout); the
+// balls past the 21st start again at the first place, one layer up.
+constexpr int mancala_ball_places = 21;
+constexpr int mancala_ball_offsets[mancala_ball_places][2] = {
+    {0, 0},   {31, 0},   {15, 26},   {-15, 26},  {-31, 0},   {-15, -26}, {15, -26},
+    {0, 51},  {0, -51},  {30, 52},   {-30, 52},  {-30, -52}, {30, -52},  {15, 77},
+    {-15, 77}, {-15, -77}, {15, -77}, {44, 25},  {-44, 25},  {-44, -25}, {44, -25}};
 
-// The board: a rounded slab of wood, deep enough above and below the rows to hide the outermost
-// ball places of a crowded pit, and the overlay's placement on the screen.
+// The openings must show every one of those places whole. A playing pit is the outline round
+// its outermost ball places grown by a ball's radius and a hair more: neighbouring pits are
+// only 119 apart, so the wall between them at the height of places 18–21 is a thin ridge.
+constexpr float mancala_pit_margin = 14.5f;
+// Signed distance (screen pixels, negative inside) to a playing pit's opening, from its centre.
+float mancala_pit_sd(float dx, float dy);
+// A playing pit's opening reaches this far from its centre.
+constexpr float mancala_pit_half_w = 44 + mancala_pit_margin, mancala_pit_half_h = 77 + mancala_pit_margin;
+// The stores are tall ovals, wide enough for the same places.
+constexpr float mancala_store_rx = 62, mancala_store_ry = 120;
+
+// The board: a rounded slab of wood round both rows, and the overlay's placement on the screen.
 constexpr float mancala_board_x0 = 18, mancala_board_y0 = 136, mancala_board_x1 = 1008, mancala_board_y1 = 548;
 constexpr float mancala_board_radius = 96;
 constexpr int mancala_top_x = 10, mancala_top_y = 36, mancala_top_w = 1004, mancala_top_h = 516;

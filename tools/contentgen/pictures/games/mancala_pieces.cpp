@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "mancala_geometry.h"
 #include "paint_helpers.h"
 #include "raster/noise.h"
 #include "raster/shapes.h"
@@ -52,18 +53,24 @@ canvas paint_ball_shadow()
     });
 }
 
+// The small pictures that stand for a pit or a store are the openings' own shapes, with room for
+// a light round them; the game centres them on the dish.
+constexpr int pit_w = 118, pit_h = 186;
+constexpr int ring_w = 132, ring_h = 200;
+constexpr int glow_w = 128, glow_h = 244;
+
 canvas paint_dish_disc()
 {
-    return small_picture(104, 104, [](float x, float y) {
-        const float d = std::hypot(x - 52, y - 52);
-        return rgb(255, 255, 255, 1 - smoothstep(48.5f, 51.8f, d));
+    return small_picture(pit_w, pit_h, [](float x, float y) {
+        const float d = mancala_pit_sd(x - pit_w / 2.0f, y - pit_h / 2.0f);
+        return rgb(255, 255, 255, 1 - smoothstep(-1.2f, 0.4f, d));
     });
 }
 
 canvas paint_store_glow()
 {
-    return small_picture(110, 250, [](float x, float y) {
-        const float q = std::hypot((x - 55) / 54.5f, (y - 125) / 124.5f);
+    return small_picture(glow_w, glow_h, [](float x, float y) {
+        const float q = std::hypot((x - glow_w / 2.0f) / (mancala_store_rx + 1.5f), (y - glow_h / 2.0f) / (mancala_store_ry + 1.5f));
         // Bright along the store's wall, softer over its floor.
         const float a = (0.42f + 0.58f * smoothstep(0.55f, 0.96f, q)) * (1 - smoothstep(0.965f, 1.0f, q));
         return rgb(255, 255, 255, a);
@@ -72,27 +79,32 @@ canvas paint_store_glow()
 
 canvas paint_wizard_ring()
 {
-    const float c = 55;
-    canvas ring = small_picture(110, 110, [&](float x, float y) {
-        const float dx = x - c, dy = y - c;
-        const float d = std::hypot(dx, dy);
+    const float cx = ring_w / 2.0f, cy = ring_h / 2.0f;
+    // The ring runs on the rim, just outside the opening.
+    const float on_rim = 1.5f;
+    canvas ring = small_picture(ring_w, ring_h, [&](float x, float y) {
+        const float dx = x - cx, dy = y - cy;
+        const float sd = mancala_pit_sd(dx, dy);
         const float ang = std::atan2(dy, dx);
-        const float band = std::abs(d - 49.0f);
+        const float band = std::abs(sd - on_rim);
         const float core = 1 - smoothstep(2.2f, 3.8f, band);
         const float halo = std::exp(-band * band / 22.0f);
         const float shimmer = 0.8f + 0.2f * std::sin(ang * 7 + 1.3f);
         const color violet = mix(rgb(150, 70, 255), rgb(70, 130, 255), 0.5f + 0.5f * std::sin(ang * 2));
         const color col = mix(violet, rgb(236, 222, 255), core * (1 - smoothstep(0.0f, 2.2f, band)) * 0.9f);
         // A faint magic light over the pit inside the ring.
-        const float inner = d < 49 ? 0.22f * smoothstep(20.0f, 49.0f, d) : 0.0f;
-        const float a = clamp01(std::max(core + 0.85f * halo * shimmer, inner)) * (1 - smoothstep(54.0f, 55.0f, d));
-        return with_alpha(col, a);
+        const float inner = sd < on_rim ? 0.22f * smoothstep(-40.0f, on_rim, sd) : 0.0f;
+        const float a = clamp01(std::max(core + 0.85f * halo * shimmer, inner)) * (1 - smoothstep(5.0f, 6.0f, band));
+        return with_alpha(col, sd < on_rim ? a : a * (1 - smoothstep(on_rim + 4.5f, on_rim + 5.5f, sd)));
     });
-    // Little four-pointed sparkles riding on the ring.
+    // Little four-pointed sparkles riding on the ring, where rays from the centre cross it.
     const float angles[5] = {-2.3f, -0.9f, 0.4f, 1.6f, 2.7f};
     const float sizes[5] = {6.5f, 4.5f, 5.5f, 4.0f, 5.0f};
     for (int k = 0; k < 5; ++k) {
-        const float sx = c + std::cos(angles[k]) * 49.5f, sy = c + std::sin(angles[k]) * 49.5f, s = sizes[k];
+        float r = 0;
+        while (mancala_pit_sd(std::cos(angles[k]) * r, std::sin(angles[k]) * r) < on_rim)
+            r += 0.25f;
+        const float sx = cx + std::cos(angles[k]) * r, sy = cy + std::sin(angles[k]) * r, s = sizes[k];
         fill_sdf(
             ring,
             [=](float x, float y) {

@@ -4,15 +4,6 @@
 #include "mancala_pieces.h"
 #include "raster/rng.h"
 
-namespace {
-
-// Where the k-th ball of a dish lies, relative to the dish centre (the game's own layout).
-const int ball_offsets[21][2] = {{0, 0},    {31, 0},   {15, 26},   {-15, 26}, {-31, 0},   {-15, -26}, {15, -26},
-                                 {0, 51},   {0, -51},  {30, 52},   {-30, 52}, {-30, -52}, {30, -52},  {15, 77},
-                                 {-15, 77}, {-15, -77}, {15, -77}, {44, 25},  {-44, 25},  {-44, -25}, {44, -25}};
-
-} // namespace
-
 canvas compose_mancala_scene(const mancala_board_type& board, const std::array<int, 14>& counts, unsigned seed)
 {
     canvas scene = board.background;
@@ -24,8 +15,8 @@ canvas compose_mancala_scene(const mancala_board_type& board, const std::array<i
             const int shift = (n == 2 || n == 3) ? -16 : (n == 4 ? -8 : 0);
             for (int k = layer * 21; k < n && k < (layer + 1) * 21; ++k) {
                 const color tint = ball_colours()[static_cast<size_t>(r.between(0, 21))];
-                draw_tinted_ball(scene, ball, shadow, mancala_dish_x(dish) + ball_offsets[k % 21][0] + shift,
-                                 mancala_dish_y(dish) + ball_offsets[k % 21][1], tint);
+                draw_tinted_ball(scene, ball, shadow, mancala_dish_x(dish) + mancala_ball_offsets[k % mancala_ball_places][0] + shift,
+                                 mancala_dish_y(dish) + mancala_ball_offsets[k % mancala_ball_places][1], tint);
             }
         }
     draw_canvas(scene, board.overlay, mancala_top_x, mancala_top_y);
