@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ const std::filesystem::path game_dir = LHDEMO_GAME_DIR;
 
 constexpr size_t page_store_lines = 39;
 constexpr int column_width = 414;
+const std::string notice_panel_line = "%images/book/notice.png";
 
 const char* const demo_pages[] = {"text/demo0.txt", "text/demo1.txt", "text/demo2.txt", "text/demo3.txt"};
 const char* const intro_pages[] = {"text/intro1.txt", "text/intro2.txt", "text/intro3.txt", "text/intro4.txt"};
@@ -97,17 +99,51 @@ TEST(text_pages, the_welcome_and_the_book_pages_use_their_mark_up)
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& l) { return picture_line(l) && l[0] == '%'; }))
             << rel << " shows no picture";
     }
+    // The notices over the title and the scenes are words only; those over the books are written
+    // on their panel, drawn first and then gone back over from the page's top.
     for (const char* rel : demo_pages) {
         const std::vector<std::string> lines = lines_of(rel);
-        EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), picture_line)) << rel;
+        const bool over_a_book = rel == std::string("text/demo2.txt") || rel == std::string("text/demo3.txt");
+        std::vector<std::string> pictures;
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(pictures), picture_line);
+        EXPECT_EQ(pictures, over_a_book ? std::vector<std::string>{notice_panel_line} : std::vector<std::string>{}) << rel;
+        if (over_a_book) {
+            const auto panel = std::find(lines.begin(), lines.end(), notice_panel_line);
+            EXPECT_TRUE(panel != lines.end() && panel + 1 != lines.end() && panel[1] == "%%") << rel;
+        }
     }
+}
+
+TEST(text_pages, the_notice_panel_is_dark_and_lets_the_book_show_through)
+{
+    SDL_Surface* raw = IMG_Load((game_dir / notice_panel_line.substr(1)).string().c_str());
+    ASSERT_TRUE(raw);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    long solid = 0, covered = 0, brightness = 0, black = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            const uint8_t* p = row + 4 * x;
+            solid += p[3] == 255;
+            covered += p[3] >= 200;
+            brightness += p[3] >= 200 ? p[0] + p[1] + p[2] : 0;
+            black += p[3] > 0 && p[0] == 0 && p[1] == 0 && p[2] == 0;
+        }
+    }
+    EXPECT_EQ(solid, 0) << "the panel would hide the book";
+    EXPECT_GT(covered, static_cast<long>(s->w) * s->h / 2) << "the panel is too faint to write on";
+    ASSERT_GT(covered, 0);
+    EXPECT_LT(brightness / covered, 3 * 40) << "the panel is not dark";
+    EXPECT_EQ(black, 0) << "the game loads it masked: pure black would vanish";
+    SDL_FreeSurface(s);
 }
 
 TEST(text_pages, every_picture_a_page_names_fits_a_column_and_lets_the_page_show_through)
 {
     for (const std::string& rel : all_pages())
         for (const std::string& l : lines_of(rel)) {
-            if (!picture_line(l))
+            if (!picture_line(l) || l == notice_panel_line)
                 continue;
             const std::string picture = l.substr(1);
             SDL_Surface* raw = IMG_Load((game_dir / picture).string().c_str());

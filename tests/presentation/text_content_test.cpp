@@ -90,8 +90,12 @@ protected:
                 out << what << " lies in no column\n";
             if (item.y < spec.top || item.y + item.h > spec.bottom)
                 out << what << " runs from y " << item.y << " to " << item.y + item.h << ", outside the page\n";
-            // A column that filled up starts again at its top over what is already there.
-            if (previous && previous->column_x == item.column_x && item.y < previous->y + previous->h)
+            // A column that filled up starts again at its top over what is already there. Only a
+            // one-column page that goes back to its top on purpose writes on the picture before.
+            const bool on_panel = previous && previous->picture && spec.x == spec.x2 && item.x >= previous->x &&
+                                  item.x + item.w <= previous->x + previous->w && item.y >= previous->y &&
+                                  item.y + item.h <= previous->y + previous->h;
+            if (previous && previous->column_x == item.column_x && item.y < previous->y + previous->h && !on_panel)
                 out << what << " is drawn over what comes before it\n";
             if (previous && spec.x != spec.x2 && previous->column_x == spec.x2 && item.column_x == spec.x)
                 out << what << " goes back to the first column\n";

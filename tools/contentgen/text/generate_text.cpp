@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "illustrations.h"
+#include "notice_panel.h"
 #include "page_texts.h"
 
 void generate_text(const std::filesystem::path& out)
@@ -19,4 +20,5 @@ void generate_text(const std::filesystem::path& out)
             throw std::runtime_error("cannot write " + path.string());
     }
     write_book_illustrations(out);
+    write_notice_panel(out);
 }

@@ -1,9 +1,11 @@
 #include "page_texts.h"
 
+#include "notice_panel.h"
+
 namespace {
 
-// Each demo notice starts with half lines that keep it clear of what lies behind it: the title
-// words over the title, the first row of cells in the two books.
+// The notices over the title and the edge scenes start with half lines that keep them clear of
+// what lies behind them: the title words, the top of the scene.
 std::vector<std::string> half_lines(int n, std::vector<std::string> words)
 {
     std::vector<std::string> lines(static_cast<size_t>(n));
@@ -15,7 +17,6 @@ std::vector<page_text_type> make_pages()
 {
     std::vector<page_text_type> pages;
 
-    // Over the title, below the two title words.
     // Over the title, below the two title words.
     pages.push_back({"text/demo0.txt", half_lines(16, {
         "A little island, one puzzle and one game:",
@@ -33,23 +34,23 @@ std::vector<page_text_type> make_pages()
         "the way you came.",
     })});
 
-    // Over the Game Book once the game is mastered.
-    pages.push_back({"text/demo2.txt", half_lines(1, {
-        "Congratulations!",
-        "You have mastered the Wizard's game,",
-        "and with it every game of this demo.",
-        "",
-        "Click the gold frame to see the reward again.",
-    })});
-
-    // Over the Puzzle Book once the mosaic is solved.
-    pages.push_back({"text/demo3.txt", half_lines(1, {
-        "Well done!",
-        "The mosaic in the plaza is whole again,",
-        "and every puzzle of this demo is solved.",
-        "",
-        "Click the puzzle to break it up and play again.",
-    })});
+    // Over the Game Book once the game is mastered, and over the Puzzle Book once the mosaic is
+    // solved: the panel half a line down, then back to the top of the page to write on it. The
+    // lines (47 high) keep off the books' grid lines, which cross at y 191–194 and 383–386: two
+    // half lines put the first three at y 236–377, one more the last two at y 400–494.
+    auto book_notice = [](std::vector<std::string> second_row, std::vector<std::string> third_row) {
+        std::vector<std::string> lines = {"", std::string("%") + notice_panel_file, "%%", "", ""};
+        lines.insert(lines.end(), second_row.begin(), second_row.end());
+        lines.push_back("");
+        lines.insert(lines.end(), third_row.begin(), third_row.end());
+        return lines;
+    };
+    pages.push_back({"text/demo2.txt", book_notice({"Congratulations!", "You have mastered the Wizard's game,",
+                                                    "and with it every game of this demo."},
+                                                   {"Click the gold frame", "to see the reward again."})});
+    pages.push_back({"text/demo3.txt", book_notice({"Well done!", "The mosaic in the plaza is whole again,",
+                                                    "and every puzzle of this demo is solved."},
+                                                   {"Click the puzzle to break it up", "and play again."})});
 
     // The welcome. In the first column a heading and two lines sit above the player's icon on
     // the menu backdrop, the rest below it; the second column ends above the "continue" button.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "jigsaw_layout.h"
+#include "mancala_geometry.h"
 #include "mancala_scene.h"
 #include "paint_helpers.h"
 #include "raster/filters.h"
@@ -19,15 +20,46 @@ constexpr int cell_w = 253, cell_h = 189;
 
 canvas paint_game_book_mancala(const mancala_board_type& board)
 {
-    // The left part of a game in progress, cut from the real board and reduced.
+    // A game in progress on the real board, the whole board brought down to the picture's
+    // width and laid on the Wizard's starry cloth: no stone table shows round its corners.
+    constexpr int pw = 208, ph = 145, s = 3;
     const std::array<int, 14> counts = {9, 4, 5, 3, 7, 2, 4, 6, 4, 1, 5, 3, 6, 4};
     const canvas scene = compose_mancala_scene(board, counts, 0x6a3e);
-    canvas picture = resize(crop(scene, 14, 128, 612, 427), 208, 145);
-    // A soft vignette so the little picture sits well in its cell.
-    transform(picture, [](color c, float x, float y) {
-        const float dx = (x - 104) / 120, dy = (y - 72) / 90;
-        return with_alpha(scaled(c, 1 - 0.25f * clamp01(dx * dx + dy * dy - 0.35f)), 1);
+    const float bw = mancala_board_x1 - mancala_board_x0, bh = mancala_board_y1 - mancala_board_y0;
+    const float fit = (pw - 8.0f) / bw;
+    const float left = (pw - bw * fit) / 2, top = (ph - bh * fit) / 2 - 2;
+    auto board_sd = [&](float x, float y) {
+        // In picture pixels, from a point of the big canvas.
+        const float u = mancala_board_x0 + (x / s - left) / fit, v = mancala_board_y0 + (y / s - top) / fit;
+        return sd_box(u, v, mancala_board_x0, mancala_board_y0, mancala_board_x1, mancala_board_y1, mancala_board_radius) * fit;
+    };
+    canvas big = make_canvas(pw * s, ph * s);
+    fill_pixels(big, [&](float x, float y) {
+        const float u = x / s, v = y / s;
+        const float folds = fbm(u / 30, v / 9, 311, 3);
+        color c = mix(rgb(34, 24, 74), rgb(58, 40, 108), smoothstep(0.3f, 0.75f, folds));
+        const float star = smoothstep(0.985f, 0.995f, cell_hash(static_cast<int>(u / 1.5f), static_cast<int>(v / 1.5f), 312));
+        c = mix(c, rgb(236, 208, 120), star * 0.8f);
+        const float dx = (u - pw / 2.0f) / pw, dy = (v - ph / 2.0f) / ph;
+        return with_alpha(scaled(c, 1.1f - 0.8f * (dx * dx + dy * dy)), 1);
     });
+    // The board's soft shadow on the cloth, thrown to the lower right like the light on the table.
+    fill_sdf_soft(
+        big, [&](float x, float y) { return board_sd(x - 2.5f * s, y - 2.5f * s) * s; }, rgb(8, 4, 20, 0.6f), 4.0f * s, 0, 0,
+        big.w - 1, big.h - 1);
+    const int x0 = static_cast<int>(mancala_board_x0), y0 = static_cast<int>(mancala_board_y0);
+    canvas board_big = resize(crop(scene, x0, y0, static_cast<int>(bw), static_cast<int>(bh)),
+                              static_cast<int>(std::lround(bw * fit * s)), static_cast<int>(std::lround(bh * fit * s)));
+    const int bx = static_cast<int>(std::lround(left * s)), by = static_cast<int>(std::lround(top * s));
+    for (int y = 0; y < board_big.h; ++y)
+        for (int x = 0; x < board_big.w; ++x) {
+            const float cover = clamp01(0.5f - board_sd(bx + x + 0.5f, by + y + 0.5f) * s);
+            color& p = board_big.px[static_cast<size_t>(y) * board_big.w + x];
+            p = {p.r * cover, p.g * cover, p.b * cover, p.a * cover};
+        }
+    draw_canvas(big, board_big, bx, by);
+    canvas picture = resize(big, pw, ph);
+    transform(picture, [](color c, float, float) { return with_alpha(c, 1); });
     return picture;
 }
 
