@@ -5,12 +5,12 @@
 
 namespace {
 
-// The page puts the panel half a line below its top (y 190 + 23), centred on the 1024-pixel
-// screen; it ends above the books' caption round y 545.
-constexpr int picture_top = 213, screen_w = 1024;
-constexpr float panel_x0 = 84, panel_y0 = 216, panel_x1 = 940, panel_y1 = 500, panel_radius = 18;
+// The page puts the panel half a line below its top (y 190 + 20), centred on the 1024-pixel
+// screen; it ends above the books' caption round y 545. The notice's lines run from y 230 to 470.
+constexpr int picture_top = 210, screen_w = 1024;
+constexpr float panel_x0 = 84, panel_y0 = 214, panel_x1 = 940, panel_y1 = 486, panel_radius = 18;
 constexpr float feather = 6;
-constexpr int picture_w = 872, picture_h = 296;
+constexpr int picture_w = 872, picture_h = 290;
 
 } // namespace
 

@@ -39,7 +39,7 @@ canvas paint_game_book_mancala(const mancala_board_type& board)
         const float folds = fbm(u / 30, v / 9, 311, 3);
         color c = mix(rgb(34, 24, 74), rgb(58, 40, 108), smoothstep(0.3f, 0.75f, folds));
         const float star = smoothstep(0.985f, 0.995f, cell_hash(static_cast<int>(u / 1.5f), static_cast<int>(v / 1.5f), 312));
-        c = mix(c, rgb(236, 208, 120), star * 0.8f);
+        c = mix(c, rgb(214, 220, 255), star * 0.8f);
         const float dx = (u - pw / 2.0f) / pw, dy = (v - ph / 2.0f) / ph;
         return with_alpha(scaled(c, 1.1f - 0.8f * (dx * dx + dy * dy)), 1);
     });

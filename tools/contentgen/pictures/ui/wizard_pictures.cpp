@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "finish.h"
+#include "pictures/world/backdrops.h"
+#include "raster/shapes.h"
 #include "wizard.h"
 
 namespace {
@@ -34,6 +36,51 @@ void dusk(canvas& c)
     });
 }
 
+// The menu draws the Wizard at (18, 47) over the title backdrop and writes its help, white 20-pixel
+// text, in the column x 55–557 from y 352 down. Round that column the picture carries a darker copy
+// of what lies behind it, so every pixel under the help is at most as bright as a luminance of
+// `veil_cap` and white text on it keeps a contrast of (1.05 / (cap + 0.05)) : 1, above 4.5 : 1.
+constexpr int menu_x = 18, menu_y = 47;
+constexpr float veil_x0 = 47, veil_y0 = 344, veil_x1 = 565, veil_y1 = 572, veil_radius = 30, veil_feather = 26;
+constexpr float veil_cap = 0.15f;
+constexpr int veiled_w = 580;  // wide enough for the veil's right edge
+
+float to_linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float to_srgb(float c) { return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f; }
+
+// Bright parts sink towards the cap, dark ones keep nearly their value; hue stays.
+color dimmed(color p, float strength)
+{
+    const float r = to_linear(p.r), g = to_linear(p.g), b = to_linear(p.b);
+    const float lum = 0.2126f * r + 0.7152f * g + 0.0722f * b;
+    if (lum <= 0)
+        return p;
+    const float capped = veil_cap * (1 - std::exp(-lum / veil_cap));
+    const float k = mixf(lum, capped, strength) / lum;
+    return {clamp01(to_srgb(r * k)), clamp01(to_srgb(g * k)), clamp01(to_srgb(b * k)), 1};
+}
+
+// The Wizard over the backdrop, widened to the veil, with the veil laid over both.
+canvas veiled(const canvas& wizard)
+{
+    const canvas backdrop = paint_title_backdrop();
+    canvas out = make_canvas(veiled_w, wizard.h);
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) {
+            const float sx = static_cast<float>(menu_x + x) + 0.5f, sy = static_cast<float>(menu_y + y) + 0.5f;
+            const float d = sd_box(sx, sy, veil_x0, veil_y0, veil_x1, veil_y1, veil_radius);
+            const float strength = 1 - smoothstep(0.0f, veil_feather, d);
+            const color figure = pixel_at(wizard, x, y);
+            if (strength <= 0) {
+                set_pixel(out, x, y, figure);
+                continue;
+            }
+            const color under = figure.a > 0 ? figure : pixel_at(backdrop, menu_x + x, menu_y + y);
+            set_pixel(out, x, y, dimmed(under, strength));
+        }
+    return out;
+}
+
 } // namespace
 
 void write_wizard_pictures(const std::filesystem::path& out)
@@ -44,7 +91,7 @@ void write_wizard_pictures(const std::filesystem::path& out)
     canvas standing = reduced(big, ss);
     dusk(standing);
     harden(standing, backdrop_dusk);
-    save_masked(standing, out / "images/menu/wizard.png");
+    save_masked(veiled(standing), out / "images/menu/wizard.png");
 
     // The face: hat tip to the top of the beard, the beard fading out below.
     constexpr int fs = 3;
