@@ -33,8 +33,10 @@ std::map<std::string, std::string> files_under(const fs::path& root)
 
 TEST(content_pack, a_second_run_gives_the_same_bytes)
 {
-    const fs::path fresh = fs::temp_directory_path() / "lhdemo-contentgen-again";
-    fs::remove_all(fresh);
+    // A folder of its own: other builds on the machine run this test too.
+    std::string pattern = (fs::temp_directory_path() / "lhdemo-contentgen-again-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path fresh = pattern;
     const std::string cmd = std::string("'") + CONTENTGEN_EXE + "' '" + fresh.string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
 

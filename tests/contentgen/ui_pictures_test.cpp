@@ -53,7 +53,7 @@ std::vector<expected_picture_type> expected_pictures()
         {"images/exit.png", 240, 648, 80, 441, load_kind::hard},
         {"images/menu/buttons_off.png", 311, 311, 696, 696, load_kind::masked},
         {"images/menu/buttons.png", 311, 311, 696, 696, load_kind::hard},
-        {"images/menu/wizard.png", 330, 420, 600, 690, load_kind::hard},
+        {"images/menu/wizard.png", 330, 600, 600, 690, load_kind::hard},  // the Wizard and the help column behind him
         {"images/menu/glow.png", 130, 130, 104, 104, load_kind::masked},
         {"images/options/options.png", 360, 400, 580, 600, load_kind::masked},
         {"images/options/on.png", 129, 129, 74, 74, load_kind::hard},
