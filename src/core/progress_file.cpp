@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "core/content_tables.h"
 #include "core/helpers.h"
+#include "core/progress_rules.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
 #include "games/hexagon/hexagon_file.h"
 #include "platform/textfile.h"
+#include "presentation/page_screens.h"
 #include "world/scene_model.h"
 
 namespace {
@@ -26,6 +30,48 @@ void read_puzzle_flags(const std::string& line, int puzzle_type::*field)
 {
     for (int i = 1; i <= puzzle_count && !world.puzzles[i].name.empty(); ++i)
         world.puzzles[i].*field = (static_cast<size_t>(i) <= line.size() && line[i - 1] == '1') ? 1 : 0;
+}
+
+bool is_reward_screen(const std::string& name)
+{
+    table_reader r = restore_table(table_id::rewards);
+    // Rows of game, screen and music; an empty game name ends the table.
+    for (std::string game = read_string(r); !game.empty(); game = read_string(r)) {
+        const std::string screen = read_string(r);
+        read_string(r);
+        if (screen == name)
+            return true;
+    }
+    return false;
+}
+
+bool names_puzzle(const std::string& name)
+{
+    for (int i = 1; i <= puzzle_count && !world.puzzles[i].name.empty(); ++i)
+        if (world.puzzles[i].name == name)
+            return true;
+    return false;
+}
+
+// Whether a saved screen can run on the state saved beside it; a damaged file may name anything.
+// The names of games and puzzles are checked against the content before they become part of a
+// page's path. Title and icons are the way in, never where play continues.
+bool can_resume(const std::string& name)
+{
+    if (!is_screen_name(name) || name == "title" || name == "icons")
+        return false;
+    if (name == "game")
+        return find_game() > 0;
+    if (name == "how_to_play" || name == "how_to_win")
+        return find_game() > 0 && platform::file_exists(book_page_path(name, app.game_name));
+    if (name == "puzzle")
+        return names_puzzle(app.puzzle_name);
+    if (name == "puzzle_notes")
+        return names_puzzle(app.puzzle_name) && platform::file_exists(book_page_path(name, app.puzzle_name));
+    // A reward needs a way out that is no reward itself.
+    if (is_reward_screen(name))
+        return !is_reward_screen(app.reward_return) && can_resume(app.reward_return);
+    return true;
 }
 
 } // namespace
@@ -83,7 +129,7 @@ void load_progress()
 
 void resume_play()
 {
-    app.screen = app.saved_screen.empty() ? "scene" : app.saved_screen;
+    app.screen = can_resume(app.saved_screen) ? app.saved_screen : "scene";
     if (app.new_player)
         app.screen = "intro";
 }

@@ -7,5 +7,6 @@
 void save_progress();
 // Reads the chosen player's file; a player without one is new and starts in scene 33.
 void load_progress();
-// The screen where play continues: the saved one (else "scene"); "intro" for a new player.
+// The screen where play continues: the saved one when it can run on the state saved with it
+// (else "scene"); "intro" for a new player.
 void resume_play();

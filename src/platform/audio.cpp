@@ -4,31 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/clock.h"
 #include "platform/context.h"
+#include "platform/sound_files.h"
 
 namespace platform {
 
-// A decoded effect (chunk) or an opened track (music); neither when there is no audio device,
-// in which case only the length is known.
+// One loaded Sound: the file's shared decoding and how this handle plays it.
 struct sound_data {
     std::string path;
     int flags = 0;
-    Mix_Chunk* chunk = nullptr;
-    Mix_Music* music = nullptr;
-    int length_ms = 0;
-
-    sound_data() = default;
-    sound_data(const sound_data&) = delete;
-    sound_data& operator=(const sound_data&) = delete;
-    ~sound_data()
-    {
-        if (chunk) Mix_FreeChunk(chunk);
-        if (music) Mix_FreeMusic(music);
-    }
+    std::shared_ptr<const decoded_sound> decoded;
 };
 
 namespace {
@@ -36,19 +25,17 @@ namespace {
 constexpr int initial_mixer_channels = 64;
 constexpr int mixer_full_volume = MIX_MAX_VOLUME;
 constexpr size_t log_limit = 200000;
-constexpr size_t record_limit = 4096;
 
-// One start of a sound. The timing fields give its state against the clock, which is the
-// truth in simulation and without a device; with a device the mixer is asked.
+// One start of a sound, kept while it may play. The timing fields give its state against the
+// clock, which is the truth in simulation and without a device; with a device the mixer is asked.
 struct channel_type {
-    Sound sound;  // kept alive while it may play
+    Sound sound;
     int mixer = -1;
     bool music = false;
     long long start_ms = 0;
     bool paused = false;
     long long pause_start_ms = 0;
     long long paused_ms = 0;
-    bool stopped = false;
     float volume = 1;
 };
 
@@ -58,8 +45,8 @@ struct audio_state_type {
     std::vector<Channel> owner;  // by mixer channel: the Channel that may control it, 0 none
     Channel music_owner = 0;
     Channel next_id = 1;
-    std::unordered_map<Channel, channel_type> channels;
-    std::vector<audio_event> log;
+    std::unordered_map<Channel, channel_type> channels;  // the starts that may still play
+    std::vector<audio_event> log;                        // kept in simulation only
 };
 
 audio_state_type audio;
@@ -71,10 +58,9 @@ bool by_clock()
 
 bool clock_playing(const channel_type& c)
 {
-    if (c.stopped) return false;
     if (c.sound->flags & sound_loop) return true;
     long long now = c.paused ? c.pause_start_ms : millisecs();
-    return now - c.start_ms - c.paused_ms < c.sound->length_ms;
+    return now - c.start_ms - c.paused_ms < c.sound->decoded->length_ms;
 }
 
 bool owns_mixer(Channel id, const channel_type& c)
@@ -90,7 +76,6 @@ bool owns_music(Channel id, const channel_type& c)
 bool playing(Channel id, const channel_type& c)
 {
     if (by_clock()) return clock_playing(c);
-    if (c.stopped) return false;
     if (owns_music(id, c)) return Mix_PlayingMusic() != 0;
     return owns_mixer(id, c) && Mix_Playing(c.mixer) != 0;
 }
@@ -102,6 +87,7 @@ int mixer_volume(float volume)
 
 void record(const char* op, Channel id, const channel_type* c)
 {
+    if (!simulation()) return;
     if (audio.log.size() >= log_limit) audio.log.erase(audio.log.begin(), audio.log.begin() + log_limit / 2);
     audio.log.push_back(audio_event{presented_frames(), millisecs(), op, c ? c->sound->path : std::string{}, id,
                                     c ? c->volume : 0.0f});
@@ -113,10 +99,9 @@ channel_type* find(Channel id)
     return found == audio.channels.end() ? nullptr : &found->second;
 }
 
-// Forgets finished starts once there are many; a forgotten Channel simply reports not playing.
+// Forgets finished starts, so records never pile up; a forgotten Channel reports not playing.
 void prune()
 {
-    if (audio.channels.size() < record_limit) return;
     std::erase_if(audio.channels, [](const auto& entry) { return !playing(entry.first, entry.second); });
 }
 
@@ -132,16 +117,17 @@ int free_mixer_channel()
     return grown > count ? count : -1;
 }
 
+// The new track's start ends the old one; the mixer halts it when it starts the new one.
 void stop_music_owner()
 {
-    if (channel_type* old = find(audio.music_owner)) old->stopped = true;
+    audio.channels.erase(audio.music_owner);
     audio.music_owner = 0;
 }
 
 void start_on_mixer(Channel id, channel_type& c, bool prepared)
 {
-    const sound_data& s = *c.sound;
-    int loops = (s.flags & sound_loop) ? -1 : 0;
+    const decoded_sound& s = *c.sound->decoded;
+    int loops = (c.sound->flags & sound_loop) ? -1 : 0;
     if (s.music) {
         // Nothing may be heard before resume: silent until paused.
         Mix_HaltMusic();
@@ -184,28 +170,6 @@ Channel start(const Sound& sound, bool prepared)
     return id;
 }
 
-int chunk_length_ms(const Mix_Chunk* chunk)
-{
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0) return 0;
-    long long frame_bytes = static_cast<long long>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    return static_cast<int>(chunk->alen / frame_bytes * 1000 / frequency);
-}
-
-// Without a device: the length of a WAV from its header, others unknown (they end at once).
-int file_length_ms(const std::string& path)
-{
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) return 0;
-    SDL_FreeWAV(buffer);
-    long long frame_bytes = static_cast<long long>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frame_bytes <= 0 || spec.freq <= 0) return 0;
-    return static_cast<int>(bytes / frame_bytes * 1000 / spec.freq);
-}
-
 bool open_mixer()
 {
     return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
@@ -238,30 +202,15 @@ void stop_audio()
     }
     bool was_open = audio.open;
     audio = audio_state_type{};  // lets go of the sounds while the mixer can still free them
+    forget_sound_files();
     if (was_open) Mix_CloseAudio();
 }
 
 Sound load_sound(const std::string& path, int flags)
 {
-    std::FILE* probe = std::fopen(path.c_str(), "rb");
-    if (!probe) return nullptr;
-    std::fclose(probe);
-    auto sound = std::make_shared<sound_data>();
-    sound->path = path;
-    sound->flags = flags;
-    if (!audio.open) {
-        sound->length_ms = file_length_ms(path);
-    } else if (flags & sound_stream) {
-        sound->music = Mix_LoadMUS(path.c_str());
-        if (!sound->music) return nullptr;
-        double seconds = Mix_MusicDuration(sound->music);
-        sound->length_ms = seconds > 0 ? static_cast<int>(std::lround(seconds * 1000)) : 0;
-    } else {
-        sound->chunk = Mix_LoadWAV(path.c_str());
-        if (!sound->chunk) return nullptr;
-        sound->length_ms = chunk_length_ms(sound->chunk);
-    }
-    return sound;
+    auto decoded = shared_sound_file(path, (flags & sound_stream) != 0, audio.open);
+    if (!decoded) return nullptr;
+    return std::make_shared<sound_data>(sound_data{path, flags, std::move(decoded)});
 }
 
 Channel play_sound(const Sound& sound)
@@ -278,7 +227,7 @@ void stop_channel(Channel ch)
 {
     if (ch == 0) return;
     channel_type* c = find(ch);
-    if (c && !c->stopped) {
+    if (c) {
         if (audio.open && owns_mixer(ch, *c)) {
             Mix_HaltChannel(c->mixer);
             audio.owner[static_cast<size_t>(c->mixer)] = 0;
@@ -287,16 +236,16 @@ void stop_channel(Channel ch)
             Mix_HaltMusic();
             audio.music_owner = 0;
         }
-        c->stopped = true;
     }
     record("stop", ch, c);
+    audio.channels.erase(ch);
 }
 
 void pause_channel(Channel ch)
 {
     if (ch == 0) return;
     channel_type* c = find(ch);
-    if (c && !c->stopped && !c->paused) {
+    if (c && !c->paused) {
         c->paused = true;
         c->pause_start_ms = millisecs();
         if (audio.open && owns_mixer(ch, *c)) Mix_Pause(c->mixer);
@@ -309,7 +258,7 @@ void resume_channel(Channel ch)
 {
     if (ch == 0) return;
     channel_type* c = find(ch);
-    if (c && !c->stopped && c->paused) {
+    if (c && c->paused) {
         c->paused = false;
         c->paused_ms += millisecs() - c->pause_start_ms;
         if (audio.open && owns_mixer(ch, *c)) Mix_Resume(c->mixer);
@@ -333,12 +282,14 @@ void set_channel_volume(Channel ch, float volume)
 bool channel_playing(Channel ch)
 {
     const channel_type* c = find(ch);
-    return c && playing(ch, *c);
+    if (c && playing(ch, *c)) return true;
+    audio.channels.erase(ch);
+    return false;
 }
 
 int sound_length_ms(const Sound& sound)
 {
-    return sound ? sound->length_ms : 0;
+    return sound ? sound->decoded->length_ms : 0;
 }
 
 bool audio_device_open()

@@ -1,6 +1,7 @@
 #include "presentation/page_screens.h"
 
 #include "core/helpers.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "platform/draw.h"
 #include "platform/font.h"
@@ -36,7 +37,7 @@ constexpr int arrival_scene = 33;
 // back to `back`.
 void book_screen(const std::string& kind, const std::string& name, const char* back)
 {
-    const std::string text_path = app.data_dir + "text/" + kind + "/" + name + ".txt";
+    const std::string text_path = book_page_path(kind, name);
     const std::string picture_path = app.data_dir + "images/book/" + kind + "/" + name + ".png";
     // Another page starts with its hidden pictures hidden.
     if (picture_path != page_screens.page_picture_path) {
@@ -57,6 +58,11 @@ void book_screen(const std::string& kind, const std::string& name, const char* b
 }
 
 } // namespace
+
+std::string book_page_path(const std::string& kind, const std::string& name)
+{
+    return app.data_dir + "text/" + kind + "/" + name + ".txt";
+}
 
 void draw_book_page(const std::string& path, const platform::Image& picture)
 {
@@ -100,6 +106,6 @@ void intro_screen()
         if (app.menu_return == "scene" && app.scene_no == 0)
             go_to_scene(arrival_scene);
         app.right_click = 0;
-        app.screen = app.menu_return;
+        app.screen = screen_or_scene(app.menu_return);
     }
 }

@@ -16,6 +16,9 @@ struct page_screen_state {
 
 extern page_screen_state page_screens;
 
+// The text file of a book page: `kind` is the page's screen ("how_to_play", "how_to_win",
+// "puzzle_notes"), `name` the game or puzzle.
+std::string book_page_path(const std::string& kind, const std::string& name);
 void draw_book_page(const std::string& path, const platform::Image& picture);
 void puzzle_notes_screen(const std::string& name);
 void how_to_play_screen(const std::string& name);

@@ -5,6 +5,7 @@
 
 #include "core/helpers.h"
 #include "core/quit.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
 #include "platform/draw.h"
@@ -169,10 +170,7 @@ void menu_screen()
     if (app.right_click) {
         app.right_click = 0;
         // The intro is left through its own pages, never back into them.
-        if (!app.menu_return.empty() && app.menu_return != "intro")
-            app.screen = app.menu_return;
-        else
-            app.screen = "scene";
+        app.screen = app.menu_return != "intro" ? screen_or_scene(app.menu_return) : "scene";
     }
 
     update_menu_entries();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -60,7 +61,7 @@ void leave_reward()
     app.show_pointer = 1;
     app.right_click = 0;
     stop_music();
-    app.screen = app.reward_return;
+    app.screen = screen_or_scene(app.reward_return);
 }
 
 } // namespace

@@ -109,3 +109,13 @@ const std::vector<screen_entry>& screen_table()
     };
     return table;
 }
+
+bool is_screen_name(const std::string& name)
+{
+    for (const screen_entry& row : screen_table())
+        if (name == row.name)
+            return true;
+    return false;
+}
+
+std::string screen_or_scene(const std::string& name) { return is_screen_name(name) ? name : "scene"; }
