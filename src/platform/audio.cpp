@@ -24,7 +24,8 @@ namespace {
 
 constexpr int initial_mixer_channels = 64;
 constexpr int mixer_full_volume = MIX_MAX_VOLUME;
-constexpr size_t log_limit = 200000;
+// The log's older half goes when it is full, so a long simulated run holds a few megabytes of it.
+constexpr size_t log_limit = 20000;
 
 // One start of a sound, kept while it may play. The timing fields give its state against the
 // clock, which is the truth in simulation and without a device; with a device the mixer is asked.

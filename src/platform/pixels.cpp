@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/picture_check.h"
+
 namespace platform {
 
 namespace {
@@ -32,7 +34,14 @@ SDL_Surface* to_argb(SDL_Surface* source)
 
 SDL_Surface* load_argb_surface(const std::string& path)
 {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    // The header first: a damaged file is refused before the decoder allocates for it.
+    if (!picture_header_acceptable(file) || SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
+        SDL_RWclose(file);
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(file, 1);
     if (!loaded) return nullptr;
     SDL_Surface* argb = to_argb(loaded);
     SDL_FreeSurface(loaded);

@@ -8,7 +8,8 @@
 // Pixel work on ARGB8888 surfaces, shared by pictures, pixmaps and text.
 namespace platform {
 
-// The file as an ARGB8888 surface (PNG alpha and colour keys kept); null when it cannot be read.
+// The file as an ARGB8888 surface (PNG alpha and colour keys kept); null when it cannot be read
+// or its header promises more than the game can use (picture_check.h).
 SDL_Surface* load_argb_surface(const std::string& path);
 // A copy of any surface as ARGB8888; null on failure.
 SDL_Surface* to_argb(SDL_Surface* source);
