@@ -9,6 +9,15 @@ struct sim_result {
 };
 
 sim_result run_sim(const std::string& script, const std::string& save_dir, const std::string& extra_args = "");
+
+// A run over a content folder of the test's choosing, with its wall-clock time and the driver's
+// own peak resident memory.
+struct measured_run {
+    sim_result result;
+    double seconds = 0;
+    long peak_kb = 0;
+};
+measured_run run_sim_measured(const std::string& script, const std::string& data_dir, const std::string& save_dir);
 // A new empty folder for one run's saves, with a trailing slash.
 std::string fresh_save_dir(const std::string& stem);
 std::string slurp(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include "platform/display.h"
 #include "platform/events.h"
+#include "platform/memory_use.h"
 #include "state_values.h"
 
 namespace {
@@ -105,6 +106,12 @@ bool run_command(const script_line& line)
     }
     if (cmd == "print") {
         std::printf("%s\n", state_line().c_str());
+        std::fflush(stdout);
+        return false;
+    }
+    if (cmd == "memory") {
+        const platform::memory_use use = platform::process_memory();
+        std::printf("rss_kb=%ld peak_kb=%ld\n", use.resident_kb, use.peak_kb);
         std::fflush(stdout);
         return false;
     }
