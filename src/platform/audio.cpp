@@ -298,6 +298,11 @@ bool audio_device_open()
     return audio.open;
 }
 
+audio_holdings audio_held()
+{
+    return {kept_sound_files(), audio.channels.size()};
+}
+
 const std::vector<audio_event>& audio_log()
 {
     return audio.log;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ bool channel_playing(Channel ch);
 // How long the sound lasts once, in milliseconds.
 int sound_length_ms(const Sound& sound);
 bool audio_device_open();
+
+// What the audio layer holds, for tests: the sound files kept decoded (each once, however many
+// Sounds were loaded from it) and the starts that may still play (a finished one is let go at the
+// next start, a stopped one at once).
+struct audio_holdings {
+    size_t files = 0;
+    size_t starts = 0;
+};
+audio_holdings audio_held();
 
 // What the game asked of the audio layer, for tests and the scripted driver.
 struct audio_event {

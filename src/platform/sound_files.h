@@ -25,7 +25,7 @@ struct decoded_sound {
 // The file as decoded (or, for a stream, opened) on its first request and kept for the run; a
 // file changed on disk since is read again. Null when the file is missing or undecodable.
 std::shared_ptr<const decoded_sound> shared_sound_file(const std::string& path, bool stream, bool device_open);
-// How many files are kept, for tests.
+// How many files are kept.
 size_t kept_sound_files();
 // Lets go of the kept files; called while the mixer is still open, so it can free them.
 void forget_sound_files();

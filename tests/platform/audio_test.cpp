@@ -1,5 +1,7 @@
 #include "platform/audio.h"
 
+#include <chrono>
+#include <filesystem>
 #include <set>
 
 #include "platform/clock.h"
@@ -38,6 +40,37 @@ TEST_F(sounds, missing_or_undecodable_files_give_no_sound)
     EXPECT_FALSE(platform::load_sound(folder.file("junk.ogg")));
     EXPECT_EQ(platform::play_sound(nullptr), 0);
     EXPECT_FALSE(platform::channel_playing(0));
+}
+
+TEST_F(sounds, each_file_is_decoded_once_however_often_it_is_loaded_and_played)
+{
+    for (int i = 0; i < 100; ++i)
+        EXPECT_TRUE(platform::channel_playing(platform::play_sound(platform::load_sound(half_second))));
+    EXPECT_EQ(platform::audio_held().files, 1u);
+    platform::Sound track = platform::load_sound(half_second, platform::sound_stream);
+    EXPECT_EQ(platform::audio_held().files, 2u) << "a stream is opened apart from the decoded effect";
+    // A file rewritten on disk is read again, in place of the old decoding.
+    fixtures::write_wav(half_second, 800);
+    std::filesystem::last_write_time(half_second,
+                                     std::filesystem::last_write_time(half_second) + std::chrono::seconds(2));
+    EXPECT_EQ(platform::sound_length_ms(platform::load_sound(half_second)), 800);
+    EXPECT_EQ(platform::sound_length_ms(effect), 500) << "a Sound already loaded keeps what it had";
+    EXPECT_EQ(platform::audio_held().files, 2u);
+}
+
+TEST_F(sounds, finished_and_stopped_starts_are_let_go)
+{
+    for (int i = 0; i < 3; ++i) platform::play_sound(effect);
+    EXPECT_EQ(platform::audio_held().starts, 3u);
+    platform::sim_advance_clock(500);
+    platform::Channel last = platform::play_sound(effect);
+    EXPECT_EQ(platform::audio_held().starts, 1u);
+    platform::Channel looping = platform::play_sound(platform::load_sound(half_second, platform::sound_loop));
+    platform::sim_advance_clock(60 * 60 * 1000);
+    EXPECT_FALSE(platform::channel_playing(last));
+    EXPECT_EQ(platform::audio_held().starts, 1u) << "the loop plays on";
+    platform::stop_channel(looping);
+    EXPECT_EQ(platform::audio_held().starts, 0u);
 }
 
 TEST_F(sounds, a_sound_plays_for_its_length_by_the_virtual_clock)

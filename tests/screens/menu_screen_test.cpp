@@ -234,7 +234,7 @@ TEST_P(menu_right_click, goes_back_where_the_menu_was_opened)
 INSTANTIATE_TEST_SUITE_P(menu, menu_right_click,
                          ::testing::Values(back_case{"scene", "scene"}, back_case{"game", "game"},
                                            back_case{"puzzle", "puzzle"}, back_case{"intro", "scene"},
-                                           back_case{"", "scene"}));
+                                           back_case{"", "scene"}, back_case{"bogus", "scene"}));
 
 TEST_F(menu_test, quit_asks_first_and_staying_returns_to_the_menu)
 {
