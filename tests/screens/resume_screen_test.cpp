@@ -36,32 +36,28 @@ std::ostream& operator<<(std::ostream& out, const resume_case& c) { return out <
 
 class resume_test : public game_test, public ::testing::WithParamInterface<resume_case> {
 protected:
-    void SetUp() override
-    {
-        game_test::SetUp();
-        load_content();
-        give_player_icon("Quarm");
-        ASSERT_TRUE(find_corner_icon_pixel(icon_x, icon_y));
-    }
-    // As the icons screen does: the file read, then the screen chosen.
+    // As the icons screen does once Quarm is chosen: the file read, then the screen chosen.
     void resume(const std::string& saved)
     {
+        give_player_icon("Quarm");
         write_file(save_path("Quarm.txt"), saved);
         load_progress();
         resume_play();
     }
-    int icon_x = 0, icon_y = 0;
 };
 
 TEST_P(resume_test, play_resumes_where_it_can_run)
 {
     const resume_case& c = GetParam();
+    load_content();
     resume(c.saved);
     EXPECT_EQ(app.screen, c.screen);
     EXPECT_EQ(app.scene_no, c.scene);
     if (app.screen != "scene")
         return;
     // The corner icon works: it opens the menu, and a right click there comes back.
+    int icon_x = 0, icon_y = 0;
+    ASSERT_TRUE(find_corner_icon_pixel(icon_x, icon_y));
     dispatch_screen("scene");
     point_at(icon_x, icon_y);
     app.left_click = 1;
