@@ -6,7 +6,9 @@
 #include "handles.h"
 
 // Sounds and channels. Every start of a sound gets a new channel, and enough mixer channels are
-// allocated that overlapping sounds never fail silently. Long music is streamed.
+// allocated that overlapping sounds never fail silently. Long music is streamed. A file is decoded
+// (or opened, for a stream) once and shared by every Sound loaded from it, so playing a sound again
+// and again costs no memory.
 // Without an audio device the game runs on silently: sounds still load (so a missing file is
 // still noticed), channels report playing for as long as the sound would last.
 // In simulation, playing is measured against the virtual clock and nothing is audible.

@@ -103,9 +103,10 @@ void intro_screen()
     }
     if (app.right_click) {
         // A player who has not entered the world yet starts on the beach.
-        if (app.menu_return == "scene" && app.scene_no == 0)
+        const std::string back = screen_or_scene(app.menu_return);
+        if (back == "scene" && app.scene_no == 0)
             go_to_scene(arrival_scene);
         app.right_click = 0;
-        app.screen = screen_or_scene(app.menu_return);
+        app.screen = back;
     }
 }

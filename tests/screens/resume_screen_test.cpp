@@ -127,6 +127,7 @@ TEST_F(way_back, a_right_click_never_leads_to_a_screen_the_game_does_not_have)
         app.right_click = 1;
         intro_screen();
         EXPECT_EQ(app.screen, "scene") << "leaving the intro";
+        EXPECT_EQ(app.scene_no, 33) << "a player new to the world arrives on the beach";
     }
 }
 
