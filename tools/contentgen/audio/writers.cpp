@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "files/written.h"
+
 namespace synth {
 
 namespace {
@@ -153,12 +155,28 @@ void ogg(const std::filesystem::path& path, const std::vector<const Mono*>& chan
 
 } // namespace
 
-void write_wav(const std::filesystem::path& file, const Mono& s) { wav(file, {&s}); }
-void write_wav(const std::filesystem::path& file, const Stereo& s) { wav(file, {&s.l, &s.r}); }
-void write_ogg(const std::filesystem::path& file, const Mono& s, float quality) { ogg(file, {&s}, quality); }
+void write_wav(const std::filesystem::path& file, const Mono& s)
+{
+    wav(file, {&s});
+    note_written(file);
+}
+
+void write_wav(const std::filesystem::path& file, const Stereo& s)
+{
+    wav(file, {&s.l, &s.r});
+    note_written(file);
+}
+
+void write_ogg(const std::filesystem::path& file, const Mono& s, float quality)
+{
+    ogg(file, {&s}, quality);
+    note_written(file);
+}
+
 void write_ogg(const std::filesystem::path& file, const Stereo& s, float quality)
 {
     ogg(file, {&s.l, &s.r}, quality);
+    note_written(file);
 }
 
 } // namespace synth

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "files/written.h"
+
 namespace {
 
 const float bayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -73,6 +75,7 @@ void save_png(const canvas& c, const std::filesystem::path& path, write_options 
     SDL_FreeSurface(s);
     if (rc != 0)
         throw std::runtime_error("cannot write " + path.string() + ": " + IMG_GetError());
+    note_written(path);
 }
 
 void save_jpeg(const canvas& c, const std::filesystem::path& path, write_options opt)
@@ -84,6 +87,7 @@ void save_jpeg(const canvas& c, const std::filesystem::path& path, write_options
     SDL_FreeSurface(s);
     if (rc != 0)
         throw std::runtime_error("cannot write " + path.string() + ": " + IMG_GetError());
+    note_written(path);
 }
 
 void save_bmp(const canvas& c, const std::filesystem::path& path, write_options opt)
@@ -97,4 +101,5 @@ void save_bmp(const canvas& c, const std::filesystem::path& path, write_options 
     SDL_FreeSurface(s);
     if (rc != 0)
         throw std::runtime_error("cannot write " + path.string() + ": " + SDL_GetError());
+    note_written(path);
 }

@@ -1,5 +1,5 @@
 #pragma once
 #include <filesystem>
 
-// Writes the text pages under out/text and the drawings they show under out/images/book/pages.
-void generate_text(const std::filesystem::path& out);
+// Writes the text pages under out/text, in the game's mark-up and line ends.
+void write_text_pages(const std::filesystem::path& out);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "files/text_file.h"
 #include "island_map.h"
 #include "paint_helpers.h"
 #include "raster/filters.h"
@@ -156,15 +156,13 @@ canvas write_jigsaw(const std::filesystem::path& out)
     const jigsaw_cut_type cut = cut_jigsaw(paint_island_map());
     const std::filesystem::path dir = out / "images/hexagon2";
     std::filesystem::create_directories(dir / "glow");
-    std::string list;
+    std::vector<std::string> homes;
     for (int n = 1; n <= jigsaw_piece_count; ++n) {
         save_png(cut.piece[n], dir / (std::to_string(n) + ".png"), {.masked = true});
         save_png(jigsaw_glow(cut.piece[n]), dir / "glow" / (std::to_string(n) + ".png"), {.masked = true});
-        list += std::to_string(jigsaw_screen_x + cut.x[n]) + "\r\n" + std::to_string(jigsaw_screen_y + cut.y[n]) + "\r\n";
+        homes.push_back(std::to_string(jigsaw_screen_x + cut.x[n]));
+        homes.push_back(std::to_string(jigsaw_screen_y + cut.y[n]));
     }
-    std::ofstream f(dir / "pieces.txt", std::ios::binary);
-    f << list;
-    if (!f)
-        throw std::runtime_error("cannot write " + (dir / "pieces.txt").string());
+    write_text_lines(dir / "pieces.txt", homes);
     return assemble_jigsaw(cut);
 }

@@ -18,21 +18,30 @@ void save_scene(const canvas& c, const std::filesystem::path& out, int number)
 
 } // namespace
 
-void generate_world_pictures(const std::filesystem::path& out)
+void write_panorama_scenes(const std::filesystem::path& out)
 {
     const auto views = paint_panorama();
     for (size_t i = 0; i < views.size(); ++i)
         save_scene(views[i], out, panorama_scenes[i]);
-    save_scene(paint_plaza_scene(), out, 4);
+}
+
+void write_plaza_scene(const std::filesystem::path& out) { save_scene(paint_plaza_scene(), out, 4); }
+
+void write_woods_scenes(const std::filesystem::path& out)
+{
     save_scene(paint_fork_scene(), out, 5);
     save_scene(paint_stump_scene(), out, 6);
     save_scene(paint_fallen_tree_scene(), out, 7);
+}
+
+void write_number_box(const std::filesystem::path& out)
+{
     save_scene(paint_open_box_scene(), out, 93);
-    write_options masked;
-    masked.masked = true;
-    save_png(paint_closed_box(), out / "hotspot" / "mancala.png", masked);
-    write_options opaque_png;
-    opaque_png.alpha = false;
-    save_png(paint_title_backdrop(), out / "images" / "title" / "bgd.png", opaque_png);
+    save_png(paint_closed_box(), out / "hotspot" / "mancala.png", {.masked = true});
+}
+
+void write_backdrops(const std::filesystem::path& out)
+{
+    save_png(paint_title_backdrop(), out / "images" / "title" / "bgd.png", {.alpha = false});
     save_jpeg(paint_book_backdrop(), out / "images" / "book" / "bgd.jpg");
 }
