@@ -23,11 +23,6 @@ Voice bass_voice()
     return [](const Note& n, Rng& rng) { return bass(midi_hz(n.midi), n.velocity, n.length * 0.92, rng); };
 }
 
-Voice cello_voice()
-{
-    return [](const Note& n, Rng& rng) { return cello(midi_hz(n.midi), n.length, n.velocity, rng); };
-}
-
 Voice celesta_voice()
 {
     return [](const Note& n, Rng& rng) { return celesta(midi_hz(n.midi), n.velocity, rng); };

@@ -7,7 +7,6 @@ namespace synth {
 Voice pizzicato_voice();
 Voice guitar_voice(double longest_ring = 1.6);
 Voice bass_voice();
-Voice cello_voice();
 Voice celesta_voice();
 Voice music_box_voice();
 Voice glockenspiel_voice();

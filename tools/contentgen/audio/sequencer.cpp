@@ -61,6 +61,4 @@ void perform(Stereo& bus, const std::vector<Note>& notes, const Voice& voice, Rn
     }
 }
 
-void append(std::vector<Note>& a, const std::vector<Note>& b) { a.insert(a.end(), b.begin(), b.end()); }
-
 } // namespace synth

@@ -29,7 +29,4 @@ using Voice = std::function<Mono(const Note&, Rng&)>;
 void perform(Stereo& bus, const std::vector<Note>& notes, const Voice& voice, Rng& rng, float gain = 1.0f,
     double looseness = 0.006);
 
-// Appends b to a.
-void append(std::vector<Note>& a, const std::vector<Note>& b);
-
 } // namespace synth

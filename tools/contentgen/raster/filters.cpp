@@ -134,14 +134,3 @@ canvas glow_of(const canvas& shape, int grow, color col)
         }
     return g;
 }
-
-canvas shadow_of(const canvas& shape, color col, float sigma)
-{
-    canvas s = make_canvas(shape.w, shape.h);
-    for (size_t i = 0; i < s.px.size(); ++i) {
-        const float a = shape.px[i].a * col.a;
-        s.px[i] = {col.r * a, col.g * a, col.b * a, a};
-    }
-    blur(s, sigma);
-    return s;
-}

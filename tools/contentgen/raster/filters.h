@@ -12,7 +12,5 @@ std::vector<float> distance_to_shape(const canvas& c, float threshold = 0.5f);
 // towards the grown edge, with the shape itself filled too. The result is
 // (w + 2·grow) × (h + 2·grow), the shape's top left at (grow, grow).
 canvas glow_of(const canvas& shape, int grow, color col);
-// The shape's alpha as a flat-coloured silhouette, blurred: for drop shadows.
-canvas shadow_of(const canvas& shape, color col, float sigma);
 // Adds `pad` transparent pixels on every side.
 canvas padded(const canvas& c, int pad);

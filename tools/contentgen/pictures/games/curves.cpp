@@ -44,11 +44,3 @@ std::vector<vec2> points_along(const std::vector<vec2>& line, float spacing)
     }
     return out;
 }
-
-float polyline_distance(const std::vector<vec2>& line, float x, float y)
-{
-    float d = 1e9f;
-    for (size_t i = 1; i < line.size(); ++i)
-        d = std::min(d, sd_segment(x, y, line[i - 1], line[i], 0));
-    return d;
-}

@@ -7,5 +7,3 @@
 std::vector<vec2> smooth_path(const std::vector<vec2>& through, float step);
 // Points every `spacing` pixels along a polyline, starting at its first point.
 std::vector<vec2> points_along(const std::vector<vec2>& line, float spacing);
-// Distance from (x, y) to a polyline.
-float polyline_distance(const std::vector<vec2>& line, float x, float y);

@@ -66,9 +66,3 @@ void save_soft(const canvas& c, const std::filesystem::path& path)
 {
     save_png(c, path, write_options{.masked = true, .alpha = true, .dither = true});
 }
-
-void save_opaque_png(canvas c, const std::filesystem::path& path)
-{
-    quantise(c);
-    save_png(c, path, write_options{.masked = false, .alpha = true, .dither = false});
-}

@@ -31,4 +31,3 @@ void binary_alpha(canvas& c, color backdrop);
 // Writers: "masked" pictures keep pure black for transparent pixels only.
 void save_masked(canvas c, const std::filesystem::path& path);       // quantised, hard or soft alpha
 void save_soft(const canvas& c, const std::filesystem::path& path);  // soft alpha, dithered
-void save_opaque_png(canvas c, const std::filesystem::path& path);   // alpha 0/255, no mask colour added
