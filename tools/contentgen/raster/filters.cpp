@@ -5,29 +5,6 @@
 
 namespace {
 
-void blur_line(color* data, int n, int stride, const std::vector<float>& kernel, std::vector<color>& tmp)
-{
-    const int r = static_cast<int>(kernel.size()) / 2;
-    tmp.assign(n, {});
-    for (int i = 0; i < n; ++i) {
-        color acc{};
-        for (int k = -r; k <= r; ++k) {
-            const int j = i + k;
-            if (j < 0 || j >= n)
-                continue;
-            const float wgt = kernel[k + r];
-            const color& p = data[static_cast<size_t>(j) * stride];
-            acc.r += p.r * wgt;
-            acc.g += p.g * wgt;
-            acc.b += p.b * wgt;
-            acc.a += p.a * wgt;
-        }
-        tmp[i] = acc;
-    }
-    for (int i = 0; i < n; ++i)
-        data[static_cast<size_t>(i) * stride] = tmp[i];
-}
-
 // One dimension of the exact squared distance transform (lower envelope of parabolas).
 void edt_1d(const float* f, float* d, int n, std::vector<int>& v, std::vector<float>& z)
 {
@@ -69,24 +46,6 @@ void edt_1d(const float* f, float* d, int n, std::vector<int>& v, std::vector<fl
 }
 
 } // namespace
-
-void blur(canvas& c, float sigma)
-{
-    if (sigma <= 0.0f)
-        return;
-    const int r = static_cast<int>(std::ceil(sigma * 3));
-    std::vector<float> kernel(2 * r + 1);
-    float sum = 0;
-    for (int i = -r; i <= r; ++i)
-        sum += kernel[i + r] = std::exp(-(i * i) / (2 * sigma * sigma));
-    for (float& k : kernel)
-        k /= sum;
-    std::vector<color> tmp;
-    for (int y = 0; y < c.h; ++y)
-        blur_line(&c.px[static_cast<size_t>(y) * c.w], c.w, 1, kernel, tmp);
-    for (int x = 0; x < c.w; ++x)
-        blur_line(&c.px[x], c.h, c.w, kernel, tmp);
-}
 
 std::vector<float> distance_to_shape(const canvas& c, float threshold)
 {

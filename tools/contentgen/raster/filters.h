@@ -3,8 +3,6 @@
 
 #include "canvas.h"
 
-// Gaussian blur of all four channels (premultiplied, so edges do not darken).
-void blur(canvas& c, float sigma);
 // Euclidean distance, per pixel, to the nearest pixel whose alpha is at least `threshold`
 // (0 on such pixels).
 std::vector<float> distance_to_shape(const canvas& c, float threshold = 0.5f);
