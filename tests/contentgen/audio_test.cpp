@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "test_names.h"
+
 namespace {
 
 const std::filesystem::path game_dir = LHDEMO_GAME_DIR;
@@ -156,14 +158,7 @@ double rms(const std::vector<int16_t>& s, size_t from, size_t to)
     return std::sqrt(sum / std::max<size_t>(1, to - from));
 }
 
-std::string test_name(const ::testing::TestParamInfo<Expected>& info)
-{
-    std::string name = info.param.path;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
+std::string test_name(const ::testing::TestParamInfo<Expected>& info) { return test_name_of(info.param.path); }
 
 TEST_P(Audio, DecodesWithItsIntendedLengthAudibleAndUnclipped)
 {

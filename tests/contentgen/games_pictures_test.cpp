@@ -11,11 +11,14 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "test_names.h"
 
 namespace {
 
@@ -92,33 +95,38 @@ int visible_black_pixels(const picture_type& p)
     return n;
 }
 
-TEST(games_pictures, every_picture_loads_with_its_size_and_kind)
+std::ostream& operator<<(std::ostream& out, const expected_picture& e) { return out << e.file; }
+
+class games_picture : public ::testing::TestWithParam<expected_picture> {};
+
+TEST_P(games_picture, loads_with_its_size_and_kind)
 {
-    for (const expected_picture& e : pictures) {
-        SCOPED_TRACE(e.file);
-        picture_type p;
-        ASSERT_TRUE(load_picture(e.file, p)) << IMG_GetError();
-        EXPECT_GE(p.w, e.min_w);
-        EXPECT_LE(p.w, e.max_w);
-        EXPECT_GE(p.h, e.min_h);
-        EXPECT_LE(p.h, e.max_h);
-        if (e.how == kind::palette) {
-            EXPECT_EQ(p.bits, 24);
-            continue;
-        }
-        int see_through = 0;
-        for (int y = 0; y < p.h; ++y)
-            for (int x = 0; x < p.w; ++x)
-                see_through += p.alpha(x, y) < 255;
-        if (e.how == kind::opaque) {
-            EXPECT_EQ(see_through, 0) << "pictures loaded without flags must be opaque";
-        } else {
-            EXPECT_TRUE(p.has_alpha);
-            EXPECT_GT(see_through, 0) << "a masked picture with nothing to see through";
-            EXPECT_EQ(visible_black_pixels(p), 0) << "pure black would vanish where the picture should show";
-        }
+    const expected_picture& e = GetParam();
+    picture_type p;
+    ASSERT_TRUE(load_picture(e.file, p)) << IMG_GetError();
+    EXPECT_GE(p.w, e.min_w);
+    EXPECT_LE(p.w, e.max_w);
+    EXPECT_GE(p.h, e.min_h);
+    EXPECT_LE(p.h, e.max_h);
+    if (e.how == kind::palette) {
+        EXPECT_EQ(p.bits, 24);
+        return;
+    }
+    int see_through = 0;
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x)
+            see_through += p.alpha(x, y) < 255;
+    if (e.how == kind::opaque) {
+        EXPECT_EQ(see_through, 0) << "pictures loaded without flags must be opaque";
+    } else {
+        EXPECT_TRUE(p.has_alpha);
+        EXPECT_GT(see_through, 0) << "a masked picture with nothing to see through";
+        EXPECT_EQ(visible_black_pixels(p), 0) << "pure black would vanish where the picture should show";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(every, games_picture, ::testing::ValuesIn(pictures),
+                         [](const ::testing::TestParamInfo<expected_picture>& p) { return test_name_of(p.param.file); });
 
 // Screen centres of the fourteen dishes, as the game places them.
 std::pair<int, int> dish_centre(int dish)

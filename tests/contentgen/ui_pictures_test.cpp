@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "picture_file.h"
+#include "test_names.h"
 
 namespace {
 
@@ -78,44 +80,49 @@ std::vector<expected_picture_type> expected_pictures()
     return e;
 }
 
-TEST(ui_pictures, every_picture_loads_with_its_size_and_keeps_black_for_see_through_only)
+std::ostream& operator<<(std::ostream& out, const expected_picture_type& e) { return out << e.path; }
+
+class ui_picture : public ::testing::TestWithParam<expected_picture_type> {};
+
+TEST_P(ui_picture, loads_with_its_size_and_keeps_black_for_see_through_only)
 {
-    for (const expected_picture_type& e : expected_pictures()) {
-        SCOPED_TRACE(e.path);
-        const picture_type p = load_picture(e.path);
-        ASSERT_TRUE(p.loaded()) << IMG_GetError();
-        EXPECT_GE(p.w, e.min_w);
-        EXPECT_LE(p.w, e.max_w);
-        EXPECT_GE(p.h, e.min_h);
-        EXPECT_LE(p.h, e.max_h);
-        int black_but_visible = 0, soft = 0, not_opaque = 0, visible = 0;
-        for (const rgba_type c : p.px) {
-            if (pure_black(c) && c.a != 0)
-                ++black_but_visible;
-            if (c.a != 0 && c.a != 255)
-                ++soft;
-            if (c.a != 255)
-                ++not_opaque;
-            if (c.a != 0 && !pure_black(c))
-                ++visible;
-        }
-        EXPECT_GT(visible, 0) << "nothing to see";
-        switch (e.kind) {
-        case load_kind::masked:
-            EXPECT_EQ(black_but_visible, 0) << "pure black where the picture should show";
-            break;
-        case load_kind::hard:
-            EXPECT_EQ(black_but_visible, 0) << "pure black where the picture should show";
-            EXPECT_EQ(soft, 0) << "partly transparent pixels in a picture drawn in mask blend";
-            break;
-        case load_kind::opaque:
-            EXPECT_EQ(not_opaque, 0) << "transparent pixels in a picture the game pastes opaque";
-            break;
-        case load_kind::plain_bmp:
-            break;
-        }
+    const expected_picture_type& e = GetParam();
+    const picture_type p = load_picture(e.path);
+    ASSERT_TRUE(p.loaded()) << IMG_GetError();
+    EXPECT_GE(p.w, e.min_w);
+    EXPECT_LE(p.w, e.max_w);
+    EXPECT_GE(p.h, e.min_h);
+    EXPECT_LE(p.h, e.max_h);
+    int black_but_visible = 0, soft = 0, not_opaque = 0, visible = 0;
+    for (const rgba_type c : p.px) {
+        if (pure_black(c) && c.a != 0)
+            ++black_but_visible;
+        if (c.a != 0 && c.a != 255)
+            ++soft;
+        if (c.a != 255)
+            ++not_opaque;
+        if (c.a != 0 && !pure_black(c))
+            ++visible;
+    }
+    EXPECT_GT(visible, 0) << "nothing to see";
+    switch (e.kind) {
+    case load_kind::masked:
+        EXPECT_EQ(black_but_visible, 0) << "pure black where the picture should show";
+        break;
+    case load_kind::hard:
+        EXPECT_EQ(black_but_visible, 0) << "pure black where the picture should show";
+        EXPECT_EQ(soft, 0) << "partly transparent pixels in a picture drawn in mask blend";
+        break;
+    case load_kind::opaque:
+        EXPECT_EQ(not_opaque, 0) << "transparent pixels in a picture the game pastes opaque";
+        break;
+    case load_kind::plain_bmp:
+        break;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(every, ui_picture, ::testing::ValuesIn(expected_pictures()),
+                         [](const ::testing::TestParamInfo<expected_picture_type>& p) { return test_name_of(p.param.path); });
 
 // The icon screen: where the game draws each creature and where it takes a click.
 struct icon_spot_type {
