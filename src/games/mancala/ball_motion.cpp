@@ -6,6 +6,7 @@
 #include "core/content_tables.h"
 #include "games/mancala/mancala_rules.h"
 #include "games/mancala/mancala_state.h"
+#include "games/mancala/wizard.h"
 
 namespace {
 
@@ -71,17 +72,31 @@ void start_hop(int slot)
 
 void animate_balls()
 {
-    // Balls set moving by a move or a capture that starts inside this step wait for the next
-    // step, so that all balls of a move stay in step with one another.
-    std::array<int, ball_count + 1> start_state{};
+    step_balls();
+    if (mancala.wizard_to_reply) {
+        mancala.wizard_to_reply = false;
+        wizard_move();
+    }
+}
+
+void step_balls()
+{
+    // Balls set moving by a capture that starts inside this step wait for the next step, so
+    // that all balls of a move stay in step with one another. (Plain pointers keep the step
+    // cheap in unoptimised builds too, where tests take it millions of times.)
+    mancala_type* const balls = mancala.balls.data();
+    std::array<int, ball_count + 1> start_array{};
+    int* const start_state = start_array.data();
     for (int i = 1; i <= ball_count; ++i)
-        start_state[i] = mancala.balls[i].moving;
+        start_state[i] = balls[i].moving;
 
     const corners_type c = corners();
     bool arrived = false, capture_done = false;
     for (int i = 1; i <= ball_count; ++i) {
-        mancala_type& b = mancala.balls[i];
         const int m = start_state[i];
+        if (m == at_rest)
+            continue;
+        mancala_type& b = balls[i];
         if (m == along_lane || m == between_lanes) {
             if (m == along_lane)
                 b.x += b.dx;
@@ -90,15 +105,20 @@ void animate_balls()
             if (++b.steps < hop_steps)
                 continue;
             b.steps = 0;
+            // A lane change at the mover's store leaves the ball over the store it has just passed
+            // on its lane: only a lane change that brings it to a new dish lets it land there.
+            bool new_dish = m == along_lane;
             if (m == between_lanes) {
                 b.moving = along_lane;
                 b.dx = -b.dx;
-                if (b.dish == c.renumber_from)
+                if (b.dish == c.renumber_from) {
                     b.dish = c.renumber_to;
+                    new_dish = true;
+                }
             } else {
                 b.dish = b.dish == 0 ? 13 : b.dish - 1;
             }
-            if (b.dish == b.dest && !arrived) {
+            if (new_dish && b.dish == b.dest && !arrived) {
                 arrived = true;
                 b.dish = dish_in_hand;
                 b.moving = at_rest;
@@ -116,7 +136,7 @@ void animate_balls()
     if (!capture_done)
         return;
     for (int i = 1; i <= ball_count; ++i) {
-        mancala_type& b = mancala.balls[i];
+        mancala_type& b = balls[i];
         if (b.moving != capture_slide)
             continue;
         b.moving = at_rest;
@@ -144,7 +164,7 @@ void place_ball(int slot, int dish)
     b.dish = dish;
     b.z = z;
     b.dest = 0;
-    resolve_move(dish);
+    resolve_move();
 }
 
 void start_capture(int dish)

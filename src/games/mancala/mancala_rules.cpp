@@ -5,18 +5,12 @@
 #include "core/world_records.h"
 #include "games/mancala/ball_motion.h"
 #include "games/mancala/mancala_state.h"
-#include "games/mancala/wizard.h"
 #include "platform/clock.h"
 #include "presentation/sound.h"
 
 namespace {
 
-constexpr int winning_store = balls_per_side;  // a store above this ends the round
 constexpr int mastery_wins = 4;
-
-int first_dish(int side) { return side == player_side ? 8 : 1; }
-int own_store(int turn) { return turn == player_side ? player_store : wizard_store; }
-bool in_row(int dish, int side) { return dish >= first_dish(side) && dish < first_dish(side) + 6; }
 
 // Deals 24 balls over the six dishes of one side from slot `slot` on; returns the next free slot.
 int deal_side(int side, int slot)
@@ -44,45 +38,58 @@ int deal_side(int side, int slot)
 
 } // namespace
 
+// The counts below walk the balls through a plain pointer: each animation step counts, and tests
+// take millions of steps in unoptimised builds.
 int count_balls(int dish)
 {
+    const mancala_type* const balls = mancala.balls.data();
     int n = 0;
     for (int i = 1; i <= ball_count; ++i)
-        if (mancala.balls[i].dish == dish && mancala.balls[i].moving == at_rest)
+        if (balls[i].dish == dish && balls[i].moving == at_rest)
             ++n;
     return n;
 }
 
 bool balls_moving()
 {
+    const mancala_type* const balls = mancala.balls.data();
     for (int i = 1; i <= ball_count; ++i)
-        if (mancala.balls[i].moving != at_rest)
+        if (balls[i].moving != at_rest)
             return true;
     return false;
 }
 
+dish_counts resting_board()
+{
+    dish_counts c{};
+    for (int i = 1; i <= ball_count; ++i) {
+        const mancala_type& b = mancala.balls[i];
+        if (b.moving == at_rest && b.dish >= 0 && b.dish < dish_count)
+            ++c[b.dish];
+    }
+    return c;
+}
+
+dish_counts landing_board()
+{
+    dish_counts c{};
+    for (int i = 1; i <= ball_count; ++i) {
+        const mancala_type& b = mancala.balls[i];
+        const int d = b.moving == at_rest ? b.dish : b.dest;
+        if (d >= 0 && d < dish_count)
+            ++c[d];
+    }
+    return c;
+}
+
 bool side_empty(int side)
 {
-    for (int i = 0; i < 6; ++i)
-        if (count_balls(first_dish(side) + i) != 0)
-            return false;
-    return true;
+    return side_empty(resting_board(), side);
 }
 
 bool round_over()
 {
-    return count_balls(wizard_store) > winning_store || count_balls(player_store) > winning_store ||
-           (side_empty(player_side) && side_empty(wizard_side));
-}
-
-int next_dish(int dish, int side)
-{
-    int n = dish == 0 ? 13 : dish - 1;
-    if (side == player_side && n == wizard_store)
-        n = 13;
-    if (side != player_side && n == player_store)
-        n = 6;
-    return n;
+    return round_over(resting_board());
 }
 
 void deal_round()
@@ -106,6 +113,7 @@ void reset_move_state()
     mancala.capture_steps = 0;
     mancala.capture_dish = 0;
     mancala.wizard_dish = 0;
+    mancala.wizard_to_reply = false;
 }
 
 void start_sowing(int dish)
@@ -119,16 +127,20 @@ void start_sowing(int dish)
         b.dest = n;
         start_hop(i);
     }
+    mancala.sowing_end = n;
 }
 
-void resolve_move(int dish)
+void resolve_move()
 {
     if (balls_moving())
         return;
+    // A long sowing may land its balls out of slot order; the move ends where the rules' last
+    // ball goes, so the outcome never depends on the animation.
     if (mancala.capture_steps == 0)
-        mancala.last_dish = dish;
+        mancala.last_dish = mancala.sowing_end;
 
     const int turn = mancala.turn;
+    const int dish = mancala.last_dish;
     if (count_balls(dish) == 1 && count_balls(14 - dish) > 0) {
         if (turn == player_side && in_row(dish, player_side))
             start_capture(14 - dish);
@@ -145,7 +157,7 @@ void resolve_move(int dish)
     if (mancala.turn == player_side && side_empty(player_side))
         mancala.turn = wizard_side;
     if (mancala.turn == wizard_side && !side_empty(wizard_side))
-        wizard_move();
+        mancala.wizard_to_reply = true;
 }
 
 void check_round()

@@ -58,6 +58,8 @@ struct mancala_state {
     int capture_dish = 0;  // the Wizard's-row dish of the capture in progress
     int capture_steps = 0; // length of the capture slide in progress
     int wizard_dish = 0;   // the dish of the Wizard's latest move
+    int sowing_end = 1;    // where the rules send the last ball of the sowing in progress
+    bool wizard_to_reply = false;  // the move just ended hands the Wizard his turn
     std::array<int, dish_count> dish_x{};
     std::array<int, dish_count> dish_y{};
     std::array<palette_color, 23> rainbow_palette{};

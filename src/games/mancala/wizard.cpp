@@ -15,27 +15,9 @@ constexpr int extra_turn_bonus = 5;
 
 int simulate_sowing(dish_counts& c, int dish)
 {
-    int i = dish;
-    const int n = c[i];
-    c[i] = 0;
-    for (int k = 0; k < n; ++k) {
-        i = i - 1;
-        if (i < 0)
-            i = 13;
-        if (i == player_store)
-            i = 6;
-        c[i] += 1;
-    }
-    if (i == wizard_store)
-        return 1;
-    if (i >= 8)
-        return 0;
-    if (c[i] == 1 && c[14 - i] > 0) {
-        c[wizard_store] += c[14 - i] + c[i];
-        c[14 - i] = 0;
-        c[i] = 0;
-    }
-    return 0;
+    const sowing_type s = sow(c, dish, wizard_side);
+    c = s.board;
+    return s.extra_turn ? 1 : 0;
 }
 
 int choose_wizard_dish(const dish_counts& counts)
@@ -63,10 +45,7 @@ void wizard_move()
     platform::present();
     platform::sleep_ms(thinking_ms);
     reset_move_state();
-    dish_counts counts{};
-    for (int d = 0; d < dish_count; ++d)
-        counts[d] = count_balls(d);
-    const int choice = choose_wizard_dish(counts);
+    const int choice = choose_wizard_dish(resting_board());
     if (choice == 0)
         return;
     mancala.wizard_dish = choice;

@@ -1,9 +1,8 @@
 #pragma once
-#include <array>
+
+#include "games/mancala/sowing.h"
 
 // The Wizard: a one-move greedy choice, after a second's thought with the board on screen.
-
-using dish_counts = std::array<int, 14>;
 
 // Sows the counts from dish 1..6 as the Wizard would, capture included; 1 when the last ball
 // ends in his store (another turn), else 0.
