@@ -16,9 +16,13 @@ bool mouse_in_rect(int x1, int y1, int x2, int y2)
 
 bool over_picture(const platform::Image& picture, int x, int y, int frame)
 {
+    return over_picture_at(picture, x, y, frame, platform::pointer_x(), platform::pointer_y());
+}
+
+bool over_picture_at(const platform::Image& picture, int x, int y, int frame, int px, int py)
+{
     return platform::images_overlap(picture, static_cast<float>(x), static_cast<float>(y), frame, app.hit_mask,
-                                    static_cast<float>(platform::pointer_x()),
-                                    static_cast<float>(platform::pointer_y()), 0);
+                                    static_cast<float>(px), static_cast<float>(py), 0);
 }
 
 bool over_corner_icon()

@@ -9,6 +9,8 @@
 bool mouse_in_rect(int x1, int y1, int x2, int y2);
 // Pixel-exact: the frame of the picture drawn at (x, y) against the hit probe at the live pointer.
 bool over_picture(const platform::Image& picture, int x, int y, int frame);
+// The same test with the pointer at (px, py): where a click there would land.
+bool over_picture_at(const platform::Image& picture, int x, int y, int frame, int px, int py);
 // The pointer is on the player's corner icon (never while a jigsaw piece is carried).
 bool over_corner_icon();
 // Text in the current font and colour, its half width and/or half height taken off when asked.

@@ -32,6 +32,8 @@ struct context_type {
     long frames = 0;
     int pointer_x = 0, pointer_y = 0;
     bool close_requested = false;
+    // Simulation: false while a driver runs passes nobody looks at (see sim_set_drawing).
+    bool drawing = true;
 };
 
 // Reset at every start.

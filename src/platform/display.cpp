@@ -172,6 +172,10 @@ int desktop_refresh_rate()
 void present()
 {
     if (!context.started) return;
+    if (!context.drawing) {
+        ++context.frames;
+        return;
+    }
     SDL_Renderer* r = context.renderer;
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -189,6 +193,11 @@ void present()
 long presented_frames()
 {
     return context.frames;
+}
+
+void sim_set_drawing(bool on)
+{
+    if (simulation()) context.drawing = on;
 }
 
 void window_to_back_buffer(int wx, int wy, int& x, int& y)

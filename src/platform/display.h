@@ -37,6 +37,10 @@ int desktop_refresh_rate();
 // The back buffer keeps its contents. Counts frames (see presented_frames).
 void present();
 long presented_frames();
+// Simulation only: with drawing off, passes run as ever but draw and present nothing (frames
+// still count), so a long scripted play that nobody watches costs little. The back buffer keeps
+// the last frame drawn, and so does anything read back from it meanwhile (the reward's canvas).
+void sim_set_drawing(bool on);
 
 // The system mouse pointer.
 void hide_system_pointer();

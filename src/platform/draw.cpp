@@ -121,7 +121,7 @@ void set_clear_color(int r, int g, int b)
 
 void clear()
 {
-    if (!context.started) return;
+    if (!context.started || !context.drawing) return;
     const rgb_color& c = draw_state.clear_color;
     SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(context.renderer, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
@@ -131,7 +131,7 @@ void clear()
 
 void draw_image(const Image& img, float x, float y, int frame)
 {
-    if (!img || !context.started || frame < 0 || frame >= img->frames) return;
+    if (!img || !context.started || !context.drawing || frame < 0 || frame >= img->frames) return;
     float sx = draw_state.scale_x, sy = draw_state.scale_y;
     if (sx == 0 || sy == 0) return;
     bool twin = wants_thresholded(img->kind);
@@ -155,7 +155,7 @@ void draw_image(const Image& img, float x, float y, int frame)
 
 void draw_pixmap(const Pixmap& pix, int x, int y)
 {
-    if (!pix || !context.started) return;
+    if (!pix || !context.started || !context.drawing) return;
     SDL_Texture* texture = pixmap_texture(*pix);
     if (!texture) return;
     SDL_Rect target{x, y, pix->pixels->w, pix->pixels->h};
@@ -164,7 +164,7 @@ void draw_pixmap(const Pixmap& pix, int x, int y)
 
 void fill_rect(int x, int y, int w, int h)
 {
-    if (!context.started) return;
+    if (!context.started || !context.drawing) return;
     if (w < 0) { x += w; w = -w; }
     if (h < 0) { y += h; h = -h; }
     if (w == 0 || h == 0) return;
@@ -175,7 +175,7 @@ void fill_rect(int x, int y, int w, int h)
 
 void draw_line(int x1, int y1, int x2, int y2)
 {
-    if (!context.started) return;
+    if (!context.started || !context.drawing) return;
     apply_shape_state();
     SDL_RenderDrawLine(context.renderer, x1, y1, x2, y2);
 }

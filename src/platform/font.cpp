@@ -162,7 +162,7 @@ int text_height(const std::string&)
 
 void draw_text(const std::string& text, int x, int y)
 {
-    if (!font_state.current || text.empty() || !context.started) return;
+    if (!font_state.current || text.empty() || !context.started || !context.drawing) return;
     font_data& font = *font_state.current;
     TTF_Font* face = face_of(font);
     if (!face) return;

@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <memory>
 #include <string>
 
 #include "core/startup.h"
@@ -60,18 +59,17 @@ int main(int argc, char** argv)
     if (script_path.empty())
         return usage();
 
-    std::string source;
+    // Standard input is read line by line as the game asks for input, never ahead of it.
+    std::unique_ptr<std::istream> script;
     if (script_path == "-") {
-        source.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        script = std::make_unique<std::istream>(std::cin.rdbuf());
     } else {
-        std::ifstream file(script_path, std::ios::binary);
-        if (!file) {
+        auto file = std::make_unique<std::ifstream>(script_path, std::ios::binary);
+        if (!*file) {
             std::fprintf(stderr, "lhdemo-sim: cannot read %s\n", script_path.c_str());
             return 2;
         }
-        std::ostringstream text;
-        text << file.rdbuf();
-        source = text.str();
+        script = std::move(file);
     }
 
     app.data_dir = data_dir;
@@ -80,7 +78,7 @@ int main(int argc, char** argv)
     try {
         platform::start_platform(platform::run_mode::simulation);
         platform::sim_set_seed(static_cast<uint32_t>(seed));
-        run_script_as_input(parse_script(source));
+        run_script_as_input(std::move(script));
         run_program();
     } catch (const script_exit& e) {
         status = e.status;

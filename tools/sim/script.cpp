@@ -12,9 +12,32 @@
 namespace {
 
 struct script_run {
-    std::vector<script_line> lines;
-    size_t next = 0;
+    std::unique_ptr<std::istream> in;
+    int number = 0;  // of the last line read
 };
+
+// The next line worth running (comments and blank lines skipped); false at the end.
+bool next_line(script_run& run, script_line& line)
+{
+    std::string text;
+    while (std::getline(*run.in, text)) {
+        ++run.number;
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        const size_t start = text.find_first_not_of(" \t");
+        if (start == std::string::npos || text[start] == '#')
+            continue;
+        line = {run.number, text.substr(start)};
+        return true;
+    }
+    return false;
+}
+
+void print_line(const std::string& text)
+{
+    std::printf("%s\n", text.c_str());
+    std::fflush(stdout);
+}
 
 [[noreturn]] void bad_line(const script_line& line, const std::string& why)
 {
@@ -105,8 +128,21 @@ bool run_command(const script_line& line)
         return false;
     }
     if (cmd == "print") {
-        std::printf("%s\n", state_line().c_str());
-        std::fflush(stdout);
+        const std::string what = rest_of(in);
+        if (what == "pieces")
+            for (const std::string& piece : piece_lines())
+                print_line(piece);
+        else if (what.empty())
+            print_line(state_line());
+        else
+            bad_line(line, "print or print pieces");
+        return false;
+    }
+    if (cmd == "frames") {
+        const std::string what = rest_of(in);
+        if (what != "on" && what != "off")
+            bad_line(line, "frames on or frames off");
+        platform::sim_set_drawing(what == "on");
         return false;
     }
     if (cmd == "memory") {
@@ -134,31 +170,14 @@ bool run_command(const script_line& line)
 
 } // namespace
 
-std::vector<script_line> parse_script(const std::string& source)
-{
-    std::vector<script_line> lines;
-    std::istringstream in(source);
-    std::string text;
-    int number = 0;
-    while (std::getline(in, text)) {
-        ++number;
-        if (!text.empty() && text.back() == '\r')
-            text.pop_back();
-        const size_t start = text.find_first_not_of(" \t");
-        if (start == std::string::npos || text[start] == '#')
-            continue;
-        lines.push_back({number, text.substr(start)});
-    }
-    return lines;
-}
-
-void run_script_as_input(std::vector<script_line> lines)
+void run_script_as_input(std::unique_ptr<std::istream> script)
 {
     auto run = std::make_shared<script_run>();
-    run->lines = std::move(lines);
+    run->in = std::move(script);
     platform::sim_set_input_source([run] {
-        while (run->next < run->lines.size())
-            if (run_command(run->lines[run->next++]))
+        script_line line;
+        while (next_line(*run, line))
+            if (run_command(line))
                 return;
         throw script_exit{0};
     });

@@ -1,6 +1,7 @@
 #pragma once
+#include <istream>
+#include <memory>
 #include <string>
-#include <vector>
 
 // A driver script: one command a line, run as the game asks for input.
 
@@ -14,7 +15,6 @@ struct script_line {
     std::string text;
 };
 
-// The lines worth running (comments and blank lines dropped).
-std::vector<script_line> parse_script(const std::string& source);
-// Installs the script as the simulation's input source.
-void run_script_as_input(std::vector<script_line> lines);
+// Installs the script as the simulation's input source. Its lines are read as the game asks for
+// input, so a script on standard input can be written while the game runs, one answer at a time.
+void run_script_as_input(std::unique_ptr<std::istream> script);

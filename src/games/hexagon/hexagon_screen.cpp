@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "games/hexagon/hexagon_draw.h"
 #include "games/hexagon/hexagon_file.h"
+#include "games/hexagon/hexagon_hits.h"
 #include "games/hexagon/hexagon_rules.h"
 #include "games/hexagon/hexagon_state.h"
 #include "platform/clock.h"
@@ -118,17 +119,16 @@ void put_down()
 // The topmost loose piece under the pointer; every locked one above it chimes.
 void pick_up()
 {
-    for (int k = hexagon_piece_count; k >= 1; --k) {
+    const int px = platform::pointer_x(), py = platform::pointer_y();
+    for (int k = piece_at(px, py, hexagon_piece_count); k != 0; k = piece_at(px, py, k - 1)) {
         const int p = hexagon.draw_order[k];
         piece_type& piece = hexagon.pieces[p];
-        if (!over_picture(piece.img, piece.x, piece.y, 0))
-            continue;
         if (piece.locked) {
             play_chimes();
             continue;
         }
-        hexagon.drag_dx = platform::pointer_x() - piece.x;
-        hexagon.drag_dy = platform::pointer_y() - piece.y;
+        hexagon.drag_dx = px - piece.x;
+        hexagon.drag_dy = py - piece.y;
         hexagon.dragged_piece = p;
         raise_group(p);
         return;
