@@ -1,0 +1,288 @@
+// A scripted player plays the whole game through the driver, reading the board and the pieces as
+// it goes: from a new creature to the reward and out again, checking the save at every milestone.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "mancala_player.h"
+#include "sim_run.h"
+#include "sim_session.h"
+
+namespace {
+
+using fields = std::map<std::string, std::string>;
+
+// Places on the screen, as a player finds them.
+struct point {
+    int x, y;
+};
+constexpr point title_anywhere{512, 384};
+constexpr point quarm_icon{290, 170};    // on the creature sheet
+constexpr point corner_icon{40, 728};    // the creature in the bottom-left corner
+constexpr point intro_continue{757, 652};
+constexpr point up_arrow{880, 560}, left_arrow{830, 625}, right_arrow{965, 628};
+constexpr point number_box{272, 641};    // the hotspot of scene 6
+constexpr point board_close_up{527, 552};  // the close-up 93 starts the game
+constexpr point new_round{512, 720};
+constexpr point rest_place{512, 600};    // off the dishes, the button and the corner
+constexpr point menu_game_book{767, 380};
+constexpr point gold_frame{7, 102};      // the frame of the Game Book's first cell
+constexpr int player_dish_y = 453;
+constexpr int dish_x[14] = {98, 217, 336, 455, 574, 693, 812, 931, 812, 693, 574, 455, 336, 217};
+
+std::string crlf_lines(std::initializer_list<const char*> lines)
+{
+    std::string text;
+    for (const char* l : lines)
+        text += std::string(l) + "\r\n";
+    return text;
+}
+
+// The progress file with this content's one puzzle and one game.
+std::string progress(const char* found, const char* solved, int state, int wins, const char* screen, int scene,
+                     const char* game, const char* puzzle, const char* reward_return, int previous)
+{
+    return crlf_lines({found, solved, std::to_string(state).c_str(), std::to_string(wins).c_str(), screen,
+                       std::to_string(scene).c_str(), game, puzzle, reward_return,
+                       std::to_string(previous).c_str()});
+}
+
+dish_counts board_of(const fields& s)
+{
+    dish_counts board{};
+    std::istringstream in(s.at("board"));
+    std::string n;
+    for (int d = 0; d < 14 && std::getline(in, n, ','); ++d)
+        board[d] = std::stoi(n);
+    return board;
+}
+
+class scripted_player {
+public:
+    scripted_player(const std::string& dir, int seed)
+        : dir_(dir), sim_(dir, {"--seed", std::to_string(seed)})
+    {
+    }
+
+    sim_session& sim() { return sim_; }
+    std::string file(const std::string& name) const { return slurp(dir_ + name); }
+
+    void click(point p, const char* button = "left")
+    {
+        sim_.send("move " + std::to_string(p.x) + " " + std::to_string(p.y));
+        sim_.send(std::string("click ") + button);
+    }
+    void wait(int ms) { sim_.send("wait " + std::to_string(ms)); }
+    fields state() { return sim_.state(); }
+
+    // Waits in steps until the state holds name=value; false if it never does within the time.
+    bool wait_for(const std::string& name, const std::string& value, int max_ms = 60000)
+    {
+        for (int waited = 0; waited <= max_ms; waited += 200) {
+            if (state()[name] == value)
+                return true;
+            wait(200);
+        }
+        return false;
+    }
+
+    // The title, the creature sheet and the icon's flight.
+    void choose_quarm()
+    {
+        wait(300);
+        click(title_anywhere);
+        wait(2400);
+        click(quarm_icon);
+        wait(3000);
+    }
+
+    void walk(point arrow, int scene)
+    {
+        click(arrow);
+        wait(100);
+        ASSERT_EQ(state()["scene"], std::to_string(scene)) << "walking on";
+    }
+
+    // Every piece home, one at a time: pick it up where it shows, put it down on its home.
+    void solve_jigsaw()
+    {
+        for (int moves = 0; moves < 60; ++moves) {
+            const auto pieces = sim_.pieces();
+            ASSERT_EQ(pieces.size(), 22u);
+            const fields* next = nullptr;
+            for (const fields& p : pieces)
+                if (p.at("locked") == "0" && p.at("grab") != "none") {
+                    next = &p;
+                    break;
+                }
+            if (next == nullptr) {
+                for (const fields& p : pieces)
+                    ASSERT_EQ(p.at("locked"), "1") << "piece " << p.at("piece") << " cannot be grabbed";
+                return;
+            }
+            const fields& p = *next;
+            const int gx = std::stoi(p.at("grab")), gy = std::stoi(p.at("grab").substr(p.at("grab").find(',') + 1));
+            const int hx = std::stoi(p.at("home")), hy = std::stoi(p.at("home").substr(p.at("home").find(',') + 1));
+            click({gx, gy});
+            ASSERT_EQ(state()["dragged"], p.at("piece")) << "a click on its grab point picks it up";
+            click({hx + gx - std::stoi(p.at("x")), hy + gy - std::stoi(p.at("y"))});
+            ASSERT_EQ(state()["dragged"], "0");
+            wait(500);  // the glow
+        }
+        FAIL() << "the jigsaw took too many moves";
+    }
+
+    // Rounds against the Wizard until the fourth win, checking the save after each win.
+    void win_four_rounds()
+    {
+        int wins = 0;
+        for (int moves = 0; moves < 2000 && wins < 4; ++moves) {
+            fields s = state();
+            if (s["screen"] != "game")
+                FAIL() << "left the game: " << s["screen"];
+            if (s["moving"] == "1" || s["turn"] == "2") {
+                wait(400);
+                continue;
+            }
+            if (s["turn"] == "0") {
+                const int now = std::stoi(s["wins"]);
+                if (now > wins) {
+                    wins = now;
+                    ++rounds_won;
+                    EXPECT_EQ(file("Quarm.txt"), progress("1", "1", wins == 4 ? 3 : 2, wins, "game", 93, "mancala",
+                                                          "hexagon2", "", 5))
+                        << "after win " << wins;
+                } else {
+                    ++rounds_lost;
+                }
+                if (wins < 4)
+                    click(new_round);
+                continue;
+            }
+            const int dish = choose_player_dish(board_of(s));
+            ASSERT_NE(dish, 0);
+            click({dish_x[dish], player_dish_y});
+            sim_.send("move " + std::to_string(rest_place.x) + " " + std::to_string(rest_place.y));
+        }
+        ASSERT_EQ(wins, 4);
+        std::printf("four wins in %d rounds\n", rounds_won + rounds_lost);
+    }
+
+    int rounds_won = 0, rounds_lost = 0;
+
+private:
+    std::string dir_;
+    sim_session sim_;
+};
+
+// Plays the whole game from a new creature with the seed; a second run resumes it.
+void play_through(int seed)
+{
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::string dir = fresh_save_dir("player");
+    {
+        scripted_player p(dir, seed);
+        p.choose_quarm();
+        ASSERT_EQ(p.state()["screen"], "intro") << p.sim().errors();
+        for (int page = 1; page <= 4; ++page) {
+            p.click(intro_continue);
+            p.wait(300);
+        }
+        ASSERT_EQ(p.state()["scene"], "33");
+        p.walk(right_arrow, 34);
+        p.walk(right_arrow, 35);
+        p.walk(right_arrow, 36);
+        p.click(up_arrow);
+        p.wait(100);
+        ASSERT_EQ(p.state()["screen"], "puzzle");
+        EXPECT_EQ(p.file("Quarm.txt"), progress("1", "0", 0, 0, "puzzle", 4, "", "hexagon2", "", 36)) << "found";
+        // Nobody watches the long parts, so they are played without drawing. (The game builds
+        // its buttons and menu entries from the screen on their first showing: those are
+        // shown with frames on.)
+        p.sim().send("frames off");
+        p.wait(4500);  // the pieces burst apart
+        ASSERT_NO_FATAL_FAILURE(p.solve_jigsaw());
+        ASSERT_TRUE(p.wait_for("screen", "scene")) << "the picture wipe ends in the scene";
+        p.sim().send("frames on");
+        EXPECT_EQ(p.state()["scene"], "4");
+        EXPECT_EQ(p.file("Quarm.txt"), progress("1", "1", 0, 0, "puzzle", 4, "", "hexagon2", "", 36)) << "solved";
+        EXPECT_FALSE(std::filesystem::exists(dir + "Quarm_hexagon2.txt")) << "a solved jigsaw keeps no file";
+
+        // The clue in the Game Book points to the number box in scene 6.
+        p.click(corner_icon);
+        p.wait(100);
+        EXPECT_EQ(p.state()["screen"], "menu");
+        p.click(menu_game_book);
+        EXPECT_EQ(p.state()["screen"], "game_book");
+        p.click({300, 300}, "right");
+        p.click({300, 300}, "right");
+        ASSERT_EQ(p.state()["screen"], "scene");
+        p.walk(up_arrow, 5);
+        p.walk(left_arrow, 6);
+        p.walk(number_box, 93);
+        p.click(board_close_up);
+        p.wait(100);
+        ASSERT_EQ(p.state()["screen"], "game");
+        EXPECT_EQ(p.file("Quarm.txt"), progress("1", "1", 1, 0, "game", 93, "mancala", "hexagon2", "", 5))
+            << "game found (the hotspot jump to 93 keeps the scene before 6)";
+
+        p.sim().send("frames off");
+        ASSERT_NO_FATAL_FAILURE(p.win_four_rounds());
+        ASSERT_TRUE(p.wait_for("screen", "mancala_magic")) << "the reward starts after the fourth win";
+        // Its first pattern grew unseen; a left click starts a new one.
+        p.sim().send("frames on");
+        p.click({500, 400});
+        p.wait(3000);
+        p.sim().send("shot " + dir + "reward.png");
+        p.click({500, 400}, "right");
+        p.wait(100);
+        EXPECT_EQ(p.state()["screen"], "game");
+        EXPECT_EQ(p.state()["status"], "");
+
+        // The gold frame in the Game Book plays the reward again; Escape twice quits from it.
+        p.click(corner_icon);
+        p.wait(100);
+        p.click(menu_game_book);
+        p.click(gold_frame);
+        p.wait(100);
+        EXPECT_EQ(p.state()["screen"], "mancala_magic") << "replayed from the gold frame";
+        p.sim().send("key escape");
+        p.sim().send("key escape");
+        p.sim().send("print");
+        EXPECT_EQ(p.sim().read_line(), "ended");
+        EXPECT_EQ(p.sim().finish(), 0) << p.sim().errors();
+        EXPECT_EQ(p.file("Quarm.txt"), progress("1", "1", 3, 4, "mancala_magic", 93, "mancala", "hexagon2", "game_book", 5))
+            << "mastered, and saved where it quit";
+    }
+    // The same creature comes back where it left.
+    scripted_player again(dir, seed);
+    again.choose_quarm();
+    EXPECT_EQ(again.state()["screen"], "mancala_magic");
+    again.sim().send("expect player Quarm");
+    again.sim().send("expect new_player 0");
+    again.click({500, 400}, "right");
+    EXPECT_EQ(again.state()["screen"], "game_book") << "the reward goes back to where it was started";
+    EXPECT_EQ(again.sim().finish(), 0) << again.sim().errors();
+}
+
+TEST(scripted_player, plays_from_a_new_creature_to_the_reward_and_resumes)
+{
+    play_through(1);
+}
+
+// Other seeds deal other rounds and scatter the pieces elsewhere: LHDEMO_PLAYER_SEEDS="2 3 4 5 6".
+TEST(scripted_player, plays_through_with_the_seeds_asked_for)
+{
+    const char* seeds = std::getenv("LHDEMO_PLAYER_SEEDS");
+    if (seeds == nullptr)
+        GTEST_SKIP() << "set LHDEMO_PLAYER_SEEDS to play other seeds";
+    std::istringstream in(seeds);
+    for (int seed = 0; in >> seed;)
+        play_through(seed);
+}
+
+} // namespace
