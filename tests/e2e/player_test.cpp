@@ -10,29 +10,12 @@
 
 #include "mancala_player.h"
 #include "sim_run.h"
+#include "places.h"
 #include "sim_session.h"
 
 namespace {
 
 using fields = std::map<std::string, std::string>;
-
-// Places on the screen, as a player finds them.
-struct point {
-    int x, y;
-};
-constexpr point title_anywhere{512, 384};
-constexpr point quarm_icon{290, 170};    // on the creature sheet
-constexpr point corner_icon{40, 728};    // the creature in the bottom-left corner
-constexpr point intro_continue{757, 652};
-constexpr point up_arrow{880, 560}, left_arrow{830, 625}, right_arrow{965, 628};
-constexpr point number_box{272, 641};    // the hotspot of scene 6
-constexpr point board_close_up{527, 552};  // the close-up 93 starts the game
-constexpr point new_round{512, 720};
-constexpr point rest_place{512, 600};    // off the dishes, the button and the corner
-constexpr point menu_game_book{767, 380};
-constexpr point gold_frame{7, 102};      // the frame of the Game Book's first cell
-constexpr int player_dish_y = 453;
-constexpr int dish_x[14] = {98, 217, 336, 455, 574, 693, 812, 931, 812, 693, 574, 455, 336, 217};
 
 std::string crlf_lines(std::initializer_list<const char*> lines)
 {
@@ -71,12 +54,8 @@ public:
     sim_session& sim() { return sim_; }
     std::string file(const std::string& name) const { return slurp(dir_ + name); }
 
-    void click(point p, const char* button = "left")
-    {
-        sim_.send("move " + std::to_string(p.x) + " " + std::to_string(p.y));
-        sim_.send(std::string("click ") + button);
-    }
-    void wait(int ms) { sim_.send("wait " + std::to_string(ms)); }
+    void click(point p, const char* button = "left") { ::click(sim_, p, button); }
+    void wait(int ms) { sim_.wait(ms); }
     fields state() { return sim_.state(); }
 
     // Waits in steps until the state holds name=value; false if it never does within the time.
@@ -90,21 +69,16 @@ public:
         return false;
     }
 
-    // The title, the creature sheet and the icon's flight.
-    void choose_quarm()
-    {
-        wait(300);
-        click(title_anywhere);
-        wait(2400);
-        click(quarm_icon);
-        wait(3000);
-    }
+    void choose_quarm() { ::choose_quarm(sim_); }
 
-    void walk(point arrow, int scene)
+    // Each click in turn, and the scene it leads to.
+    void walk(std::initializer_list<std::pair<point, int>> route)
     {
-        click(arrow);
-        wait(100);
-        ASSERT_EQ(state()["scene"], std::to_string(scene)) << "walking on";
+        for (const auto& [arrow, scene] : route) {
+            click(arrow);
+            wait(100);
+            ASSERT_EQ(state()["scene"], std::to_string(scene)) << "walking on";
+        }
     }
 
     // Every piece home, one at a time: pick it up where it shows, put it down on its home.
@@ -149,6 +123,7 @@ public:
                 continue;
             }
             if (s["turn"] == "0") {
+                EXPECT_EQ(s["over"], "1");
                 const int now = std::stoi(s["wins"]);
                 if (now > wins) {
                     wins = now;
@@ -166,7 +141,7 @@ public:
             const int dish = choose_player_dish(board_of(s));
             ASSERT_NE(dish, 0);
             click({dish_x[dish], player_dish_y});
-            sim_.send("move " + std::to_string(rest_place.x) + " " + std::to_string(rest_place.y));
+            sim_.move(rest_place.x, rest_place.y);
         }
         ASSERT_EQ(wins, 4);
         std::printf("four wins in %d rounds\n", rounds_won + rounds_lost);
@@ -193,11 +168,7 @@ void play_through(int seed)
             p.wait(300);
         }
         ASSERT_EQ(p.state()["scene"], "33");
-        p.walk(right_arrow, 34);
-        p.walk(right_arrow, 35);
-        p.walk(right_arrow, 36);
-        p.click(up_arrow);
-        p.wait(100);
+        ASSERT_NO_FATAL_FAILURE(p.walk({{right_arrow, 34}, {right_arrow, 35}, {right_arrow, 36}, {up_arrow, 4}}));
         ASSERT_EQ(p.state()["screen"], "puzzle");
         EXPECT_EQ(p.file("Quarm.txt"), progress("1", "0", 0, 0, "puzzle", 4, "", "hexagon2", "", 36)) << "found";
         // Nobody watches the long parts, so they are played without drawing. (The game builds
@@ -212,7 +183,7 @@ void play_through(int seed)
         EXPECT_EQ(p.file("Quarm.txt"), progress("1", "1", 0, 0, "puzzle", 4, "", "hexagon2", "", 36)) << "solved";
         EXPECT_FALSE(std::filesystem::exists(dir + "Quarm_hexagon2.txt")) << "a solved jigsaw keeps no file";
 
-        // The clue in the Game Book points to the number box in scene 6.
+        // The solved jigsaw lights the Game Book, whose clue points to the number box in scene 6.
         p.click(corner_icon);
         p.wait(100);
         EXPECT_EQ(p.state()["screen"], "menu");
@@ -221,9 +192,7 @@ void play_through(int seed)
         p.click({300, 300}, "right");
         p.click({300, 300}, "right");
         ASSERT_EQ(p.state()["screen"], "scene");
-        p.walk(up_arrow, 5);
-        p.walk(left_arrow, 6);
-        p.walk(number_box, 93);
+        ASSERT_NO_FATAL_FAILURE(p.walk({{up_arrow, 5}, {left_arrow, 6}, {number_box, 93}}));
         p.click(board_close_up);
         p.wait(100);
         ASSERT_EQ(p.state()["screen"], "game");

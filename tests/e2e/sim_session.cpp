@@ -1,6 +1,7 @@
 #include "sim_session.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +12,8 @@
 #include <sstream>
 
 namespace {
+
+constexpr int answer_timeout_ms = 60000;
 
 void write_all(int fd, const std::string& text)
 {
@@ -72,6 +75,22 @@ void sim_session::send(const std::string& command)
         write_all(to_sim_, command + "\n");
 }
 
+void sim_session::move(int x, int y)
+{
+    send("move " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void sim_session::click(int x, int y, const std::string& button)
+{
+    move(x, y);
+    send("click " + button);
+}
+
+void sim_session::wait(int ms)
+{
+    send("wait " + std::to_string(ms));
+}
+
 std::string sim_session::read_line()
 {
     for (;;) {
@@ -81,8 +100,12 @@ std::string sim_session::read_line()
             buffered_.erase(0, end + 1);
             return line;
         }
+        // A driver that stops answering fails the test instead of hanging it.
+        pollfd ready{from_sim_, POLLIN, 0};
+        if (from_sim_ < 0 || ::poll(&ready, 1, answer_timeout_ms) <= 0)
+            return "";
         char chunk[4096];
-        const ssize_t n = from_sim_ >= 0 ? ::read(from_sim_, chunk, sizeof chunk) : 0;
+        const ssize_t n = ::read(from_sim_, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {

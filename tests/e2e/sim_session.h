@@ -15,7 +15,12 @@ public:
     sim_session& operator=(const sim_session&) = delete;
 
     void send(const std::string& command);
-    // The next line the driver printed, without its line end; empty once it has ended.
+    void move(int x, int y);
+    // The pointer to (x, y) and a press of the button there.
+    void click(int x, int y, const std::string& button = "left");
+    void wait(int ms);
+    // The next line the driver printed, without its line end; empty once it has ended (or when
+    // it has said nothing for a minute).
     std::string read_line();
     // `print`, as name → value.
     std::map<std::string, std::string> state();
