@@ -2,9 +2,7 @@
 // it goes: from a new creature to the reward and out again, checking the save at every milestone.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -238,20 +236,15 @@ void play_through(int seed)
     EXPECT_EQ(again.sim().finish(), 0) << again.sim().errors();
 }
 
-TEST(scripted_player, plays_from_a_new_creature_to_the_reward_and_resumes)
+class scripted_player_seed : public ::testing::TestWithParam<int> {};
+
+TEST_P(scripted_player_seed, plays_from_a_new_creature_to_the_reward_and_resumes)
 {
-    play_through(1);
+    play_through(GetParam());
 }
 
-// Other seeds deal other rounds and scatter the pieces elsewhere: LHDEMO_PLAYER_SEEDS="2 3 4 5 6".
-TEST(scripted_player, plays_through_with_the_seeds_asked_for)
-{
-    const char* seeds = std::getenv("LHDEMO_PLAYER_SEEDS");
-    if (seeds == nullptr)
-        GTEST_SKIP() << "set LHDEMO_PLAYER_SEEDS to play other seeds";
-    std::istringstream in(seeds);
-    for (int seed = 0; in >> seed;)
-        play_through(seed);
-}
+// Seed 1 is the driver's own; the others deal other rounds and scatter the pieces elsewhere.
+INSTANTIATE_TEST_SUITE_P(seeds, scripted_player_seed, ::testing::Range(1, 7),
+                         [](const ::testing::TestParamInfo<int>& p) { return "seed_" + std::to_string(p.param); });
 
 } // namespace
