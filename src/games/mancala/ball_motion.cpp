@@ -1,6 +1,5 @@
 #include "games/mancala/ball_motion.h"
 
-#include <array>
 #include <cstdlib>
 
 #include "core/content_tables.h"
@@ -81,22 +80,19 @@ void animate_balls()
 
 void step_balls()
 {
-    // Balls set moving by a capture that starts inside this step wait for the next step, so
-    // that all balls of a move stay in step with one another. (Plain pointers keep the step
-    // cheap in unoptimised builds too, where tests take it millions of times.)
+    // A capture that starts inside this step slides from the next step on, so that all its balls
+    // stay in step with one another; nothing else sets balls moving inside a step. (A plain
+    // pointer keeps the step cheap in unoptimised builds too, where tests take it millions of
+    // times.)
+    const bool sliding = mancala.capture_steps != 0;
     mancala_type* const balls = mancala.balls.data();
-    std::array<int, ball_count + 1> start_array{};
-    int* const start_state = start_array.data();
-    for (int i = 1; i <= ball_count; ++i)
-        start_state[i] = balls[i].moving;
-
     const corners_type c = corners();
     bool arrived = false, capture_done = false;
     for (int i = 1; i <= ball_count; ++i) {
-        const int m = start_state[i];
+        mancala_type& b = balls[i];
+        const int m = b.moving;
         if (m == at_rest)
             continue;
-        mancala_type& b = balls[i];
         if (m == along_lane || m == between_lanes) {
             if (m == along_lane)
                 b.x += b.dx;
@@ -127,7 +123,7 @@ void step_balls()
                 b.dy = -b.dy;
                 b.moving = between_lanes;
             }
-        } else if (m == capture_slide) {
+        } else if (m == capture_slide && sliding) {
             b.x += b.dx;
             if (++b.steps == mancala.capture_steps)
                 capture_done = true;

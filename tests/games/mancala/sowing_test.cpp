@@ -1,5 +1,7 @@
 // One move's outcome: the rules over a board of counts, and the same move acted out by the balls.
+#include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "board_fixture.h"
@@ -26,8 +28,9 @@ protected:
         for (int i = 1; i <= ball_count; ++i)
             if (mancala.balls[i].moving != at_rest)
                 sown.push_back(i);
-        // The sown balls leave together, so they can only land as a hop ends.
-        for (int steps = 1; balls_moving() && steps < 5000; ++steps) {
+        // The sown balls leave together and a capture slides whole columns, so balls only land,
+        // and the move can only end, as a hop ends.
+        for (int steps = 1; steps < 5000; ++steps) {
             step_balls();
             if (steps % hop_steps != 0)
                 continue;
@@ -36,6 +39,8 @@ protected:
                     m.landings.push_back(mancala.balls[i].dish);
                     i = 0;
                 }
+            if (!balls_moving())
+                break;
         }
         // The screen's check on the next pass hands a Wizard with no move back to the player.
         if (!round_over())
@@ -113,8 +118,19 @@ TEST_P(sowing_property, the_balls_land_every_move_as_the_rules_sow_it)
     for (int n = 0; n < boards_per_shard; ++n) {
         const int side = uniform(player_side, wizard_side);
         const int dish = first_dish(side) + uniform(0, 5);
+        // Mostly dishes as play leaves them, some of 9 to 13, and some long sowings, half of those
+        // with their last ball bound for the mover's store.
         dish_counts counts{};
-        counts[dish] = uniform(0, 1) == 0 ? uniform(1, 8) : uniform(1, 30);
+        const int kind = uniform(1, 100);
+        const int to_store = side == player_side ? dish - player_store : dish;
+        if (kind <= 80)
+            counts[dish] = uniform(1, 8);
+        else if (kind <= 92)
+            counts[dish] = uniform(9, 13);
+        else if (kind <= 96)
+            counts[dish] = uniform(14, 30);
+        else
+            counts[dish] = to_store + 13 * uniform(1, (30 - to_store) / 13);
         // The other balls go to dishes of random weight, so some dishes stay empty.
         std::array<double, dish_count> weight{};
         for (double& w : weight)
