@@ -6,14 +6,27 @@
 #include "core/state.h"
 #include "platform/textfile.h"
 
+namespace {
+
+// The highest refresh rate worth looking for; a larger number in the file is damage.
+constexpr int highest_refresh_rate = 1000;
+
+// An option is on (1) or off (0); any other number reads as a line without digits would.
+int read_flag(platform::text_file& f)
+{
+    return platform::parse_number_within(platform::read_line(f), 0, 1).value_or(0);
+}
+
+} // namespace
+
 void load_options()
 {
     platform::text_file f;
     if (!platform::open_for_reading(f, app.save_dir + "options.txt"))
         return;
-    app.slide_option = platform::parse_number(platform::read_line(f));
-    app.sound_option = platform::parse_number(platform::read_line(f));
-    app.music_option = platform::parse_number(platform::read_line(f));
+    app.slide_option = read_flag(f);
+    app.sound_option = read_flag(f);
+    app.music_option = read_flag(f);
     platform::close_file(f);
 }
 
@@ -35,6 +48,6 @@ void read_refresh_setting()
     platform::text_file f;
     if (!platform::open_for_reading(f, app.save_dir + "refresh.txt"))
         return;
-    app.refresh_rate = platform::parse_number(platform::read_line(f));
+    app.refresh_rate = platform::parse_number_within(platform::read_line(f), 0, highest_refresh_rate).value_or(0);
     platform::close_file(f);
 }

@@ -1,6 +1,7 @@
 #include "core/progress_file.h"
 
 #include <string>
+#include <tuple>
 
 #include "core/content_tables.h"
 #include "core/helpers.h"
@@ -15,7 +16,18 @@
 
 namespace {
 
+// What the game can do with a game's numbers: states 0 (not found) to 3 (mastered), and up to
+// four wins towards mastery. A number outside reads as a line without digits would.
+constexpr int highest_game_state = 3;
+constexpr int highest_wins = 4;
+constexpr int highest_scene = static_cast<int>(std::tuple_size_v<decltype(world_records::scenes)>) - 1;
+
 std::string progress_path() { return app.save_dir + app.player_icon.name + ".txt"; }
+
+int read_count(platform::text_file& f, int highest)
+{
+    return platform::parse_number_within(platform::read_line(f), 0, highest).value_or(0);
+}
 
 // One character per defined puzzle, in slot order.
 std::string puzzle_flags(int puzzle_type::*field)
@@ -112,8 +124,8 @@ void load_progress()
     read_puzzle_flags(platform::read_line(f), &puzzle_type::found);
     read_puzzle_flags(platform::read_line(f), &puzzle_type::solved);
     for (int g = 1; g <= game_count; ++g) {
-        world.games[g].state = platform::parse_number(platform::read_line(f));
-        world.games[g].wins = platform::parse_number(platform::read_line(f));
+        world.games[g].state = read_count(f, highest_game_state);
+        world.games[g].wins = read_count(f, highest_wins);
     }
     app.saved_screen = platform::read_line(f);
     // A save made while the icon was flying resumes on the scene it flies over.
@@ -123,8 +135,26 @@ void load_progress()
     app.game_name = platform::read_line(f);
     app.puzzle_name = platform::read_line(f);
     app.reward_return = platform::read_line(f);
-    app.previous_scene = platform::parse_number(platform::read_line(f));
+    // A scene number beyond the scene table would send the way back nowhere: back is then the
+    // saved scene itself.
+    app.previous_scene = platform::parse_number_within(platform::read_line(f), 0, highest_scene).value_or(app.scene_no);
     platform::close_file(f);
+}
+
+void remove_stale_temporaries()
+{
+    platform::remove_stale_temp_files(app.save_dir + "options.txt");
+    // Every icon of the table names a player, whether or not it is chosen this run.
+    table_reader r = restore_table(table_id::icons);
+    for (;;) {
+        for (int coordinate = 0; coordinate < 4; ++coordinate)
+            read_int(r);
+        const std::string name = read_string(r);
+        if (name.empty())
+            break;
+        platform::remove_stale_temp_files(app.save_dir + name + ".txt");
+        platform::remove_stale_temp_files(app.save_dir + hexagon_file_name(name));
+    }
 }
 
 void resume_play()

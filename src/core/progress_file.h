@@ -10,3 +10,6 @@ void load_progress();
 // The screen where play continues: the saved one when it can run on the state saved with it
 // (else "scene"); "intro" for a new player.
 void resume_play();
+// Removes what saves killed half-way left in save_dir: the temporary files beside "options.txt"
+// and every player's files (the files themselves are whole, old or new).
+void remove_stale_temporaries();

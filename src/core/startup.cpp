@@ -4,6 +4,7 @@
 #include "core/helpers.h"
 #include "core/main_loop.h"
 #include "core/options_file.h"
+#include "core/progress_file.h"
 #include "core/state.h"
 #include "core/world_records.h"
 #include "platform/clock.h"
@@ -59,6 +60,7 @@ void run_program()
 {
     app.refresh_rate = platform::desktop_refresh_rate();
     platform::set_window_title(window_title);
+    remove_stale_temporaries();
     read_refresh_setting();
     load_options();
     if (!open_display(1024, 768))

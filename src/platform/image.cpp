@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "platform/image_data.h"
@@ -55,6 +56,13 @@ Image wrap(SDL_Surface* pixels, int fw, int fh, int frames, int columns, int fla
     img->kind = classify_alpha(pixels);
     if (context.started) image_texture(*img);
     return img;
+}
+
+// A float position as whole pixels, held far beyond any screen so the conversion is defined.
+int64_t whole_pixels(float v)
+{
+    constexpr double far_away = 1e15;
+    return static_cast<int64_t>(std::clamp(std::floor(static_cast<double>(v)), -far_away, far_away));
 }
 
 int frame_columns(int fw, int count)
@@ -203,12 +211,14 @@ void copy_to_image(int x, int y, int w, int h, const Image& img, int frame)
 bool images_overlap(const Image& a, float ax, float ay, int fa, const Image& b, float bx, float by, int fb)
 {
     if (!a || !b || fa < 0 || fa >= a->frames || fb < 0 || fb >= b->frames) return false;
-    int a_left = static_cast<int>(std::floor(ax)) - a->handle_x;
-    int a_top = static_cast<int>(std::floor(ay)) - a->handle_y;
-    int b_left = static_cast<int>(std::floor(bx)) - b->handle_x;
-    int b_top = static_cast<int>(std::floor(by)) - b->handle_y;
-    int left = std::max(a_left, b_left), right = std::min(a_left + a->frame_w, b_left + b->frame_w);
-    int top = std::max(a_top, b_top), bottom = std::min(a_top + a->frame_h, b_top + b->frame_h);
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return false;
+    // Positions may come from anywhere (a saved piece, a damaged file): the sums are taken wide.
+    int64_t a_left = whole_pixels(ax) - a->handle_x;
+    int64_t a_top = whole_pixels(ay) - a->handle_y;
+    int64_t b_left = whole_pixels(bx) - b->handle_x;
+    int64_t b_top = whole_pixels(by) - b->handle_y;
+    int64_t left = std::max(a_left, b_left), right = std::min(a_left + a->frame_w, b_left + b->frame_w);
+    int64_t top = std::max(a_top, b_top), bottom = std::min(a_top + a->frame_h, b_top + b->frame_h);
     if (left >= right || top >= bottom) return false;
 
     SDL_Rect ca = frame_rect(*a, fa), cb = frame_rect(*b, fb);
@@ -217,9 +227,11 @@ bool images_overlap(const Image& a, float ax, float ay, int fa, const Image& b, 
         Uint32 p = reinterpret_cast<const Uint32*>(row)[cell.x + u];
         return (p >> 24) >= 128;
     };
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            if (solid(*a, ca, x - a_left, y - a_top) && solid(*b, cb, x - b_left, y - b_top)) return true;
+    for (int64_t y = top; y < bottom; ++y)
+        for (int64_t x = left; x < right; ++x)
+            if (solid(*a, ca, static_cast<int>(x - a_left), static_cast<int>(y - a_top)) &&
+                solid(*b, cb, static_cast<int>(x - b_left), static_cast<int>(y - b_top)))
+                return true;
     return false;
 }
 

@@ -4,12 +4,34 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
+#include <filesystem>
 
 namespace platform {
 
 namespace {
+
+constexpr const char* temp_marker = ".tmp-";
+
+// Bytes still allowed before an injected write failure; negative: no failure injected.
+long write_budget = -1;
+
+// fwrite as the writer uses it, failing like a full disk once the injected budget is spent.
+bool write_bytes(std::FILE* handle, const char* data, size_t size)
+{
+    if (write_budget >= 0) {
+        if (static_cast<long>(size) > write_budget) {
+            write_budget = 0;
+            errno = ENOSPC;
+            return false;
+        }
+        write_budget -= static_cast<long>(size);
+    }
+    return std::fwrite(data, 1, size, handle) == size;
+}
 
 void abandon(text_file& f)
 {
@@ -58,7 +80,7 @@ bool open_for_reading(text_file& f, const std::string& path)
 bool open_for_writing(text_file& f, const std::string& path)
 {
     abandon(f);
-    std::string temp = path + ".tmp-" + std::to_string(::getpid());
+    std::string temp = path + temp_marker + std::to_string(::getpid());
     f.handle = std::fopen(temp.c_str(), "wb");
     if (!f.handle) return false;
     f.writing = true;
@@ -95,8 +117,7 @@ bool end_of_file(const text_file& f)
 void write_line(text_file& f, const std::string& line)
 {
     if (!f.handle || !f.writing) return;
-    if (std::fwrite(line.data(), 1, line.size(), f.handle) != line.size() ||
-        std::fwrite("\r\n", 1, 2, f.handle) != 2)
+    if (!write_bytes(f.handle, line.data(), line.size()) || !write_bytes(f.handle, "\r\n", 2))
         f.failed = true;
 }
 
@@ -126,6 +147,42 @@ bool file_exists(const std::string& path)
 bool delete_file(const std::string& path)
 {
     return std::remove(path.c_str()) == 0;
+}
+
+void remove_stale_temp_files(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string prefix = file.filename().string() + temp_marker;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t writer = static_cast<pid_t>(std::stol(digits));
+        // A writer that still runs may be about to rename its file into place.
+        if (writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+}
+
+void fail_writes_after(long bytes)
+{
+    write_budget = bytes;
+}
+
+std::optional<int> parse_number_within(const std::string& text, int lo, int hi)
+{
+    const int value = parse_number(text);
+    if (value < lo || value > hi)
+        return std::nullopt;
+    return value;
 }
 
 int parse_number(const std::string& text)

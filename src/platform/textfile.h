@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <optional>
 #include <string>
 
 // The small text files of the game. One byte per character; a reader takes bytes up to a line
@@ -35,10 +36,19 @@ bool close_file(text_file& f);
 
 bool file_exists(const std::string& path);
 bool delete_file(const std::string& path);
+// Removes the temporary files a writer of `path` left behind when it was killed mid-save
+// (path + ".tmp-" + the writer's process number), except those of a process still running.
+void remove_stale_temp_files(const std::string& path);
 
 // A number as the game reads it: leading white space skipped, an optional sign, then decimal
 // digits, or after the sign "%" and binary digits or "$" and hexadecimal digits; reading stops at
 // the first other character; no digits read as 0. Values beyond the int range saturate.
 int parse_number(const std::string& text);
+// parse_number, held to what the reader can use: nothing when the number lies outside lo..hi.
+std::optional<int> parse_number_within(const std::string& text, int lo, int hi);
+
+// Tests only: writes fail, as on a full disk, once this many more bytes have been written;
+// negative (the start) lets every write through.
+void fail_writes_after(long bytes);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "presentation/text_pages.h"
 
+#include <algorithm>
+
 #include "core/helpers.h"
 #include "core/state.h"
 #include "platform/draw.h"
@@ -48,10 +50,27 @@ std::string with_player_name(const std::string& line)
 
 // A picture line's picture, through the one-picture cache. A picture that cannot be loaded is
 // remembered as missing, so it is not looked for again on every frame.
+// A picture name is a path below the content folder; one that climbs out of it (an absolute path,
+// a ".." part) names nothing a page may show.
+bool below_content_folder(const std::string& name)
+{
+    if (name.empty() || name[0] == '/')
+        return false;
+    for (size_t start = 0; start <= name.size();) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 platform::Image inline_picture_named(const std::string& name)
 {
     if (name != text_pages.inline_picture_name) {
-        text_pages.inline_picture = platform::load_image(app.data_dir + name, platform::image_default);
+        text_pages.inline_picture = below_content_folder(name)
+                                        ? platform::load_image(app.data_dir + name, platform::image_default)
+                                        : nullptr;
         text_pages.inline_picture_name = name;
     }
     return text_pages.inline_picture;

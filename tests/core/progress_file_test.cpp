@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <filesystem>
 
 #include "core/options_file.h"
@@ -123,8 +122,40 @@ TEST_F(progress_file, damaged_lines_read_as_their_leading_digits)
     EXPECT_EQ(app.scene_no, 33);
     EXPECT_EQ(app.game_name, "mancala");
     EXPECT_EQ(app.puzzle_name, "");
-    EXPECT_EQ(app.previous_scene, INT_MAX);
+    EXPECT_EQ(app.previous_scene, 33);  // beyond the scene table: back is the saved scene
 }
+
+struct count_case {
+    const char* name;
+    const char* state;
+    const char* wins;
+    const char* previous;
+    int want_state, want_wins, want_previous;
+};
+
+class progress_counts : public progress_file, public ::testing::WithParamInterface<count_case> {};
+
+TEST_P(progress_counts, numbers_outside_what_the_game_uses_read_as_0)
+{
+    const count_case& c = GetParam();
+    write_file(save_path("Quarm.txt"),
+               std::string("1\r\n0\r\n") + c.state + "\r\n" + c.wins + "\r\nscene\r\n33\r\n\r\n\r\n\r\n" + c.previous + "\r\n");
+    load_progress();
+    EXPECT_EQ(world.games[1].state, c.want_state);
+    EXPECT_EQ(world.games[1].wins, c.want_wins);
+    EXPECT_EQ(app.previous_scene, c.want_previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, progress_counts,
+    ::testing::Values(count_case{"the_highest_taken", "3", "4", "99", 3, 4, 99},
+                      count_case{"the_lowest_taken", "0", "0", "0", 0, 0, 0},
+                      count_case{"state_beyond_mastered", "4", "1", "36", 0, 1, 36},
+                      count_case{"wins_beyond_mastery", "2", "5", "36", 2, 0, 36},
+                      count_case{"huge_wins", "2", "2147483647", "36", 2, 0, 36},
+                      count_case{"negative_counts", "-1", "-4", "-5", 0, 0, 33},
+                      count_case{"scene_beyond_the_table", "1", "1", "100", 1, 1, 33}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 struct bad_scene_case {
     const char* file;
@@ -174,6 +205,15 @@ TEST_F(options_file, a_one_line_file_turns_the_missing_options_off)
     EXPECT_EQ(app.music_option, 0);
 }
 
+TEST_F(options_file, an_option_neither_0_nor_1_reads_as_off)
+{
+    write_file(save_path("options.txt"), "7\r\n-1\r\n1\r\n");
+    load_options();
+    EXPECT_EQ(app.slide_option, 0);
+    EXPECT_EQ(app.sound_option, 0);
+    EXPECT_EQ(app.music_option, 1);
+}
+
 TEST_F(options_file, refresh_txt_replaces_the_desktop_rate)
 {
     app.refresh_rate = 60;
@@ -185,6 +225,12 @@ TEST_F(options_file, refresh_txt_replaces_the_desktop_rate)
     write_file(save_path("refresh.txt"), "fast");
     read_refresh_setting();
     EXPECT_EQ(app.refresh_rate, 0);
+    for (const char* damaged : {"-60", "1001", "99999999999"}) {
+        app.refresh_rate = 60;
+        write_file(save_path("refresh.txt"), damaged);
+        read_refresh_setting();
+        EXPECT_EQ(app.refresh_rate, 0) << damaged;
+    }
 }
 
 TEST_F(options_file, quitting_before_a_player_is_chosen_writes_only_the_options)

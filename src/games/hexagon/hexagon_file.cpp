@@ -1,7 +1,9 @@
 #include "games/hexagon/hexagon_file.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/helpers.h"
 #include "core/state.h"
@@ -10,7 +12,9 @@
 
 namespace {
 
-std::string hexagon_path() { return app.save_dir + app.player_icon.name + "_hexagon2.txt"; }
+constexpr int hexagon_file_lines = 1 + 5 * hexagon_piece_count;
+
+std::string hexagon_path() { return app.save_dir + hexagon_file_name(app.player_icon.name); }
 
 // Every piece number once: anything else would draw some piece twice and lose another, or
 // name a piece that does not exist.
@@ -27,6 +31,8 @@ bool holds_every_piece(const std::array<int, hexagon_piece_count + 1>& order)
 }
 
 } // namespace
+
+std::string hexagon_file_name(const std::string& icon_name) { return icon_name + "_hexagon2.txt"; }
 
 bool hexagon_solved()
 {
@@ -67,20 +73,34 @@ bool load_hexagon_progress()
     platform::text_file f;
     if (!platform::open_for_reading(f, hexagon_path()))
         return false;
-    hexagon.group_counter = platform::parse_number(platform::read_line(f));
+    // Read whole before anything is taken: a damaged file changes nothing and starts afresh.
+    std::vector<std::string> lines;
+    for (int k = 0; k < hexagon_file_lines; ++k)
+        lines.push_back(platform::read_line(f));
+    platform::close_file(f);
+    size_t next = 0;
+    bool whole = true;
+    auto number = [&](int lo, int hi) {
+        const std::optional<int> v = platform::parse_number_within(lines[next++], lo, hi);
+        whole = whole && v.has_value();
+        return v.value_or(0);
+    };
+    const int counter = number(0, hexagon_piece_count);
+    std::array<piece_type, hexagon_piece_count + 1> read = hexagon.pieces;
     std::array<int, hexagon_piece_count + 1> order{};
     for (int n = 1; n <= hexagon_piece_count; ++n) {
-        piece_type& p = hexagon.pieces[n];
-        p.group = platform::parse_number(platform::read_line(f));
-        p.x = platform::parse_number(platform::read_line(f));
-        p.y = platform::parse_number(platform::read_line(f));
-        p.locked = platform::parse_number(platform::read_line(f));
+        piece_type& p = read[n];
+        p.group = number(0, counter);
+        p.x = number(lowest_piece_x, highest_piece_x);
+        p.y = number(lowest_piece_y, highest_piece_y);
+        p.locked = number(0, 1);
         p.flashed = 0;
-        order[n] = platform::parse_number(platform::read_line(f));
+        order[n] = number(1, hexagon_piece_count);
     }
-    platform::close_file(f);
-    // A damaged stack is left as loading made it; positions, groups and locks are taken as read.
-    if (holds_every_piece(order))
-        hexagon.draw_order = order;
+    if (!whole || !holds_every_piece(order))
+        return false;
+    hexagon.group_counter = counter;
+    hexagon.pieces = read;
+    hexagon.draw_order = order;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "games/hexagon/hexagon_rules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "games/hexagon/hexagon_state.h"
@@ -37,6 +38,14 @@ void restack(int p, bool to_top)
         if (in_group(i, g))
             move_in_order(i, to_top);
 }
+
+// More than snap_tolerance apart; the difference is taken wide, as a home may lie anywhere.
+bool far_from(int at, int home) { return std::abs(int64_t{at} - home) > snap_tolerance; }
+
+// Some place in 0..max lies more than snap_tolerance from home.
+bool has_room(int home, int max) { return far_from(0, home) || far_from(max, home); }
+
+int farthest_end(int home, int max) { return std::abs(int64_t{home}) >= std::abs(int64_t{max} - home) ? 0 : max; }
 
 bool listed(int row, int piece)
 {
@@ -155,10 +164,21 @@ void scatter_pieces(int w, int h)
         piece_type& p = hexagon.pieces[n];
         const int max_x = std::max(0, w - platform::image_width(p.img));
         const int max_y = std::max(0, h - platform::image_height(p.img));
-        do {
-            p.x = platform::rand_int(0, max_x);
-            p.y = platform::rand_int(0, max_y);
-        } while (std::abs(p.x - p.x0) <= snap_tolerance || std::abs(p.y - p.y0) <= snap_tolerance);
+        // A piece nearly as wide or high as the screen has no place far enough from home on that
+        // axis; it goes to the far end instead of being drawn for ever.
+        const bool room_x = has_room(p.x0, max_x), room_y = has_room(p.y0, max_y);
+        if (!room_x)
+            p.x = farthest_end(p.x0, max_x);
+        if (!room_y)
+            p.y = farthest_end(p.y0, max_y);
+        while (room_x || room_y) {
+            if (room_x)
+                p.x = platform::rand_int(0, max_x);
+            if (room_y)
+                p.y = platform::rand_int(0, max_y);
+            if ((!room_x || far_from(p.x, p.x0)) && (!room_y || far_from(p.y, p.y0)))
+                break;
+        }
         p.locked = 0;
     }
     for (int k = 0; k < order_swaps; ++k) {

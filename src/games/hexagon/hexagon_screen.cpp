@@ -1,5 +1,6 @@
 #include "games/hexagon/hexagon_screen.h"
 
+#include <optional>
 #include <string>
 
 #include "core/content_tables.h"
@@ -176,15 +177,25 @@ void load_hexagon()
     clear_table();
     platform::present();
     platform::clear();
-    platform::text_file f;
-    platform::open_for_reading(f, app.data_dir + "images/hexagon2/pieces.txt");
     const std::string folder = app.data_dir + "images/hexagon2/";
+    const std::string list = folder + "pieces.txt";
+    platform::text_file f;
+    if (!platform::open_for_reading(f, list))
+        fatal_error("Can't find " + list);
     for (int n = 1; n <= hexagon_piece_count; ++n) {
         piece_type& p = hexagon.pieces[n];
         p = piece_type{};
-        p.x0 = platform::parse_number(platform::read_line(f));
-        p.y0 = platform::parse_number(platform::read_line(f));
-        p.img = platform::load_image(folder + std::to_string(n) + ".png");
+        // The finished picture lies on the screen: a home anywhere else is a damaged list.
+        const std::optional<int> x0 = platform::parse_number_within(platform::read_line(f), 0, table_width - 1);
+        const std::optional<int> y0 = platform::parse_number_within(platform::read_line(f), 0, table_height - 1);
+        if (!x0 || !y0)
+            fatal_error("Can't read " + list);
+        p.x0 = *x0;
+        p.y0 = *y0;
+        const std::string picture = folder + std::to_string(n) + ".png";
+        p.img = platform::load_image(picture);
+        if (!p.img)
+            fatal_error("Can't find " + picture);
         // The finished picture builds up on screen while the pieces load.
         draw_at(p.img, p.x0, p.y0);
         platform::present();

@@ -25,6 +25,11 @@ constexpr int glow_ms = 400;
 constexpr int glow_margin = 35;
 constexpr int shadow_offset = 10;
 constexpr float shadow_alpha = 0.2f;
+// Where a piece's corner can be: the screen and two screens' room beyond each edge, enough for
+// any piece of a group carried off the screen. Numbers outside are damage.
+constexpr int table_width = 1024, table_height = 768;
+constexpr int lowest_piece_x = -2 * table_width, highest_piece_x = 3 * table_width;
+constexpr int lowest_piece_y = -2 * table_height, highest_piece_y = 3 * table_height;
 constexpr int table_red = 20, table_green = 219, table_blue = 255;
 
 // The jigsaw's state: loaded on the puzzle's first pass in a run, kept until the program ends.

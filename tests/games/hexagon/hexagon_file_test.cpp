@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/state.h"
 #include "games/hexagon/hexagon_file.h"
@@ -124,28 +125,76 @@ TEST_F(hexagon_file, each_player_has_a_file_of_their_own)
     EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
-TEST_F(hexagon_file, a_short_file_reads_its_missing_lines_as_0)
-{
-    write_file(file(), "2\r\n1\r\n  -40xyz\r\n77");  // the counter and piece 1's group, x and y
-    ASSERT_TRUE(restart());
-    EXPECT_EQ(hexagon.group_counter, 2);
-    EXPECT_EQ(hexagon.pieces[1].group, 1);
-    EXPECT_EQ(hexagon.pieces[1].x, -40);
-    EXPECT_EQ(hexagon.pieces[1].y, 77);
-    EXPECT_EQ(hexagon.pieces[2].x, 0);
-    EXPECT_EQ(hexagon.pieces[22].locked, 0);
-}
+// Line k of a good file (from 1) replaced by `value`; 0 cuts the file after `value` lines.
+struct damage_case {
+    const char* name;
+    int line;
+    std::string value;
+};
 
-TEST_F(hexagon_file, a_stack_that_does_not_hold_every_piece_once_is_not_taken)
+class hexagon_file_damage : public hexagon_file, public ::testing::WithParamInterface<damage_case> {};
+
+TEST_P(hexagon_file_damage, starts_afresh_and_the_next_save_replaces_the_file)
 {
-    for (int n = 1; n <= hexagon_piece_count; ++n)
-        hexagon.draw_order[n] = n == 7 ? 99 : n;  // a piece that does not exist, and piece 7 lost
-    hexagon.pieces[7].x = 444;
+    save_hexagon();
+    std::vector<std::string> lines;
+    {
+        std::string good = read_file(file()), line;
+        for (char c : good)
+            if (c == '\n') {
+                lines.push_back(line);
+                line.clear();
+            } else if (c != '\r') {
+                line += c;
+            }
+    }
+    ASSERT_EQ(lines.size(), 111u);
+    const damage_case& d = GetParam();
+    if (d.line == 0)
+        lines.resize(std::stoul(d.value));
+    else
+        lines[d.line - 1] = d.value;
+    std::string damaged;
+    for (const std::string& line : lines)
+        damaged += line + "\r\n";
+    write_file(file(), damaged);
+
+    EXPECT_FALSE(restart());
+    EXPECT_EQ(hexagon.group_counter, 0);
+    for (int n = 1; n <= hexagon_piece_count; ++n) {
+        EXPECT_EQ(hexagon.pieces[n].x, hexagon.pieces[n].x0) << n;  // as loading left them
+        EXPECT_EQ(hexagon.pieces[n].group, 0) << n;
+        EXPECT_EQ(hexagon.draw_order[n], n);
+    }
+    hexagon.pieces[3].x = 321;
     save_hexagon();
     ASSERT_TRUE(restart());
-    for (int n = 1; n <= hexagon_piece_count; ++n)
-        EXPECT_EQ(hexagon.draw_order[n], n);
-    EXPECT_EQ(hexagon.pieces[7].x, 444);  // the rest of the file still counts
+    EXPECT_EQ(hexagon.pieces[3].x, 321);
+}
+
+// Piece n's lines: group 5n - 3, x 5n - 2, y 5n - 1, locked 5n, its stack entry 5n + 1.
+INSTANTIATE_TEST_SUITE_P(
+    cases, hexagon_file_damage,
+    ::testing::Values(damage_case{"huge_position", 3, "2147483647"}, damage_case{"far_below", 109, "-1537"},
+                      damage_case{"far_right", 3, "3073"}, damage_case{"locked_neither_0_nor_1", 5, "2"},
+                      damage_case{"group_beyond_the_counter", 2, "4"}, damage_case{"negative_group", 2, "-1"},
+                      damage_case{"counter_beyond_the_pieces", 1, "23"}, damage_case{"stack_naming_no_piece", 6, "99"},
+                      damage_case{"stack_holding_a_piece_twice", 6, "2"}, damage_case{"cut_short", 0, "4"},
+                      damage_case{"empty", 0, "0"}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
+
+TEST_F(hexagon_file, positions_at_the_edges_of_the_room_are_taken)
+{
+    hexagon.pieces[1].x = -2048;
+    hexagon.pieces[1].y = 2304;
+    hexagon.pieces[2].x = 3072;
+    hexagon.pieces[2].y = -1536;
+    save_hexagon();
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(hexagon.pieces[1].x, -2048);
+    EXPECT_EQ(hexagon.pieces[1].y, 2304);
+    EXPECT_EQ(hexagon.pieces[2].x, 3072);
+    EXPECT_EQ(hexagon.pieces[2].y, -1536);
 }
 
 TEST_F(hexagon_file, a_file_that_cannot_be_written_ends_the_program_naming_it)

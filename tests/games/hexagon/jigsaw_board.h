@@ -41,14 +41,15 @@ protected:
         app.scene_no = 4;
         app.previous_scene = 36;
     }
-    // Loaded and scattered as after the flight, then every piece parked far off the screen, each
-    // out of any relation with the others, for the test to bring back the ones it plays with.
+    // Loaded and scattered as after the flight, then every piece parked off the screen (within the
+    // room a saved piece may have), each out of any relation with the others, for the test to
+    // bring back the ones it plays with.
     static void deal()
     {
         load_hexagon();
         shuffle_hexagon();
         for (int n = 1; n <= hexagon_piece_count; ++n)
-            put(n, 3000 + 500 * n, 3000);
+            put(n, 1100 + 40 * n, 800);
     }
     static piece_type& piece(int n) { return hexagon.pieces[n]; }
     // The piece's corner at home + (dx, dy).
