@@ -168,17 +168,9 @@ bool left_press_waiting()
 
 } // namespace
 
-void load_hexagon()
+void read_piece_homes()
 {
-    const int saved_blend = platform::get_blend();
-    platform::set_blend(platform::blend_mask);
-    platform::set_color(255, 255, 255);
-    platform::set_alpha(1);
-    clear_table();
-    platform::present();
-    platform::clear();
-    const std::string folder = app.data_dir + "images/hexagon2/";
-    const std::string list = folder + "pieces.txt";
+    const std::string list = app.data_dir + "images/hexagon2/pieces.txt";
     platform::text_file f;
     if (!platform::open_for_reading(f, list))
         fatal_error("Can't find " + list);
@@ -192,6 +184,23 @@ void load_hexagon()
             fatal_error("Can't read " + list);
         p.x0 = *x0;
         p.y0 = *y0;
+    }
+    platform::close_file(f);
+}
+
+void load_hexagon()
+{
+    const int saved_blend = platform::get_blend();
+    platform::set_blend(platform::blend_mask);
+    platform::set_color(255, 255, 255);
+    platform::set_alpha(1);
+    clear_table();
+    platform::present();
+    platform::clear();
+    read_piece_homes();
+    const std::string folder = app.data_dir + "images/hexagon2/";
+    for (int n = 1; n <= hexagon_piece_count; ++n) {
+        piece_type& p = hexagon.pieces[n];
         const std::string picture = folder + std::to_string(n) + ".png";
         p.img = platform::load_image(picture);
         if (!p.img)
@@ -205,7 +214,6 @@ void load_hexagon()
         p.y = p.y0;
         p.glow = platform::load_image(folder + "glow/" + std::to_string(n) + ".png");
     }
-    platform::close_file(f);
     table_reader r = restore_table(table_id::hexagon_neighbours);
     read_neighbours(r);
     hexagon.loaded = true;

@@ -5,7 +5,10 @@
 
 // One pass of the screen.
 void hexagon_screen();
-// Loads the pieces, their pictures and the neighbour lists, building the picture up on screen.
+// Creates the 22 piece records with their homes from "images/hexagon2/pieces.txt"; a missing list
+// ends the program with "Can't find " + its path, a home off the screen with "Can't read " + it.
+void read_piece_homes();
+// Loads the pieces (a missing piece picture is fatal: "Can't find " + its path), their pictures and the neighbour lists, building the picture up on screen.
 void load_hexagon();
 // Starts the puzzle afresh: scatters the pieces, clears groups and locks, plays the shatter music.
 void shuffle_hexagon();

@@ -8,43 +8,8 @@
 
 #include "core/state.h"
 #include "core/startup.h"
-#include "core/world_records.h"
-#include "games/hexagon/hexagon_state.h"
-#include "games/mancala/mancala_state.h"
 #include "platform/events.h"
 #include "platform/system.h"
-#include "presentation/buttons.h"
-#include "presentation/flight.h"
-#include "presentation/page_screens.h"
-#include "presentation/sound.h"
-#include "presentation/text_helpers.h"
-#include "presentation/text_pages.h"
-#include "screens/game_book.h"
-#include "screens/menu.h"
-#include "screens/options_screen.h"
-#include "screens/reward.h"
-#include "screens/title_icons.h"
-#include "world/scene_model.h"
-
-void reset_game_state()
-{
-    app = app_state{};
-    world = world_records{};
-    scene_model = scene_model_state{};
-    sound = sound_state{};
-    flight = flight_state{};
-    button_store = button_state{};
-    text_pages = text_page_state{};
-    page_screens = page_screen_state{};
-    title_icons = title_icons_state{};
-    menu = menu_state{};
-    options_screen_pictures = options_screen_state{};
-    hexagon = hexagon_state{};
-    text_helpers = text_helper_state{};
-    game_book = game_book_state{};
-    mancala = mancala_state{};
-    reward = reward_state{};
-}
 
 std::shared_ptr<size_t> feed_input(std::vector<std::function<void()>> steps)
 {

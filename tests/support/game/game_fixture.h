@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/game/reset_state.h"
+
 // Every test of game code starts from a fresh game: the platform in simulation, every module's
 // state as at start-up, content read from the generated pack and saves in a folder of its own.
 class game_test : public ::testing::Test {
@@ -30,8 +32,6 @@ std::shared_ptr<size_t> feed_input(std::vector<std::function<void()>> steps);
 // A step that moves the pointer to (x, y) and presses a mouse button there.
 std::function<void()> click_step(int x, int y, int button = 1);
 
-// Resets the state of every module to its start-up values.
-void reset_game_state();
 // The generated content pack, with a trailing slash.
 std::string content_dir();
 // A new empty folder under the system's temporary folder, with a trailing slash.

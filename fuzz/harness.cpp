@@ -1,0 +1,163 @@
+#include "harness.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/helpers.h"
+#include "core/main_loop.h"
+#include "core/startup.h"
+#include "core/state.h"
+#include "core/world_records.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/events.h"
+#include "platform/font.h"
+#include "platform/system.h"
+#include "support/game/reset_state.h"
+
+namespace fuzz {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int screen_width = 1024, screen_height = 768;
+
+bool started = false;
+game_snapshot at_start;  // just after start_game
+game_snapshot warm;      // what reset_game goes back to
+std::string own_folder;   // everything this process writes, in memory
+std::string saves;
+
+// Links every entry of `from` into `to`, except the path `rest`: its folders become real ones
+// (linked through in turn) and its last part is left for the caller to write.
+void mirror(const fs::path& from, const fs::path& to, const fs::path& rest)
+{
+    fs::create_directories(to);
+    const std::string own = rest.begin()->string();
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const std::string name = entry.path().filename().string();
+        if (name == own)
+            continue;
+        fs::create_symlink(entry.path(), to / name);
+    }
+    fs::path below;
+    for (auto it = std::next(rest.begin()); it != rest.end(); ++it)
+        below /= *it;
+    if (!below.empty())
+        mirror(from / own, to / own, below);
+}
+
+} // namespace
+
+void start_game()
+{
+    if (started)
+        return;
+    started = true;
+    const fs::path memory = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    own_folder = (memory / ("lhdemo-fuzz-" + std::to_string(::getpid()))).string() + "/";
+    fs::remove_all(own_folder);
+    saves = own_folder + "saves/";
+    fs::create_directories(saves);
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(own_folder, ec);
+    });
+
+    platform::start_platform(platform::run_mode::simulation);
+    app.data_dir = std::string(LHDEMO_GAME_DIR) + "/";
+    app.save_dir = saves;
+    load_shared_pictures();
+    load_content_tables();
+    platform::set_font(app.font_arial24);
+    at_start = take_game_snapshot();
+    warm = at_start;
+}
+
+void keep_warm()
+{
+    start_game();
+    const Image background = app.background_image;
+    warm = take_game_snapshot();
+    warm.app = at_start.app;
+    warm.app.background_image = background;
+    warm.world = at_start.world;
+}
+
+void reset_game()
+{
+    start_game();
+    restore_game_snapshot(warm);
+    platform::set_blend(platform::blend_mask);
+    platform::set_color(255, 255, 255);
+    platform::set_alpha(1);
+    platform::set_font(app.font_arial24);
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(saves, ec))
+        fs::remove_all(entry.path(), ec);
+}
+
+const std::string& save_dir() { return saves; }
+
+std::string data_file_of_own(const std::string& relative)
+{
+    const std::string data = own_folder + "data/";
+    static std::string mirrored;
+    if (mirrored != relative) {
+        fs::remove_all(data);
+        mirror(std::string(LHDEMO_GAME_DIR), data, relative);
+        mirrored = relative;
+    }
+    app.data_dir = data;
+    return data + relative;
+}
+
+void write_file(const std::string& path, const uint8_t* data, size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+bool run_game(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const platform::program_exit& e) {
+        require(e.status == exit_fatal, "the game ended with a status other than its fatal one");
+        // fatal_error reopened the display as its small window.
+        platform::open_display(screen_width, screen_height, 0, 60);
+        return false;
+    }
+}
+
+void pass_at(int x, int y, bool left, bool right)
+{
+    platform::sim_move_pointer(x, y);
+    platform::event drained;
+    while (platform::poll_event(drained)) {
+    }
+    app.mouse_x = std::clamp(x, 0, screen_width - 1);
+    app.mouse_y = std::clamp(y, 0, screen_height - 1);
+    app.left_click = left ? 1 : 0;
+    app.right_click = right ? 1 : 0;
+    dispatch_screen(app.screen);
+    app.left_click = 0;
+    app.right_click = 0;
+}
+
+void require(bool holds, const char* what)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "broken invariant: %s\n", what);
+    std::abort();
+}
+
+} // namespace fuzz

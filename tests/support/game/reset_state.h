@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/state.h"
+#include "core/world_records.h"
+#include "games/hexagon/hexagon_state.h"
+#include "games/mancala/mancala_state.h"
+#include "presentation/buttons.h"
+#include "presentation/flight.h"
+#include "presentation/page_screens.h"
+#include "presentation/sound.h"
+#include "presentation/text_helpers.h"
+#include "presentation/text_pages.h"
+#include "screens/game_book.h"
+#include "screens/menu.h"
+#include "screens/options_screen.h"
+#include "screens/reward.h"
+#include "screens/title_icons.h"
+#include "world/scene_model.h"
+
+// The state of every module at one moment, to go back to. Shared by the tests and the fuzz
+// targets; needs nothing of the test framework.
+struct game_snapshot {
+    app_state app;
+    world_records world;
+    scene_model_state scene_model;
+    sound_state sound;
+    flight_state flight;
+    button_state button_store;
+    text_page_state text_pages;
+    page_screen_state page_screens;
+    title_icons_state title_icons;
+    menu_state menu;
+    options_screen_state options_screen_pictures;
+    hexagon_state hexagon;
+    text_helper_state text_helpers;
+    game_book_state game_book;
+    mancala_state mancala;
+    reward_state reward;
+};
+
+game_snapshot take_game_snapshot();
+void restore_game_snapshot(const game_snapshot& s);
+// Every module back to its start-up values.
+void reset_game_state();
