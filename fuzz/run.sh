@@ -3,25 +3,25 @@
 # executions, the coverage reached and any finding. Each starts from its seeds in the tree
 # (fuzz/corpus/<target>/) and what earlier runs kept (build/fuzz/corpus/<target>/); a finding is
 # written to build/fuzz/findings/<target>/ and the log to build/fuzz/logs/<target>.log.
-#   fuzz/run.sh [-t SECONDS] [-r RUNS] [-j JOBS] [TARGET...]
+#   fuzz/run.sh [-t SECONDS] [-r RUNS] [-j JOBS] [-b BUILD] [TARGET...]
 #     -t  time per target (default 60); -r  stop a target earlier after this many executions;
-#     -j  targets run at once (default 2).
+#     -j  targets run at once (default 2); -b  the build folder (default build/fuzz).
 # Exit status 1 when any target found something (or did not run), else 0.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=60 runs=-1 jobs=2
-while getopts "t:r:j:" opt; do
+seconds=60 runs=-1 jobs=2 build=build/fuzz
+while getopts "t:r:j:b:" opt; do
     case $opt in
         t) seconds=$OPTARG ;;
         r) runs=$OPTARG ;;
         j) jobs=$OPTARG ;;
-        *) sed -n '2,9p' "$0"; exit 2 ;;
+        b) build=$OPTARG ;;
+        *) sed -n '2,10p' "$0"; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
 
-build=build/fuzz
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     for exe in "$build"/fuzz/fuzz_*; do targets+=("${exe##*/fuzz_}"); done
