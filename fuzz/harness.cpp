@@ -18,6 +18,7 @@
 #include "platform/events.h"
 #include "platform/font.h"
 #include "platform/system.h"
+#include "support/content_copy.h"
 #include "support/game/reset_state.h"
 
 namespace fuzz {
@@ -33,25 +34,6 @@ game_snapshot at_start;  // just after start_game
 game_snapshot warm;      // what reset_game goes back to
 std::string own_folder;   // everything this process writes, in memory
 std::string saves;
-
-// Links every entry of `from` into `to`, except the path `rest`: its folders become real ones
-// (linked through in turn) and its last part is left for the caller to write.
-void mirror(const fs::path& from, const fs::path& to, const fs::path& rest)
-{
-    fs::create_directories(to);
-    const std::string own = rest.begin()->string();
-    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-        const std::string name = entry.path().filename().string();
-        if (name == own)
-            continue;
-        fs::create_symlink(entry.path(), to / name);
-    }
-    fs::path below;
-    for (auto it = std::next(rest.begin()); it != rest.end(); ++it)
-        below /= *it;
-    if (!below.empty())
-        mirror(from / own, to / own, below);
-}
 
 } // namespace
 
@@ -110,8 +92,7 @@ std::string data_file_of_own(const std::string& relative)
     const std::string data = own_folder + "data/";
     static std::string mirrored;
     if (mirrored != relative) {
-        fs::remove_all(data);
-        mirror(std::string(LHDEMO_GAME_DIR), data, relative);
+        content_with_own_file(LHDEMO_GAME_DIR, data, relative);
         mirrored = relative;
     }
     app.data_dir = data;
