@@ -1,5 +1,7 @@
 #include "platform/image.h"
 
+#include <limits>
+
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/fixtures.h"
@@ -66,6 +68,20 @@ INSTANTIATE_TEST_SUITE_P(pictures, overlaps,
                                          overlap_case{"on alpha 127", 11, 10, false},
                                          overlap_case{"outside", 20, 10, false},
                                          overlap_case{"fraction truncated onto the centre", 10.7f, 10.2f, true}));
+
+TEST_F(pictures, positions_far_beyond_any_screen_or_not_numbers_overlap_nothing)
+{
+    platform::Image dot = bmp(1, 1, {opaque_white}, 0);
+    ASSERT_TRUE(dot);
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (float far : {3e9f, -3e9f, 1e30f, nan, inf, -inf}) {
+        EXPECT_FALSE(platform::images_overlap(dot, far, 0, 0, dot, 0, 0, 0)) << far;
+        EXPECT_FALSE(platform::images_overlap(dot, 0, far, 0, dot, 0, 0, 0)) << far;
+        EXPECT_FALSE(platform::images_overlap(dot, 5, 5, 0, dot, far, far, 0)) << far;
+    }
+    // Far, yet on each other.
+    EXPECT_TRUE(platform::images_overlap(dot, 3e9f, -3e9f, 0, dot, 3e9f, -3e9f, 0));
+}
 
 TEST_F(pictures, overlap_uses_the_frame_and_the_handle_of_b)
 {

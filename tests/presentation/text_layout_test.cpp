@@ -107,6 +107,22 @@ TEST_F(text_layout, three_percent_signs_show_the_player_icon_while_two_and_a_let
     expect_texts(page, {{"after", left_x, top + 30}});
 }
 
+TEST_F(text_layout, a_picture_named_outside_the_content_folder_is_not_shown)
+{
+    // The same picture, reached by names that climb out of the content folder and back in.
+    const std::string inside = save_dir.substr(0, save_dir.size() - 1);
+    const std::string folder_name = inside.substr(inside.rfind('/') + 1);
+    picture("p.bmp", 40, 10);
+    text_pages.reveal_pictures = 1;
+    int pages = 0;
+    for (const std::string& name : {"../" + folder_name + "/p.bmp", save_dir + "p.bmp", std::string("./../") + folder_name + "/p.bmp"})
+        expect_texts(lay_out(page_file({"%" + name, "#" + name, "after"}, std::to_string(++pages) + ".txt")),
+                     {{"after", left_x, top}});
+    const page_layout_type page = lay_out(page_file({"%p.bmp", "after"}, "inside.txt"));
+    ASSERT_FALSE(page.items.empty());
+    EXPECT_TRUE(page.items[0].picture);
+}
+
 TEST_F(text_layout, an_icon_line_before_an_icon_is_chosen_and_a_missing_picture_take_no_space)
 {
     text_pages.reveal_pictures = 1;

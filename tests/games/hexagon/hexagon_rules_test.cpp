@@ -8,6 +8,7 @@
 #include "core/content_tables.h"
 #include "games/hexagon/hexagon_rules.h"
 #include "games/hexagon/hexagon_state.h"
+#include "platform/image.h"
 #include "platform/clock.h"
 #include "support/game/game_fixture.h"
 
@@ -246,6 +247,19 @@ TEST_F(hexagon_rules, scattering_lands_every_piece_more_than_20_pixels_from_home
         }
     }
     platform::sim_set_seed(1);  // the seed outlives the test
+}
+
+TEST_F(hexagon_rules, a_piece_with_no_room_far_from_home_goes_to_the_far_end_instead_of_searching_for_ever)
+{
+    // A (damaged) picture as wide as the screen and nearly as high: no x lies 20 pixels from a
+    // home at 5; y still finds its few far places.
+    hexagon.pieces[1].img = platform::create_image(1024, 740);
+    hexagon.pieces[1].x0 = 5;
+    hexagon.pieces[1].y0 = 3;
+    scatter_pieces(1024, 768);
+    EXPECT_EQ(hexagon.pieces[1].x, 0);
+    EXPECT_GT(hexagon.pieces[1].y, 3 + snap_tolerance);
+    EXPECT_LE(hexagon.pieces[1].y, 28);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/image.h"
+#include "platform/system.h"
+#include "support/content_copy.h"
 
 namespace {
 
@@ -362,6 +364,57 @@ TEST_F(last_piece, completes_400_ms_after_its_snap_with_the_music_the_wipe_and_s
     EXPECT_EQ(read_file(save_path("Quarm.txt")).substr(0, 6), "1\r\n1\r\n");
     run_pass();  // the plaza, solved, stays a scene
     EXPECT_EQ(app.screen, "scene");
+}
+
+struct damaged_list_case {
+    const char* name;
+    const char* own_file;  // in images/hexagon2/, written with `bytes` (null: left missing)
+    const char* bytes;
+    const char* message;   // followed by the file's path
+};
+
+class damaged_pieces : public hexagon_screen_test, public ::testing::WithParamInterface<damaged_list_case> {};
+
+TEST_P(damaged_pieces, end_the_program_naming_the_file)
+{
+    const damaged_list_case& c = GetParam();
+    const std::string own = std::string("images/hexagon2/") + c.own_file;
+    const std::string path = content_with_own_file(content_dir(), save_dir + "data", own);
+    if (c.bytes)
+        write_file(path, c.bytes);
+    app.data_dir = save_dir + "data/";
+    testing::internal::CaptureStderr();
+    int status = -1;
+    try {
+        load_hexagon();
+    } catch (const platform::program_exit& e) {
+        status = e.status;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 3);
+    EXPECT_NE(err.find(std::string(c.message) + app.data_dir + own), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    lists, damaged_pieces,
+    ::testing::Values(damaged_list_case{"missing_list", "pieces.txt", nullptr, "Can't find "},
+                      damaged_list_case{"huge_home", "pieces.txt", "2147483647\r\n144\r\n", "Can't read "},
+                      damaged_list_case{"home_left_of_the_screen", "pieces.txt", "-1\r\n144\r\n", "Can't read "},
+                      damaged_list_case{"home_below_the_screen", "pieces.txt", "10\r\n768\r\n", "Can't read "},
+                      damaged_list_case{"missing_piece_picture", "7.png", nullptr, "Can't find "},
+                      damaged_list_case{"garbage_piece_picture", "7.png", "garbage", "Can't find "}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
+
+TEST_F(hexagon_screen_test, a_short_list_reads_its_missing_homes_as_0)
+{
+    const std::string path = content_with_own_file(content_dir(), save_dir + "data", "images/hexagon2/pieces.txt");
+    write_file(path, "100\r\n50\r\n");
+    app.data_dir = save_dir + "data/";
+    load_hexagon();
+    EXPECT_EQ(piece(1).x0, 100);
+    EXPECT_EQ(piece(1).y0, 50);
+    EXPECT_EQ(piece(2).x0, 0);
+    EXPECT_EQ(piece(22).y0, 0);
 }
 
 } // namespace
