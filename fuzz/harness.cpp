@@ -13,6 +13,8 @@
 #include "core/startup.h"
 #include "core/state.h"
 #include "core/world_records.h"
+#include "presentation/sound.h"
+#include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/events.h"
@@ -28,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int screen_width = 1024, screen_height = 768;
+constexpr unsigned escape_every = 50;
 
 bool started = false;
 game_snapshot at_start;  // just after start_game
@@ -58,6 +61,13 @@ void start_game()
     load_shared_pictures();
     load_content_tables();
     platform::set_font(app.font_arial24);
+    // A blocking sequence (the quit question above all) waits for input that a target does not
+    // script: now and then it gets an Escape, which answers the question, otherwise time passes.
+    platform::sim_set_input_source([] {
+        static unsigned asked = 0;
+        if (++asked % escape_every == 0)
+            platform::sim_push_event({platform::event_kind::key_down, platform::key_escape, 0});
+    });
     at_start = take_game_snapshot();
     warm = at_start;
 }
@@ -75,6 +85,12 @@ void keep_warm()
 void reset_game()
 {
     start_game();
+    // The frame drawn by the last input: presenting it lets the renderer drop its queued work.
+    platform::present();
+    // Sounds the last input left playing (the sea loops for ever) would pile up, one per input.
+    for (platform::Channel ch : {sound.effect_channel, sound.music_channel, sound.waves_channel})
+        platform::stop_channel(ch);
+    platform::clear_audio_log();
     restore_game_snapshot(warm);
     platform::set_blend(platform::blend_mask);
     platform::set_color(255, 255, 255);
@@ -111,7 +127,8 @@ bool run_game(const std::function<void()>& step)
         step();
         return true;
     } catch (const platform::program_exit& e) {
-        require(e.status == exit_fatal, "the game ended with a status other than its fatal one");
+        // Quitting (0) or the game's own fatal error (3); nothing else ends it.
+        require(e.status == 0 || e.status == exit_fatal, "the game ended with a status other than quit or fatal");
         // fatal_error reopened the display as its small window.
         platform::open_display(screen_width, screen_height, 0, 60);
         return false;
