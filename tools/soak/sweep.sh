@@ -7,4 +7,4 @@ cd "$(dirname "$0")/../.."
 . tools/soak/common.sh
 jobs=${1:-4} preset=${2:-asan}
 share() { echo "LHDEMO_SWEEP=all LHDEMO_SWEEP_SHARD=$1/$2"; }
-soak_test "$preset" e2e/test_e2e 'content_sweep.*' "$jobs" share
+soak_test "$preset" e2e/test_e2e_long 'content_sweep.*' "$jobs" share
