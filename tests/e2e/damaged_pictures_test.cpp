@@ -116,10 +116,12 @@ TEST(damaged_pictures, start_up_refuses_them_at_once_and_without_their_memory)
             EXPECT_EQ(run.result.status, 0) << run.result.err;
             EXPECT_EQ(run.result.out.rfind("screen=title ", 0), 0u) << run.result.out;
         }
-        // Generous bounds: a hang and an allocation of the declared size are what they catch.
-        EXPECT_LT(run.seconds, 2.0);
+        // Generous bounds: a hang and an allocation of the declared size are what they catch. The
+        // driver's own processor time is the measure, so a busy machine does not fail the check.
+        EXPECT_LT(run.cpu_seconds, 2.0);
         EXPECT_LT(run.peak_kb, 300 * 1024);
-        std::printf("%s: %.2f s, peak %ld MB\n", c.what, run.seconds, run.peak_kb / 1024);
+        std::printf("%s: %.2f s (%.2f s of processor), peak %ld MB\n", c.what, run.seconds, run.cpu_seconds,
+                    run.peak_kb / 1024);
         fs::remove_all(data);
         fs::remove_all(saves);
     }

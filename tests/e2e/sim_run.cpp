@@ -69,6 +69,8 @@ measured_run run_sim_measured(const std::string& script, const std::string& data
         struct rusage use {};
         if (wait4(pid, &raw, 0, &use) == pid) {
             run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            run.cpu_seconds = static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+                              static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
             run.peak_kb = use.ru_maxrss;
             run.result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         }

@@ -14,7 +14,8 @@ sim_result run_sim(const std::string& script, const std::string& save_dir, const
 // own peak resident memory.
 struct measured_run {
     sim_result result;
-    double seconds = 0;
+    double seconds = 0;      // wall clock
+    double cpu_seconds = 0;  // user + system time of the driver alone, steady under a loaded machine
     long peak_kb = 0;
 };
 measured_run run_sim_measured(const std::string& script, const std::string& data_dir, const std::string& save_dir);
