@@ -1,7 +1,10 @@
 // The game's entry: everything happens in the core.
+#include <string>
+#include <vector>
+
 #include "core/startup.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    return run_player();
+    return run_player(std::vector<std::string>(argv + 1, argv + argc));
 }

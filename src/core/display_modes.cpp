@@ -36,9 +36,11 @@ bool open_display(int width, int height)
 {
     const mode_choice c =
         choose_display_mode(platform::list_display_modes(), width, height, app.windowed, app.refresh_rate);
-    if (!c.found)
-        return false;
-    return platform::open_display(c.mode.width, c.mode.height, c.mode.depth, c.mode.refresh);
+    if (c.found && platform::open_display(c.mode.width, c.mode.height, c.mode.depth, c.mode.refresh))
+        return true;
+    // No mode of the size at the wanted rate (virtual displays, panels with only their own mode,
+    // a rate the system cannot tell): full screen all the same, on the desktop's mode, scaled.
+    return !app.windowed && platform::open_desktop_full_screen(width, height);
 }
 
 void show_display_info()

@@ -3,7 +3,8 @@
 
 #include "platform/display.h"
 
-// The display: full screen at the wanted refresh rate when a mode fits, else a window.
+// The display: full screen at the wanted refresh rate when a mode fits, else full screen on the
+// desktop's mode; a window when asked for.
 
 struct mode_choice {
     bool found = false;
@@ -15,7 +16,9 @@ struct mode_choice {
 // 16-bit mode of the size, opened at 60 Hz. Not found when no such mode exists.
 mode_choice choose_display_mode(const std::vector<platform::display_mode>& modes, int width, int height,
                                 int windowed, int refresh_rate);
-// Opens the best allowed mode for the size; false (the display left as it was) when none exists.
+// Opens the chosen mode, or a window when windowed; when no mode is found (or the system refuses
+// it), full screen on the desktop's own mode with the picture scaled to fit. False, the display
+// left as it was, only when the system refuses that too.
 bool open_display(int width, int height);
 // F2: the display's properties and the blend mode in the status message.
 void show_display_info();

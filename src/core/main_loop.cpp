@@ -23,7 +23,7 @@ void handle_event(const platform::event& e)
     using platform::event_kind;
     switch (e.kind) {
     case event_kind::terminate:
-        platform::exit_program(0);
+        quit_game();
     case event_kind::key_down:
         app.status_message.clear();
         switch (e.key) {
@@ -32,7 +32,9 @@ void handle_event(const platform::event& e)
             break;
         case platform::key_w:
             app.windowed = app.windowed ? 0 : 1;
-            open_display(1024, 768);
+            // Nothing changed on screen, so the flag goes back to what is there.
+            if (!open_display(1024, 768))
+                app.windowed = app.windowed ? 0 : 1;
             break;
         case platform::key_x:
             app.status_message = std::string(window_title) + " " + app.app_version + " from " + maker_web_address;
@@ -85,7 +87,7 @@ void run_pass()
     app.right_click = 0;
     handle_event(platform::wait_event());
     if (platform::window_close_requested())
-        platform::exit_program(0);
+        quit_game();
 }
 
 void main_loop()

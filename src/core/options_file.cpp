@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/folders.h"
 #include "core/helpers.h"
 #include "core/state.h"
 #include "platform/textfile.h"
@@ -34,7 +35,7 @@ void save_options()
 {
     const std::string path = app.save_dir + "options.txt";
     platform::text_file f;
-    if (!platform::open_for_writing(f, path))
+    if (!open_save_file(f, path))
         fatal_error("Unable to save to " + path);
     platform::write_line(f, std::to_string(app.slide_option));
     platform::write_line(f, std::to_string(app.sound_option));

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "core/content_tables.h"
+#include "core/folders.h"
 #include "core/helpers.h"
 #include "core/progress_rules.h"
 #include "core/screen_table.h"
@@ -93,7 +94,7 @@ void save_progress()
     if (!app.player_icon.name.empty()) {
         const std::string path = progress_path();
         platform::text_file f;
-        if (!platform::open_for_writing(f, path))
+        if (!open_save_file(f, path))
             fatal_error("Unable to save to " + path);
         platform::write_line(f, puzzle_flags(&puzzle_type::found));
         platform::write_line(f, puzzle_flags(&puzzle_type::solved));

@@ -9,16 +9,12 @@
 #include "platform/events.h"
 #include "platform/system.h"
 
-namespace {
-
-[[noreturn]] void save_and_quit()
+void quit_game()
 {
     save_options();
     save_progress();
     platform::exit_program(0);
 }
-
-} // namespace
 
 void confirm_quit()
 {
@@ -33,16 +29,16 @@ void confirm_quit()
         const platform::event e = platform::wait_event();
         switch (e.kind) {
         case platform::event_kind::terminate:
-            platform::exit_program(0);
+            quit_game();
         case platform::event_kind::key_down:
             if (e.key == platform::key_escape)
-                save_and_quit();
+                quit_game();
             break;
         case platform::event_kind::mouse_down:
             if (e.button != platform::mouse_left)
                 break;
             if (mouse_in_rect(527, 358, 605, 407))
-                save_and_quit();
+                quit_game();
             if (mouse_in_rect(417, 342, 498, 421))
                 return;
             break;

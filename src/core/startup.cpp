@@ -1,6 +1,10 @@
 #include "core/startup.h"
 
+#include <cstdio>
+
+#include "core/command_line.h"
 #include "core/display_modes.h"
+#include "core/folders.h"
 #include "core/helpers.h"
 #include "core/main_loop.h"
 #include "core/options_file.h"
@@ -63,8 +67,10 @@ void run_program()
     remove_stale_temporaries();
     read_refresh_setting();
     load_options();
-    if (!open_display(1024, 768))
+    if (!open_display(1024, 768)) {
+        app.windowed = 1;
         platform::open_display(1024, 768, 0, 60);
+    }
     platform::hide_system_pointer();
     platform::move_pointer(500, 384);
     load_shared_pictures();
@@ -73,8 +79,24 @@ void run_program()
     main_loop();
 }
 
-int run_player()
+int run_player(const std::vector<std::string>& args)
 {
+    const command_line_type c = parse_command_line(args);
+    if (!c.error.empty()) {
+        std::fprintf(stderr, "lhdemo: %s (%s)\n", c.error.c_str(), usage_line);
+        return 2;
+    }
+    if (c.help) {
+        std::fputs(help_text().c_str(), stdout);
+        return 0;
+    }
+    if (c.version) {
+        std::printf("%s %s\n", window_title, app.app_version.c_str());
+        return 0;
+    }
+    const folders_type folders = choose_folders(c, this_run());
+    app.data_dir = folders.data_dir;
+    app.save_dir = folders.save_dir;
     try {
         platform::start_platform(platform::run_mode::player);
         run_program();

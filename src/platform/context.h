@@ -6,6 +6,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/system.h"
+#include "platform/window_fit.h"
 
 // The SDL state the platform's files share, and the steps each file contributes to starting and
 // stopping the platform. Not for the game: nothing outside src/platform/ includes this.
@@ -17,6 +18,8 @@ constexpr int back_buffer_height = 768;
 // How a picture's alpha channel looks, so drawing can pick the cheapest way that gives the result.
 enum class alpha_kind { opaque, binary, partial };
 
+enum class screen_kind { window, mode, desktop };
+
 // Lives from start_platform to stop_platform; a fresh instance after stop.
 struct context_type {
     bool started = false;
@@ -27,7 +30,13 @@ struct context_type {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* back_buffer = nullptr;  // the render target at all times except inside present()
     std::string renderer_name;
+    // What is on screen; in the player mode current_display reads the system instead.
     display_mode opened{back_buffer_width, back_buffer_height, 32, 0};
+    screen_kind kind = screen_kind::window;
+    // The size the game asked for, which it draws in whatever the screen shows.
+    int logical_width = back_buffer_width, logical_height = back_buffer_height;
+    // The window manager's frame as last seen (none while full screen).
+    frame_sizes frame;
     bool window_shown = false;
     long frames = 0;
     int pointer_x = 0, pointer_y = 0;

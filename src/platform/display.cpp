@@ -16,8 +16,11 @@ namespace {
 // Settings of the simulated hardware; kept across restarts of the platform.
 struct simulated_display_type {
     std::vector<display_mode> modes{{1024, 768, 32, 60}};
-    int desktop_refresh = 60;
+    display_mode desktop{1024, 768, 32, 60};
 };
+
+// How long a new or restored window waits for the window manager to put its frame round it.
+constexpr Uint32 frame_wait_ms = 250;
 
 simulated_display_type simulated;
 
@@ -81,19 +84,91 @@ bool switch_to_full_screen(int width, int height, int depth, int refresh)
     if (SDL_SetWindowDisplayMode(context.window, &sdl_modes[chosen]) != 0) return false;
     if (SDL_SetWindowFullscreen(context.window, SDL_WINDOW_FULLSCREEN) != 0) return false;
     context.opened = modes[chosen];
+    context.kind = screen_kind::mode;
     return true;
 }
 
+bool switch_to_desktop()
+{
+    if (SDL_SetWindowFullscreen(context.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+    context.kind = screen_kind::desktop;
+    return true;
+}
+
+void show_window()
+{
+    if (context.window_shown) return;
+    SDL_ShowWindow(context.window);
+    context.window_shown = true;
+}
+
+// The frame the window manager puts round the window, which it sets a moment after the window
+// appears or leaves full screen. Without a window manager there is none.
+frame_sizes window_frame()
+{
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        SDL_PumpEvents();
+        frame_sizes f;
+        if (SDL_GetWindowBordersSize(context.window, &f.top, &f.left, &f.bottom, &f.right) == 0 &&
+            (f.top > 0 || f.left > 0 || f.bottom > 0 || f.right > 0)) {
+            context.frame = f;
+            return f;
+        }
+        if (SDL_GetTicks() - start >= frame_wait_ms) return context.frame;
+        SDL_Delay(10);
+    }
+}
+
+screen_rect work_area()
+{
+    int index = std::max(0, SDL_GetWindowDisplayIndex(context.window));
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(index, &r) != 0 && SDL_GetDisplayBounds(index, &r) != 0)
+        return {0, 0, back_buffer_width, back_buffer_height};
+    return {r.x, r.y, r.w, r.h};
+}
+
+// A window with its title bar on the screen, shrunk to the work area when it is larger.
 void switch_to_window(int width, int height, int refresh)
 {
     SDL_SetWindowFullscreen(context.window, 0);
-    SDL_SetWindowSize(context.window, width, height);
-    SDL_SetWindowPosition(context.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    show_window();
+    const screen_rect place = fit_window(work_area(), window_frame(), width, height);
+    SDL_SetWindowSize(context.window, place.w, place.h);
+    SDL_SetWindowPosition(context.window, place.x, place.y);
     int depth = 32;
     SDL_DisplayMode desktop;
-    if (context.mode == run_mode::player && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
-        depth = depth_class(desktop.format);
-    context.opened = {width, height, depth, refresh};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) depth = depth_class(desktop.format);
+    context.opened = {place.w, place.h, depth, refresh};
+    context.kind = screen_kind::window;
+}
+
+// Simulation: only the state changes; the dummy window takes the size so that presenting and
+// the pointer letterbox alike.
+bool simulate_opening(int width, int height, int depth, int refresh)
+{
+    if (depth > 0) {
+        int chosen = pick_mode(simulated.modes, width, height, depth, refresh);
+        if (chosen < 0) return false;
+        context.opened = simulated.modes[chosen];
+        context.kind = screen_kind::mode;
+    } else {
+        const screen_rect place = fit_window({0, 0, simulated.desktop.width, simulated.desktop.height}, {}, width,
+                                             height);
+        context.opened = {place.w, place.h, 32, simulated.desktop.refresh};
+        context.kind = screen_kind::window;
+    }
+    SDL_SetWindowSize(context.window, context.opened.width, context.opened.height);
+    return true;
+}
+
+void opened_at(int width, int height)
+{
+    context.logical_width = width;
+    context.logical_height = height;
+    show_window();
+    if (!simulation()) SDL_RaiseWindow(context.window);
 }
 
 } // namespace
@@ -117,53 +192,72 @@ void set_simulated_modes(const std::vector<display_mode>& modes)
 
 void set_simulated_desktop_refresh(int hz)
 {
-    simulated.desktop_refresh = hz;
+    simulated.desktop.refresh = hz;
+}
+
+void set_simulated_desktop(const display_mode& mode)
+{
+    simulated.desktop = mode;
 }
 
 bool open_display(int width, int height, int depth, int refresh)
 {
     if (!context.started || width <= 0 || height <= 0) return false;
     if (simulation()) {
-        // Only the state changes; the dummy window takes the size so presenting letterboxes alike.
-        if (depth > 0) {
-            int chosen = pick_mode(simulated.modes, width, height, depth, refresh);
-            if (chosen < 0) return false;
-            context.opened = simulated.modes[chosen];
-        } else {
-            context.opened = {width, height, 32, refresh};
-        }
-        SDL_SetWindowSize(context.window, width, height);
+        if (!simulate_opening(width, height, depth, refresh)) return false;
     } else if (depth > 0) {
         if (!switch_to_full_screen(width, height, depth, refresh)) return false;
     } else {
         switch_to_window(width, height, refresh);
     }
-    if (!context.window_shown) {
-        SDL_ShowWindow(context.window);
-        context.window_shown = true;
+    opened_at(width, height);
+    return true;
+}
+
+bool open_desktop_full_screen(int width, int height)
+{
+    if (!context.started || width <= 0 || height <= 0) return false;
+    if (simulation()) {
+        context.opened = simulated.desktop;
+        context.kind = screen_kind::desktop;
+        SDL_SetWindowSize(context.window, simulated.desktop.width, simulated.desktop.height);
+    } else if (!switch_to_desktop()) {
+        return false;
     }
-    if (!simulation()) SDL_RaiseWindow(context.window);
+    opened_at(width, height);
     return true;
 }
 
 display_mode current_display()
 {
-    return context.opened;
+    if (!context.started || simulation()) return context.opened;
+    // Read back from the system, so that the numbers are those of the screen, not of the request.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(context.window, &w, &h);
+    SDL_DisplayMode m;
+    const int index = SDL_GetWindowDisplayIndex(context.window);
+    if (index < 0 || SDL_GetCurrentDisplayMode(index, &m) != 0) return context.opened;
+    return {w, h, depth_class(m.format), m.refresh_rate};
+}
+
+bool full_screen()
+{
+    return context.kind != screen_kind::window;
 }
 
 int graphics_width()
 {
-    return context.opened.width;
+    return context.logical_width;
 }
 
 int graphics_height()
 {
-    return context.opened.height;
+    return context.logical_height;
 }
 
 int desktop_refresh_rate()
 {
-    if (simulation()) return simulated.desktop_refresh;
+    if (simulation()) return simulated.desktop.refresh;
     SDL_DisplayMode desktop;
     if (!context.started || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return 0;
     return desktop.refresh_rate;

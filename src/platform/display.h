@@ -15,18 +15,28 @@ struct display_mode {
 // one set by set_simulated_modes (default: one 1024 × 768 × 32 mode at 60 Hz).
 std::vector<display_mode> list_display_modes();
 void set_simulated_modes(const std::vector<display_mode>& modes);
-// Simulation only: what desktop_refresh_rate reports (default 60).
+// Simulation only: the desktop's own mode (default 1024 × 768 × 32 at 60 Hz), and its rate alone,
+// which desktop_refresh_rate reports.
+void set_simulated_desktop(const display_mode& mode);
 void set_simulated_desktop_refresh(int hz);
 
 // Opens a full-screen mode (depth 16 or 32) or, with depth 0, a window of width × height,
 // replacing the current display. Loaded pictures and fonts stay usable. The back buffer stays
 // 1024 × 768; what is presented is scaled (letterboxed) to the window or mode. False when the mode
-// is not offered (the display is then left as it was).
+// is not offered (the display is then left as it was). A window is placed with its frame on the
+// screen, and shrunk (shape kept) when it would not fit there.
 bool open_display(int width, int height, int depth, int refresh);
+// Full screen in the desktop's own mode, whatever its size and rate: the picture of width × height
+// is scaled to the screen and letterboxed. False when the system refuses (the display is left as
+// it was).
+bool open_desktop_full_screen(int width, int height);
 
-// The display as last opened: for a window, its size, the desktop's depth and the refresh rate
-// passed when it was opened.
+// What is on screen: the window's inside or the full-screen size, with the depth and refresh
+// rate the screen runs at (0 when the system cannot tell).
 display_mode current_display();
+// False while the display is a window.
+bool full_screen();
+// The size the game draws in, as asked of open_display (whatever the screen's own size).
 int graphics_width();
 int graphics_height();
 

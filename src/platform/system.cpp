@@ -102,6 +102,9 @@ void start_platform(run_mode mode)
         if (!offscreen_requested()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!std::getenv("SDL_AUDIODRIVER")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    // Mode lists with their refresh rates and mode switches through XRandR, the X server's own
+    // interface for them; the player's environment may still say otherwise.
+    if (mode == run_mode::player) SDL_SetHint(SDL_HINT_VIDEO_X11_XRANDR, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) start_failed("no video");
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (TTF_Init() != 0) start_failed("no font renderer");
@@ -168,6 +171,15 @@ std::string renderer_name()
 void set_window_title(const std::string& title)
 {
     if (context.window) SDL_SetWindowTitle(context.window, title.c_str());
+}
+
+std::string program_folder()
+{
+    char* base = SDL_GetBasePath();
+    if (!base) return "";
+    std::string folder = base;
+    SDL_free(base);
+    return folder;
 }
 
 void exit_program(int status)

@@ -33,6 +33,10 @@ std::string renderer_name();
 
 void set_window_title(const std::string& title);
 
+// The folder holding the running executable, with a trailing slash; "" when the system cannot
+// tell. Works before start_platform.
+std::string program_folder();
+
 // Ends the program: throws program_exit{status}. Nothing below the caller runs on.
 [[noreturn]] void exit_program(int status);
 

@@ -144,6 +144,22 @@ bool file_exists(const std::string& path)
     return regular_file(path);
 }
 
+bool make_folders(const std::string& path)
+{
+    if (path.empty()) return true;  // the working folder
+    auto is_folder = [](const std::string& p) {
+        struct stat info {};
+        return ::stat(p.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    };
+    // Each folder from the top down; one that exists already (or was made meanwhile) is kept as it is.
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST && !is_folder(part)) return false;
+        if (slash == std::string::npos) break;
+    }
+    return is_folder(path);
+}
+
 bool delete_file(const std::string& path)
 {
     return std::remove(path.c_str()) == 0;

@@ -35,6 +35,9 @@ void write_line(text_file& f, const std::string& line);
 bool close_file(text_file& f);
 
 bool file_exists(const std::string& path);
+// Creates the folder and any missing folders above it, private to the user (as the desktop's
+// rules for per-user data ask). True when it exists afterwards.
+bool make_folders(const std::string& path);
 bool delete_file(const std::string& path);
 // Removes the temporary files a writer of `path` left behind when it was killed mid-save
 // (path + ".tmp-" + the writer's process number), except those of a process still running.

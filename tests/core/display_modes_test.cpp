@@ -48,14 +48,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 class display_keys : public game_test {};
 
-TEST_F(display_keys, a_failed_search_leaves_the_display_as_it_was)
+TEST_F(display_keys, without_a_fitting_mode_full_screen_is_the_desktops_own_mode)
 {
-    platform::set_simulated_modes({{1024, 768, 32, 60}});
-    ASSERT_TRUE(platform::open_display(1024, 768, 0, 60));
-    const display_mode before = platform::current_display();
-    app.refresh_rate = 75;
-    EXPECT_FALSE(open_display(1024, 768));
-    EXPECT_EQ(platform::current_display(), before);
+    // A virtual display: one mode, the desktop's, at a rate nobody can tell.
+    platform::set_simulated_modes({{1280, 1024, 32, 0}});
+    platform::set_simulated_desktop({1280, 1024, 32, 0});
+    app.refresh_rate = 0;
+    ASSERT_TRUE(open_display(1024, 768));
+    EXPECT_TRUE(platform::full_screen());
+    EXPECT_EQ(platform::current_display(), (display_mode{1280, 1024, 32, 0}));
+    EXPECT_EQ(platform::graphics_width(), 1024) << "the game still draws at 1024 x 768";
+    EXPECT_EQ(platform::graphics_height(), 768);
+    handle_event({platform::event_kind::key_down, platform::key_f2, 0});
+    EXPECT_EQ(app.status_message, "width:1280 height:1024 depth:32 freq:0 1");
+
+    // Each W changes what is seen, and the flag says which.
+    handle_event({platform::event_kind::key_down, platform::key_w, 0});
+    EXPECT_EQ(app.windowed, 1);
+    EXPECT_FALSE(platform::full_screen());
+    EXPECT_EQ(platform::current_display(), (display_mode{1024, 768, 32, 0}));
+    handle_event({platform::event_kind::key_down, platform::key_w, 0});
+    EXPECT_EQ(app.windowed, 0);
+    EXPECT_TRUE(platform::full_screen());
+    EXPECT_EQ(platform::current_display().width, 1280);
 }
 
 TEST_F(display_keys, w_twice_returns_to_the_starting_mode)

@@ -136,9 +136,11 @@ TEST_F(main_loop, every_key_clears_the_message_and_x_shows_the_version)
     EXPECT_EQ(app.status_message, "LH Demo 1.4 from www.example.org/lhdemo");
 }
 
-TEST_F(main_loop, a_terminate_request_ends_without_saving)
+TEST_F(main_loop, a_terminate_request_saves_like_quitting)
 {
     app.player_icon.name = "Quarm";
+    app.screen = "somewhere";  // a pass of its own draws nothing
+    app.scene_no = 34;
     platform::sim_push_event({event_kind::terminate, 0, 0});
     try {
         run_pass();
@@ -146,7 +148,8 @@ TEST_F(main_loop, a_terminate_request_ends_without_saving)
     } catch (const platform::program_exit& e) {
         EXPECT_EQ(e.status, 0);
     }
-    EXPECT_FALSE(std::filesystem::exists(save_path("options.txt")));
+    EXPECT_EQ(read_file(save_path("options.txt")), "1\r\n1\r\n1\r\n");
+    EXPECT_NE(read_file(save_path("Quarm.txt")).find("somewhere\r\n34\r\n"), std::string::npos);
 }
 
 TEST_F(main_loop, the_status_box_is_drawn_where_and_as_it_should_be)

@@ -244,9 +244,23 @@ TEST_F(options_file, quitting_before_a_player_is_chosen_writes_only_the_options)
     EXPECT_EQ(files, 1);
 }
 
+TEST_F(options_file, a_missing_save_folder_is_made_at_the_first_save)
+{
+    app.save_dir = save_dir + "user/data/lhdemo/";
+    load_options();
+    EXPECT_FALSE(std::filesystem::exists(app.save_dir)) << "reading makes nothing";
+    save_options();
+    EXPECT_EQ(read_file(app.save_dir + "options.txt"), "1\r\n1\r\n1\r\n");
+    EXPECT_EQ(std::filesystem::status(save_dir + "user").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all)
+        << "made private to the user";
+}
+
 TEST_F(options_file, a_folder_that_cannot_be_written_is_fatal)
 {
-    app.save_dir = save_dir + "missing/folder/";
+    // A file where a folder should be stops even a user allowed everything.
+    write_file(save_path("blocker"), "");
+    app.save_dir = save_dir + "blocker/folder/";
     ::testing::internal::CaptureStderr();
     try {
         save_options();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/folders.h"
 #include "core/helpers.h"
 #include "core/state.h"
 #include "games/hexagon/hexagon_state.h"
@@ -53,7 +54,7 @@ void save_hexagon()
         return;
     }
     platform::text_file f;
-    if (!platform::open_for_writing(f, path))
+    if (!open_save_file(f, path))
         fatal_error("Unable to save to " + path);
     platform::write_line(f, std::to_string(hexagon.group_counter));
     for (int n = 1; n <= hexagon_piece_count; ++n) {

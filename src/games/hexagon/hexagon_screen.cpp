@@ -6,6 +6,7 @@
 #include "core/content_tables.h"
 #include "core/helpers.h"
 #include "core/progress_rules.h"
+#include "core/quit.h"
 #include "core/state.h"
 #include "games/hexagon/hexagon_draw.h"
 #include "games/hexagon/hexagon_file.h"
@@ -160,7 +161,7 @@ bool left_press_waiting()
     bool pressed = false;
     while (!pressed && platform::poll_event(e)) {
         if (e.kind == platform::event_kind::terminate)
-            platform::exit_program(0);
+            quit_game();
         pressed = e.kind == platform::event_kind::mouse_down && e.button == platform::mouse_left;
     }
     return pressed;

@@ -199,6 +199,7 @@ TEST_F(hexagon_file, positions_at_the_edges_of_the_room_are_taken)
 
 TEST_F(hexagon_file, a_file_that_cannot_be_written_ends_the_program_naming_it)
 {
+    write_file(save_path("no such folder"), "");  // a file where the folder should be
     app.save_dir = save_dir + "no such folder/";
     testing::internal::CaptureStderr();
     int status = -1;

@@ -8,6 +8,7 @@
 
 #include "core/state.h"
 #include "core/startup.h"
+#include "platform/display.h"
 #include "platform/events.h"
 #include "platform/system.h"
 
@@ -61,6 +62,9 @@ void game_test::SetUp()
 {
     reset_game_state();
     platform::start_platform(platform::run_mode::simulation);
+    // The simulated hardware outlives a test: every test starts on the same plain desktop.
+    platform::set_simulated_modes({{1024, 768, 32, 60}});
+    platform::set_simulated_desktop({1024, 768, 32, 60});
     save_dir = make_temp_dir("lhdemo-test");
     app.data_dir = content_dir();
     app.save_dir = save_dir;
