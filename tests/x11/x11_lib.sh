@@ -1,12 +1,19 @@
 # Shared steps of the x11 tests, sourced inside the X session.
 
-# Starts the window manager and the game; sets game_pid and game_window.
-start_game() {
-    if command -v openbox >/dev/null; then
+# The window manager, once per session.
+start_window_manager() {
+    if [ -z "${wm_pid:-}" ] && command -v openbox >/dev/null; then
         openbox >/dev/null 2>&1 &
+        wm_pid=$!
         sleep 0.5
     fi
-    SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$LHDEMO_X11_GAME" >game.out 2>game.err &
+}
+
+# Starts the window manager (once) and the game with the given arguments; sets game_pid and
+# game_window.
+start_game() {
+    start_window_manager
+    SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$LHDEMO_X11_GAME" "$@" >game.out 2>game.err &
     game_pid=$!
     game_window=$(timeout 30 xdotool search --sync --name "^LH Demo$" | head -n 1)
     [ -n "$game_window" ] || { echo "no game window"; cat game.err; exit 1; }
@@ -14,9 +21,31 @@ start_game() {
     sleep 1
 }
 
-# A click at (x, y) of the game's 1024 x 768 picture (the window is that size).
+# The game window's inside on the screen and its frame: win_x win_y win_w win_h frame_top
+# frame_left frame_bottom frame_right.
+window_geometry() {
+    read -r win_x win_y win_w win_h frame_top frame_left frame_bottom frame_right \
+        < <("$LHDEMO_X11_PROBE" window "$game_window")
+}
+
+# Screen coordinates (screen_x, screen_y) of the point (x, y) of the game's 1024 x 768 picture,
+# which the window shows as large as fits, centred, with black bars beside or above and below.
+picture_to_screen() {
+    window_geometry
+    local box_x=0 box_y=0 box_w=$win_w box_h=$win_h
+    if [ $(( win_w * 768 )) -le $(( win_h * 1024 )) ]; then
+        box_h=$(( win_w * 768 / 1024 )); box_y=$(( (win_h - box_h) / 2 ))
+    else
+        box_w=$(( win_h * 1024 / 768 )); box_x=$(( (win_w - box_w) / 2 ))
+    fi
+    screen_x=$(( win_x + box_x + (2 * $1 + 1) * box_w / 2048 ))
+    screen_y=$(( win_y + box_y + (2 * $2 + 1) * box_h / 1536 ))
+}
+
+# A click at (x, y) of the game's picture, wherever the window shows it.
 click_at() {
-    xdotool mousemove --window "$game_window" "$1" "$2"
+    picture_to_screen "$1" "$2"
+    xdotool mousemove "$screen_x" "$screen_y"
     sleep 0.2
     xdotool click "${3:-1}"
     sleep "${4:-0.3}"
@@ -27,13 +56,34 @@ press() {
     sleep "${2:-0.3}"
 }
 
-# Waits up to $1 seconds for the game to end; fails if it does not.
+# Escape, then a click on "quit" of the question.
+quit_game() {
+    press Escape 0.8
+    click_at 566 380
+}
+
+# Waits up to $1 seconds for the game to end; fails if it does not. Sets game_status.
 expect_game_ends() {
     for _ in $(seq 1 $(( $1 * 10 ))); do
-        kill -0 "$game_pid" 2>/dev/null || return 0
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            game_status=0
+            wait "$game_pid" || game_status=$?
+            return 0
+        fi
         sleep 0.1
     done
     echo "the game did not end"
     kill "$game_pid" 2>/dev/null || true
+    exit 1
+}
+
+# Line $1 of a save file, without its CR.
+save_line() {
+    sed -n "$1p" "$2" | tr -d '\r'
+}
+
+fail() {
+    echo "$*"
+    [ -f game.err ] && cat game.err
     exit 1
 }

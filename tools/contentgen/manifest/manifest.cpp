@@ -8,6 +8,7 @@
 #include "audio/woods.h"
 #include "fonts/copy_fonts.h"
 #include "pictures/games/generate_games.h"
+#include "pictures/ui/app_icon.h"
 #include "pictures/ui/arrows.h"
 #include "pictures/ui/button_pieces.h"
 #include "pictures/ui/headings.h"
@@ -95,6 +96,7 @@ std::vector<content_job> make_manifest()
         {"ui", "write_book_headings", write_book_headings,
          {"images/book/how_to_play/mancala.png", "images/book/how_to_win/mancala.png",
           "images/book/puzzle_notes/hexagon2.png"}},
+        {"ui", "write_app_icons", write_app_icons, app_icon_files()},
 
         {"games", "write_mancala_board", write_mancala_board,
          {"images/mancala/bgd.png", "images/mancala/top.png", "images/game_book/mancala.png"}},

@@ -1,0 +1,180 @@
+// x11_probe: what the x11 tests ask of the X server beyond xdotool.
+//   x11_probe modes WxH@HZ ...   offers these modes on the first output, the first one in use
+//   x11_probe mode               the mode in use, as WxH@HZ
+//   x11_probe window ID          the window's inside on the screen and the window manager's frame
+//                                round it, as "X Y W H TOP LEFT BOTTOM RIGHT"
+//   x11_probe pixel X Y          the colour on the screen at (X, Y), as "R G B"
+//   x11_probe shot FILE          the whole screen as a binary PPM
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int fail(const char* what)
+{
+    std::fprintf(stderr, "x11_probe: %s\n", what);
+    return 1;
+}
+
+// A mode's refresh rate as the X server's clients compute it.
+double refresh_of(const XRRModeInfo& m)
+{
+    return m.hTotal && m.vTotal ? static_cast<double>(m.dotClock) / (static_cast<double>(m.hTotal) * m.vTotal) : 0;
+}
+
+int add_modes(Display* d, Window root, int count, char** specs)
+{
+    // The modes must outlive this client, or the server drops them when it disconnects.
+    XSetCloseDownMode(d, RetainPermanent);
+    XRRScreenResources* res = XRRGetScreenResources(d, root);
+    if (!res || res->noutput < 1 || res->ncrtc < 1)
+        return fail("no output to add modes to");
+    RROutput output = res->outputs[0];
+    for (int i = 0; i < count; ++i) {
+        unsigned w = 0, h = 0, hz = 0;
+        if (std::sscanf(specs[i], "%ux%u@%u", &w, &h, &hz) != 3 || !w || !h || !hz)
+            return fail("a mode is WxH@HZ");
+        XRRModeInfo m{};
+        std::string name = std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(hz);
+        m.width = w;
+        m.height = h;
+        m.hSyncStart = w + 16;
+        m.hSyncEnd = w + 96;
+        m.hTotal = w + 160;
+        m.vSyncStart = h + 3;
+        m.vSyncEnd = h + 6;
+        m.vTotal = h + 30;
+        m.dotClock = static_cast<unsigned long>(hz) * m.hTotal * m.vTotal;
+        m.name = name.data();
+        m.nameLength = static_cast<unsigned>(name.size());
+        RRMode mode = XRRCreateMode(d, root, &m);
+        XRRAddOutputMode(d, output, mode);
+        if (i == 0 && XRRSetCrtcConfig(d, res, res->crtcs[0], CurrentTime, 0, 0, mode, RR_Rotate_0, &output, 1) != 0)
+            return fail("the first mode could not be set");
+    }
+    XSync(d, False);
+    XRRFreeScreenResources(res);
+    return 0;
+}
+
+int print_mode(Display* d, Window root)
+{
+    XRRScreenResources* res = XRRGetScreenResourcesCurrent(d, root);
+    if (!res || res->ncrtc < 1)
+        return fail("no screen resources");
+    XRRCrtcInfo* crtc = XRRGetCrtcInfo(d, res, res->crtcs[0]);
+    for (int i = 0; crtc && i < res->nmode; ++i)
+        if (res->modes[i].id == crtc->mode) {
+            std::printf("%ux%u@%ld\n", res->modes[i].width, res->modes[i].height,
+                        std::lround(refresh_of(res->modes[i])));
+            return 0;
+        }
+    return fail("no mode in use");
+}
+
+int print_window(Display* d, Window root, Window w)
+{
+    XWindowAttributes a;
+    Window child;
+    int x = 0, y = 0;
+    if (!XGetWindowAttributes(d, w, &a) || !XTranslateCoordinates(d, w, root, 0, 0, &x, &y, &child))
+        return fail("no such window");
+    long frame[4] = {0, 0, 0, 0};  // left, right, top, bottom, as the window manager sets them
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    if (XGetWindowProperty(d, w, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data && count == 4)
+        for (int i = 0; i < 4; ++i)
+            frame[i] = reinterpret_cast<long*>(data)[i];
+    if (data)
+        XFree(data);
+    std::printf("%d %d %d %d %ld %ld %ld %ld\n", x, y, a.width, a.height, frame[2], frame[0], frame[3], frame[1]);
+    return 0;
+}
+
+void rgb_of(XImage* img, int x, int y, int& r, int& g, int& b)
+{
+    const unsigned long p = XGetPixel(img, x, y);
+    auto channel = [p](unsigned long mask) {
+        int shift = 0;
+        while (mask && !(mask & 1)) {
+            mask >>= 1;
+            ++shift;
+        }
+        return mask ? static_cast<int>(((p >> shift) & mask) * 255 / mask) : 0;
+    };
+    r = channel(img->red_mask);
+    g = channel(img->green_mask);
+    b = channel(img->blue_mask);
+}
+
+int print_pixel(Display* d, Window root, int x, int y)
+{
+    XImage* img = XGetImage(d, root, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!img)
+        return fail("the screen cannot be read there");
+    int r, g, b;
+    rgb_of(img, 0, 0, r, g, b);
+    std::printf("%d %d %d\n", r, g, b);
+    XDestroyImage(img);
+    return 0;
+}
+
+int write_shot(Display* d, Window root, const char* path)
+{
+    XWindowAttributes a;
+    XGetWindowAttributes(d, root, &a);
+    XImage* img = XGetImage(d, root, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    std::FILE* f = img ? std::fopen(path, "wb") : nullptr;
+    if (!f)
+        return fail("no shot");
+    std::fprintf(f, "P6\n%d %d\n255\n", a.width, a.height);
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            int r, g, b;
+            rgb_of(img, x, y, r, g, b);
+            const unsigned char px[3] = {static_cast<unsigned char>(r), static_cast<unsigned char>(g),
+                                         static_cast<unsigned char>(b)};
+            std::fwrite(px, 1, 3, f);
+        }
+    std::fclose(f);
+    XDestroyImage(img);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string cmd = argc > 1 ? argv[1] : "";
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return fail("no X display");
+    const Window root = DefaultRootWindow(d);
+    int status = 2;
+    if (cmd == "modes" && argc > 2)
+        status = add_modes(d, root, argc - 2, argv + 2);
+    else if (cmd == "mode")
+        status = print_mode(d, root);
+    else if (cmd == "window" && argc == 3)
+        status = print_window(d, root, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+    else if (cmd == "pixel" && argc == 4)
+        status = print_pixel(d, root, std::atoi(argv[2]), std::atoi(argv[3]));
+    else if (cmd == "shot" && argc == 3)
+        status = write_shot(d, root, argv[2]);
+    else
+        std::fprintf(stderr, "usage: x11_probe modes WxH@HZ ... | mode | window ID | pixel X Y | shot FILE\n");
+    XCloseDisplay(d);
+    return status;
+}
