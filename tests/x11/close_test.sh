@@ -19,10 +19,12 @@ expect_game_ends 20
 start_game
 click_at 500 600 1 0.5
 sleep 2.5
-click_at 290 170 1 3.5          # Quarm again: back in scene 34
-click_at 965 628 1 3            # right: scene 35, one step on from 34
+click_at 290 170 1 3.5          # Quarm again: back in scene 34, not a new player's welcome
+rm options.txt
+touch stamp
 kill -TERM "$game_pid"
 expect_game_ends 20
 [ "$game_status" = 0 ] || fail "SIGTERM ended with status $game_status"
-[ "$(save_line 5 Quarm.txt) $(save_line 6 Quarm.txt)" = "scene 35" ] || fail "SIGTERM saved: $(cat -A Quarm.txt)"
+[ -f options.txt ] && [ Quarm.txt -nt stamp ] || fail "SIGTERM saved nothing"
+[ "$(save_line 5 Quarm.txt) $(save_line 6 Quarm.txt)" = "scene 34" ] || fail "SIGTERM saved: $(cat -A Quarm.txt)"
 echo "the close button and SIGTERM save the scene; the next run resumed there"
