@@ -4,6 +4,7 @@
 #include "core/main_loop.h"
 #include "core/state.h"
 #include "platform/display.h"
+#include "platform/events.h"
 #include "support/game/game_fixture.h"
 
 using platform::display_mode;
@@ -61,6 +62,15 @@ TEST_F(display_keys, without_a_fitting_mode_full_screen_is_the_desktops_own_mode
     EXPECT_EQ(platform::graphics_height(), 768);
     handle_event({platform::event_kind::key_down, platform::key_f2, 0});
     EXPECT_EQ(app.status_message, "width:1280 height:1024 depth:32 freq:0 1");
+    // The picture fills 1280 x 960 between bars of 32 pixels; the pointer maps back through them.
+    platform::sim_window_motion(640, 512);
+    platform::wait_event();
+    EXPECT_EQ(platform::pointer_x(), 512);
+    EXPECT_EQ(platform::pointer_y(), 384);
+    platform::sim_window_motion(1279, 1000);
+    platform::wait_event();
+    EXPECT_EQ(platform::pointer_x(), 1023);
+    EXPECT_EQ(platform::pointer_y(), 767);
 
     // Each W changes what is seen, and the flag says which.
     handle_event({platform::event_kind::key_down, platform::key_w, 0});
