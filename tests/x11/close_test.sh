@@ -5,11 +5,10 @@ set -euo pipefail
 source "$LHDEMO_X11_LIB"
 
 start_game
-click_at 500 600 1 0.5          # the title
-sleep 2.5
-click_at 290 170 1 3.5          # Quarm, a new player
-click_at 500 400 3 0.8          # past the welcome: scene 33
-click_at 965 628 1 3            # right: scene 34
+click_and_settle 500 600     # the title; the creatures fade in
+click_and_settle 290 170     # Quarm, a new player
+click_and_settle 500 400 3   # past the welcome: scene 33
+click_and_settle 965 628     # right: scene 34
 press alt+F4
 expect_game_ends 20
 [ "$game_status" = 0 ] || fail "closing ended with status $game_status"
@@ -17,9 +16,8 @@ expect_game_ends 20
 [ -f options.txt ] || fail "closing saved no options"
 
 start_game
-click_at 500 600 1 0.5
-sleep 2.5
-click_at 290 170 1 3.5          # Quarm again: back in scene 34, not a new player's welcome
+click_and_settle 500 600     # the title; the creatures fade in
+click_and_settle 290 170     # Quarm again: back in scene 34, not a new player's welcome
 rm options.txt
 touch stamp
 kill -TERM "$game_pid"

@@ -13,10 +13,9 @@ window_geometry
 [ "$win_h" -lt 768 ] && [ $(( win_w * 3 / 4 - win_h )) -ge -1 ] && [ $(( win_w * 3 / 4 - win_h )) -le 1 ] \
     || fail "the window is not the picture's shape shrunk: $win_w x $win_h"
 
-click_at 500 600 1 0.5          # the title
-sleep 2.5                       # the creatures fade in
-click_at 290 170 1 3.5          # Quarm, 126 pixels wide on the screen, flies to the corner
-click_at 500 400 3 0.8          # a right click leaves the welcome: scene 33
+click_and_settle 500 600     # the title; the creatures fade in
+click_and_settle 290 170     # Quarm, 126 pixels wide on the screen, flies to the corner
+click_and_settle 500 400 3   # a right click leaves the welcome: scene 33
 quit_game
 expect_game_ends 20
 [ "$(save_line 6 Quarm.txt)" = "33" ] || fail "Quarm was not chosen, or not taken to scene 33"

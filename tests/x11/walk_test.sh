@@ -4,12 +4,11 @@
 set -euo pipefail
 source "$LHDEMO_X11_LIB"
 start_game
-click_at 500 600 1 0.5          # the title
-sleep 2.5                       # the creatures fade in
-click_at 290 170 1 3.5          # Quarm glows and flies to the corner
-click_at 500 400 3 0.8          # a right click leaves the welcome: scene 33
-click_at 965 628 1 3            # right: scene 34 (the turn slides)
-click_at 965 628 1 3            # right: scene 35
+click_and_settle 500 600     # the title; the creatures fade in
+click_and_settle 290 170     # Quarm glows and flies to the corner
+click_and_settle 500 400 3   # a right click leaves the welcome: scene 33
+click_and_settle 965 628     # right: scene 34 (the turn slides)
+click_and_settle 965 628     # right: scene 35
 press Escape 0.8
 click_at 566 380
 expect_game_ends 20

@@ -51,6 +51,35 @@ click_at() {
     sleep "${4:-0.3}"
 }
 
+# Waits (up to 20 s) for the screen to change from the digest given and then to hold still for
+# three quarters of a second: whatever a click started (a fade, a flight, a sliding turn) is over,
+# however slowly the machine draws.
+settle() {
+    local before=$1 last="" now changed=0 same=0
+    for _ in $(seq 1 80); do
+        now=$("$LHDEMO_X11_PROBE" digest)
+        if [ "$changed" = 0 ]; then
+            [ "$now" != "$before" ] && changed=1
+        elif [ "$now" = "$last" ]; then
+            same=$(( same + 1 ))
+            [ "$same" -ge 3 ] && return 0
+        else
+            same=0
+        fi
+        last=$now
+        sleep 0.25
+    done
+    fail "the screen did not settle"
+}
+
+# A click at (x, y) of the picture, then a wait until what it started is over.
+click_and_settle() {
+    local before
+    before=$("$LHDEMO_X11_PROBE" digest)
+    click_at "$1" "$2" "${3:-1}" 0
+    settle "$before"
+}
+
 press() {
     xdotool key "$1"
     sleep "${2:-0.3}"

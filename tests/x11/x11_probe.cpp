@@ -3,7 +3,8 @@
 //   x11_probe mode               the mode in use, as WxH@HZ
 //   x11_probe window ID          the window's inside on the screen and the window manager's frame
 //                                round it, as "X Y W H TOP LEFT BOTTOM RIGHT"
-//   x11_probe pixel X Y          the colour on the screen at (X, Y), as "R G B"
+//   x11_probe pixel X Y ...      the colour on the screen at each (X, Y), as "R G B" (one line each)
+//   x11_probe digest             a hash of the whole screen's pixels, to tell when it holds still
 //   x11_probe shot FILE          the whole screen as a binary PPM
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -131,6 +132,25 @@ int print_pixel(Display* d, Window root, int x, int y)
     return 0;
 }
 
+int print_digest(Display* d, Window root)
+{
+    XWindowAttributes a;
+    XGetWindowAttributes(d, root, &a);
+    XImage* img = XGetImage(d, root, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (!img)
+        return fail("the screen cannot be read");
+    unsigned long long hash = 1469598103934665603ull;  // FNV-1a
+    const int row_bytes = a.width * img->bits_per_pixel / 8;
+    for (int y = 0; y < a.height; ++y) {
+        const unsigned char* row = reinterpret_cast<const unsigned char*>(img->data) + y * img->bytes_per_line;
+        for (int i = 0; i < row_bytes; ++i)
+            hash = (hash ^ row[i]) * 1099511628211ull;
+    }
+    std::printf("%016llx\n", hash);
+    XDestroyImage(img);
+    return 0;
+}
+
 int write_shot(Display* d, Window root, const char* path)
 {
     XWindowAttributes a;
@@ -169,12 +189,15 @@ int main(int argc, char** argv)
         status = print_mode(d, root);
     else if (cmd == "window" && argc == 3)
         status = print_window(d, root, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
-    else if (cmd == "pixel" && argc == 4)
-        status = print_pixel(d, root, std::atoi(argv[2]), std::atoi(argv[3]));
+    else if (cmd == "pixel" && argc >= 4 && argc % 2 == 0)
+        for (int i = 2; i < argc && status != 1; i += 2)
+            status = print_pixel(d, root, std::atoi(argv[i]), std::atoi(argv[i + 1]));
+    else if (cmd == "digest")
+        status = print_digest(d, root);
     else if (cmd == "shot" && argc == 3)
         status = write_shot(d, root, argv[2]);
     else
-        std::fprintf(stderr, "usage: x11_probe modes WxH@HZ ... | mode | window ID | pixel X Y | shot FILE\n");
+        std::fprintf(stderr, "usage: x11_probe modes WxH@HZ ... | mode | window ID | pixel X Y ... | digest | shot FILE\n");
     XCloseDisplay(d);
     return status;
 }
