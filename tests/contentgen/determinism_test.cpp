@@ -28,7 +28,7 @@ std::map<std::string, std::string> files_under(const fs::path& root)
         // Only what the generator writes: the game's executables and saves live here too.
         const std::string top = rel.substr(0, rel.find('/'));
         if (top != "images" && top != "scene" && top != "hotspot" && top != "fonts" && top != "text" &&
-            top != "sound" && top != "music")
+            top != "sound" && top != "music" && top != "icons")
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream bytes;
