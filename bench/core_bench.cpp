@@ -1,6 +1,7 @@
 // The cost of one blank pass of the main loop against one full-screen picture copy, same run.
 #include <benchmark/benchmark.h>
 
+#include "core/game_parts.h"
 #include "core/main_loop.h"
 #include "core/startup.h"
 #include "core/state.h"
@@ -8,6 +9,7 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/system.h"
+#include "screens/game_parts.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ void start_game()
         return;
     platform::start_platform(platform::run_mode::simulation);
     app.data_dir = std::string(LHDEMO_GAME_DIR) + "/";
+    set_game_parts(lhdemo_parts());
     load_shared_pictures();
     load_content_tables();
     app.screen = "nowhere";

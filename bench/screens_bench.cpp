@@ -2,6 +2,7 @@
 // plain load of the same picture, all in one run.
 #include <benchmark/benchmark.h>
 
+#include "core/game_parts.h"
 #include "core/main_loop.h"
 #include "core/startup.h"
 #include "core/state.h"
@@ -9,6 +10,8 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/system.h"
+#include "screens/game_parts.h"
+#include "screens/intro.h"
 #include "presentation/page_screens.h"
 #include "screens/title_icons.h"
 #include "world/scene_model.h"
@@ -24,6 +27,7 @@ void start_game()
     app.save_dir = "/tmp/";
     app.sound_option = 0;
     app.music_option = 0;
+    set_game_parts(lhdemo_parts());
     load_shared_pictures();
     load_content_tables();
     app.player_icon.name = "Quarm";
@@ -74,7 +78,7 @@ void screen_pass(benchmark::State& state, const char* screen, void (*prepare)())
 void nothing() {}
 void title_shown() { title_icons.title_state = 0; }
 void icons_waiting() { title_icons.icon_state = 1; }
-void intro_page_one() { page_screens.intro_page = 1; }
+void intro_page_one() { intro.intro_page = 1; }
 void mancala_help() { app.game_name = "mancala"; }
 void hexagon_notes() { app.puzzle_name = "hexagon2"; }
 

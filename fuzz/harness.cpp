@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/game_parts.h"
 #include "core/helpers.h"
 #include "core/main_loop.h"
 #include "core/startup.h"
@@ -20,6 +21,7 @@
 #include "platform/events.h"
 #include "platform/font.h"
 #include "platform/system.h"
+#include "screens/game_parts.h"
 #include "support/content_copy.h"
 #include "support/game/reset_state.h"
 
@@ -58,6 +60,7 @@ void start_game()
     platform::start_platform(platform::run_mode::simulation);
     app.data_dir = std::string(LHDEMO_GAME_DIR) + "/";
     app.save_dir = saves;
+    set_game_parts(lhdemo_parts());
     load_shared_pictures();
     load_content_tables();
     platform::set_font(app.font_arial24);

@@ -1,7 +1,7 @@
 #include "core/helpers.h"
 
+#include "core/minigames.h"
 #include "core/state.h"
-#include "games/hexagon/hexagon_state.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/events.h"
@@ -27,7 +27,8 @@ bool over_picture_at(const platform::Image& picture, int x, int y, int frame, in
 
 bool over_corner_icon()
 {
-    if (app.screen == "puzzle" && app.puzzle_name == "hexagon2" && hexagon.dragged_piece != 0)
+    const minigame_type* m = current_minigame();
+    if (m && m->piece_carried && m->piece_carried())
         return false;
     return over_picture(app.player_icon.img, app.player_icon.x1, app.player_icon.y1, 0);
 }

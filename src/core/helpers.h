@@ -11,7 +11,7 @@ bool mouse_in_rect(int x1, int y1, int x2, int y2);
 bool over_picture(const platform::Image& picture, int x, int y, int frame);
 // The same test with the pointer at (px, py): where a click there would land.
 bool over_picture_at(const platform::Image& picture, int x, int y, int frame, int px, int py);
-// The pointer is on the player's corner icon (never while a jigsaw piece is carried).
+// The pointer is on the player's corner icon (never while a piece of the mini-game on show is carried).
 bool over_corner_icon();
 // Text in the current font and colour, its half width and/or half height taken off when asked.
 void draw_centred_text(const std::string& text, int x, int y, bool centre_x, bool centre_y);

@@ -1,6 +1,7 @@
 #include "core/main_loop.h"
 
 #include "core/display_modes.h"
+#include "core/game_parts.h"
 #include "core/helpers.h"
 #include "core/quit.h"
 #include "core/screen_table.h"
@@ -11,11 +12,12 @@
 
 void dispatch_screen(const std::string& name)
 {
-    for (const screen_entry& row : screen_table())
-        if (name == row.name) {
-            row.run();
-            return;
-        }
+    const screen_fn run = screen_run(name);
+    // Names come from the table's constants and the mini-games' rows (and a progress file's are
+    // checked before play resumes on them): any other is the game's own fault.
+    if (!run)
+        fatal_error("No screen is named \"" + name + "\"");
+    run();
 }
 
 void handle_event(const platform::event& e)
@@ -60,7 +62,7 @@ void handle_event(const platform::event& e)
             if (app.ctrl_down) {
                 app.right_click = 1;
                 app.show_pointer = 1;
-            } else if (!(app.show_pointer == 0 && app.screen == "game")) {
+            } else if (!(app.show_pointer == 0 && app.screen == screen::game)) {
                 app.left_click = 1;
             }
         } else if (e.button == platform::mouse_right) {

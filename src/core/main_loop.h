@@ -7,7 +7,7 @@
 [[noreturn]] void main_loop();
 // A single pass (tests and the benchmark run passes one at a time).
 void run_pass();
-// Runs the screen function(s) of the named screen; unknown names run nothing.
+// Runs the screen function(s) of the named screen; a name of no screen is a fatal error.
 void dispatch_screen(const std::string& name);
 // Turns one event into the click flags and hot-key actions.
 void handle_event(const platform::event& e);

@@ -3,17 +3,17 @@
 #include <string>
 #include <tuple>
 
+#include "core/book_pages.h"
 #include "core/content_tables.h"
 #include "core/folders.h"
+#include "core/game_parts.h"
 #include "core/helpers.h"
 #include "core/progress_rules.h"
 #include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "games/hexagon/hexagon_file.h"
+#include "layout/icons.h"
 #include "platform/textfile.h"
-#include "presentation/page_screens.h"
-#include "world/scene_model.h"
 
 namespace {
 
@@ -34,33 +34,20 @@ int read_count(platform::text_file& f, int highest)
 std::string puzzle_flags(int puzzle_type::*field)
 {
     std::string flags;
-    for (int i = 1; i <= puzzle_count && !world.puzzles[i].name.empty(); ++i)
+    for (int i = 1; i <= puzzle_count() && !world.puzzles[i].name.empty(); ++i)
         flags += world.puzzles[i].*field == 1 ? '1' : '0';
     return flags;
 }
 
 void read_puzzle_flags(const std::string& line, int puzzle_type::*field)
 {
-    for (int i = 1; i <= puzzle_count && !world.puzzles[i].name.empty(); ++i)
+    for (int i = 1; i <= puzzle_count() && !world.puzzles[i].name.empty(); ++i)
         world.puzzles[i].*field = (static_cast<size_t>(i) <= line.size() && line[i - 1] == '1') ? 1 : 0;
-}
-
-bool is_reward_screen(const std::string& name)
-{
-    table_reader r = restore_table(table_id::rewards);
-    // Rows of game, screen and music; an empty game name ends the table.
-    for (std::string game = read_string(r); !game.empty(); game = read_string(r)) {
-        const std::string screen = read_string(r);
-        read_string(r);
-        if (screen == name)
-            return true;
-    }
-    return false;
 }
 
 bool names_puzzle(const std::string& name)
 {
-    for (int i = 1; i <= puzzle_count && !world.puzzles[i].name.empty(); ++i)
+    for (int i = 1; i <= puzzle_count() && !world.puzzles[i].name.empty(); ++i)
         if (world.puzzles[i].name == name)
             return true;
     return false;
@@ -68,23 +55,26 @@ bool names_puzzle(const std::string& name)
 
 // Whether a saved screen can run on the state saved beside it; a damaged file may name anything.
 // The names of games and puzzles are checked against the content before they become part of a
-// page's path. Title and icons are the way in, never where play continues.
+// page's path.
 bool can_resume(const std::string& name)
 {
-    if (!is_screen_name(name) || name == "title" || name == "icons")
+    const screen_type* row = find_screen(name);
+    if (!row)
         return false;
-    if (name == "game")
-        return find_game() > 0;
-    if (name == "how_to_play" || name == "how_to_win")
+    switch (row->resume) {
+    case resume_rule::never: return false;
+    case resume_rule::always: return true;
+    case resume_rule::game: return find_game() > 0;
+    case resume_rule::game_page:
         return find_game() > 0 && platform::file_exists(book_page_path(name, app.game_name));
-    if (name == "puzzle")
-        return names_puzzle(app.puzzle_name);
-    if (name == "puzzle_notes")
+    case resume_rule::puzzle: return names_puzzle(app.puzzle_name);
+    case resume_rule::puzzle_page:
         return names_puzzle(app.puzzle_name) && platform::file_exists(book_page_path(name, app.puzzle_name));
-    // A reward needs a way out that is no reward itself.
-    if (is_reward_screen(name))
-        return !is_reward_screen(app.reward_return) && can_resume(app.reward_return);
-    return true;
+    case resume_rule::reward:
+        // A reward needs a way out that is no reward itself.
+        return !reward_of_screen(app.reward_return) && can_resume(app.reward_return);
+    }
+    return false;
 }
 
 } // namespace
@@ -98,7 +88,7 @@ void save_progress()
             fatal_error("Unable to save to " + path);
         platform::write_line(f, puzzle_flags(&puzzle_type::found));
         platform::write_line(f, puzzle_flags(&puzzle_type::solved));
-        for (int g = 1; g <= game_count; ++g) {
+        for (int g = 1; g <= game_count(); ++g) {
             platform::write_line(f, std::to_string(world.games[g].state));
             platform::write_line(f, std::to_string(world.games[g].wins));
         }
@@ -111,28 +101,30 @@ void save_progress()
         if (!platform::close_file(f))
             fatal_error("Unable to save to " + path);
     }
-    save_hexagon();
+    for (const minigame_type& m : minigames())
+        if (m.save)
+            m.save();
 }
 
 void load_progress()
 {
     platform::text_file f;
     if (!platform::open_for_reading(f, progress_path())) {
-        go_to_scene(33);
+        game_parts().enter_scene(arrival_scene);
         app.new_player = 1;
         return;
     }
     read_puzzle_flags(platform::read_line(f), &puzzle_type::found);
     read_puzzle_flags(platform::read_line(f), &puzzle_type::solved);
-    for (int g = 1; g <= game_count; ++g) {
+    for (int g = 1; g <= game_count(); ++g) {
         world.games[g].state = read_count(f, highest_game_state);
         world.games[g].wins = read_count(f, highest_wins);
     }
     app.saved_screen = platform::read_line(f);
     // A save made while the icon was flying resumes on the scene it flies over.
-    if (app.saved_screen == "anim")
-        app.saved_screen = "scene";
-    go_to_scene(platform::parse_number(platform::read_line(f)));
+    if (app.saved_screen == screen::anim)
+        app.saved_screen = screen::scene;
+    game_parts().enter_scene(platform::parse_number(platform::read_line(f)));
     app.game_name = platform::read_line(f);
     app.puzzle_name = platform::read_line(f);
     app.reward_return = platform::read_line(f);
@@ -146,21 +138,18 @@ void remove_stale_temporaries()
 {
     platform::remove_stale_temp_files(app.save_dir + "options.txt");
     // Every icon of the table names a player, whether or not it is chosen this run.
-    table_reader r = restore_table(table_id::icons);
-    for (;;) {
-        for (int coordinate = 0; coordinate < 4; ++coordinate)
-            read_int(r);
-        const std::string name = read_string(r);
-        if (name.empty())
-            break;
+    for (const icon_spot_type& icon : icon_spots) {
+        const std::string name = icon.name;
         platform::remove_stale_temp_files(app.save_dir + name + ".txt");
-        platform::remove_stale_temp_files(app.save_dir + hexagon_file_name(name));
+        for (const minigame_type& m : minigames())
+            if (m.save_file)
+                platform::remove_stale_temp_files(app.save_dir + m.save_file(name));
     }
 }
 
 void resume_play()
 {
-    app.screen = can_resume(app.saved_screen) ? app.saved_screen : "scene";
+    app.screen = can_resume(app.saved_screen) ? app.saved_screen : screen::scene;
     if (app.new_player)
-        app.screen = "intro";
+        app.screen = screen::intro;
 }

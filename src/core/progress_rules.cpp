@@ -6,7 +6,7 @@
 
 int find_game()
 {
-    for (int n = 1; n <= game_count; ++n)
+    for (int n = 1; n <= game_count(); ++n)
         if (!world.games[n].name.empty() && world.games[n].name == app.game_name)
             return n;
     return 0;

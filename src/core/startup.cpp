@@ -60,8 +60,9 @@ void load_shared_pictures()
     platform::set_font(app.font_arial24);
 }
 
-void run_program()
+void run_program(const game_parts_type& parts)
 {
+    set_game_parts(parts);
     app.refresh_rate = platform::desktop_refresh_rate();
     platform::set_window_title(window_title);
     remove_stale_temporaries();
@@ -79,7 +80,7 @@ void run_program()
     main_loop();
 }
 
-int run_player(const std::vector<std::string>& args)
+int run_player(const std::vector<std::string>& args, const game_parts_type& parts)
 {
     const command_line_type c = parse_command_line(args);
     if (!c.error.empty()) {
@@ -99,7 +100,7 @@ int run_player(const std::vector<std::string>& args)
     app.save_dir = folders.save_dir;
     try {
         platform::start_platform(platform::run_mode::player);
-        run_program();
+        run_program(parts);
     } catch (const platform::program_exit& e) {
         platform::stop_platform();
         return e.status;

@@ -2,14 +2,15 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/screen_table.h"
 #include "platform/handles.h"
 
 using platform::Font;
 
 // The globals every screen shares: created at start-up, alive until the program ends.
 struct app_state {
-    std::string screen = "title";
-    std::string menu_return = "scene";
+    std::string screen = screen::title;
+    std::string menu_return = screen::scene;
     std::string saved_screen;
     std::string reward_return;
     std::string game_name;

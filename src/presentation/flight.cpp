@@ -1,6 +1,7 @@
 #include "presentation/flight.h"
 
 #include "core/progress_file.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
@@ -36,7 +37,7 @@ bool start_anim(const std::string& name, const platform::Image& img, float x0, f
         a.scale = 1.0f;
         a.delta_scale = (1.0f - final_scale) / static_cast<float>(steps);
     }
-    app.screen = "anim";
+    app.screen = screen::anim;
     return true;
 }
 
@@ -90,5 +91,5 @@ void finish_anim()
     if (flight.anim.name == "icon")
         resume_play();
     else
-        app.screen = "scene";
+        app.screen = screen::scene;
 }

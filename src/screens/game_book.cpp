@@ -3,12 +3,13 @@
 #include <string>
 
 #include "core/helpers.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "games/mancala/mancala_screen.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/image.h"
+#include "presentation/rewards.h"
 #include "presentation/text_helpers.h"
 #include "presentation/text_pages.h"
 #include "screens/menu.h"
@@ -37,20 +38,20 @@ constexpr int game_demo_page = 2;
 constexpr int state_found = 1;
 constexpr int state_mastered = 3;
 
-bool holds_game(int n) { return n <= game_count && !world.games[n].name.empty(); }
+bool holds_game(int n) { return n <= game_count() && !world.games[n].name.empty(); }
 
 void click_cell(const games_type& g, const book_cell_type& c)
 {
     if (mouse_in_rect(c.x + picture_dx, c.y + picture_dy, c.x + picture_right, c.y + picture_bottom)) {
         if (g.state >= state_found) {
             show_message_now("please wait");
-            app.menu_return = "game_book";
-            app.screen = "game";
+            app.menu_return = screen::game_book;
+            app.screen = screen::game;
             app.game_name = g.name;
         }
         return;
     }
-    app.reward_return = "game_book";
+    app.reward_return = screen::game_book;
     app.game_name = g.name;
     if (g.state == state_mastered)
         start_reward();
@@ -80,7 +81,7 @@ void game_book_screen()
     }
     if (app.right_click) {
         app.right_click = 0;
-        app.screen = "menu";
+        app.screen = screen::menu;
     }
 }
 

@@ -11,9 +11,9 @@
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/image.h"
-#include "presentation/page_screens.h"
 #include "presentation/sound.h"
 #include "presentation/text_pages.h"
+#include "screens/intro.h"
 #include "world/scene_model.h"
 
 menu_state menu;
@@ -81,36 +81,35 @@ void choose_entry(int i)
     switch (i) {
     case 0: play_beep(); break;
     case entry_intro:
-        app.screen = "intro";
-        page_screens.intro_page = 1;
+        app.screen = screen::intro;
+        intro.intro_page = 1;
         break;
-    case entry_options: app.screen = "options"; break;
+    case entry_options: app.screen = screen::options; break;
     case entry_puzzle_book:
         if (last_found_puzzle() > 0)
-            app.screen = "puzzle_book";
+            app.screen = screen::puzzle_book;
         break;
     case entry_puzzle_notes:
         if (!app.puzzle_name.empty())
-            app.screen = "puzzle_notes";
+            app.screen = screen::puzzle_notes;
         break;
     case entry_game_book:
         if (last_listed_game() > 0)
-            app.screen = "game_book";
+            app.screen = screen::game_book;
         break;
     case entry_how_to_play:
         if (!app.game_name.empty())
-            app.screen = "how_to_play";
+            app.screen = screen::how_to_play;
         break;
     case entry_how_to_win:
         if (!app.game_name.empty())
-            app.screen = "how_to_win";
+            app.screen = screen::how_to_win;
         break;
     case entry_quit: confirm_quit(); break;
     default: break;
     }
 }
 
-bool opened_from_game() { return app.menu_return == "game" || app.menu_return.starts_with("how_to"); }
 
 } // namespace
 
@@ -170,7 +169,7 @@ void menu_screen()
     if (app.right_click) {
         app.right_click = 0;
         // The intro is left through its own pages, never back into them.
-        app.screen = app.menu_return != "intro" ? screen_or_scene(app.menu_return) : "scene";
+        app.screen = app.menu_return != screen::intro ? screen_or_scene(app.menu_return) : screen::scene;
     }
 
     update_menu_entries();
@@ -200,10 +199,10 @@ void update_menu_entries()
         case entry_options:
         case entry_quit: lit = true; break;
         case entry_puzzle_book: lit = last_found_puzzle() > 0; break;
-        case entry_puzzle_notes: lit = app.menu_return == "puzzle" || app.menu_return == "puzzle_notes"; break;
+        case entry_puzzle_notes: lit = screen_has(app.menu_return, &screen_type::about_puzzle); break;
         case entry_game_book: lit = last_listed_game() > 0; break;
         case entry_how_to_play:
-        case entry_how_to_win: lit = opened_from_game(); break;
+        case entry_how_to_win: lit = screen_has(app.menu_return, &screen_type::about_game); break;
         default: break;  // the credits are not part of the demo
         }
         menu.menu_entries[i].visible = lit ? 1 : 0;
@@ -243,7 +242,7 @@ void draw_puzzle_book_help()
 int last_found_puzzle()
 {
     int last = 0;
-    for (int n = 1; n <= puzzle_count && !world.puzzles[n].name.empty(); ++n)
+    for (int n = 1; n <= puzzle_count() && !world.puzzles[n].name.empty(); ++n)
         if (world.puzzles[n].found != 0)
             last = n;
     return last;
@@ -252,7 +251,7 @@ int last_found_puzzle()
 int last_listed_game()
 {
     int last = 0;
-    for (int n = 1; n <= game_count && !world.games[n].name.empty(); ++n) {
+    for (int n = 1; n <= game_count() && !world.games[n].name.empty(); ++n) {
         const games_type& g = world.games[n];
         if (g.state > 0 || puzzle_solved(g.puzzle))
             last = n;
@@ -262,7 +261,7 @@ int last_listed_game()
 
 int any_game_found()
 {
-    for (int n = 1; n <= game_count && !world.games[n].name.empty(); ++n)
+    for (int n = 1; n <= game_count() && !world.games[n].name.empty(); ++n)
         if (world.games[n].state > 0)
             return 1;
     return 0;
@@ -270,7 +269,7 @@ int any_game_found()
 
 int any_game_mastered()
 {
-    for (int n = 1; n <= game_count && !world.games[n].name.empty(); ++n)
+    for (int n = 1; n <= game_count() && !world.games[n].name.empty(); ++n)
         if (world.games[n].state == 3)
             return 1;
     return 0;

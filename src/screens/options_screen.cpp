@@ -4,6 +4,7 @@
 
 #include "core/helpers.h"
 #include "core/options_file.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -80,7 +81,7 @@ void options_screen()
         click_boxes();
     if (app.right_click) {
         app.right_click = 0;
-        app.screen = "menu";
+        app.screen = screen::menu;
         save_options();
     }
 }

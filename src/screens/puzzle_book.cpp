@@ -1,11 +1,10 @@
 #include "screens/puzzle_book.h"
 
 #include "core/helpers.h"
+#include "core/minigames.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "games/hexagon/hexagon_file.h"
-#include "games/hexagon/hexagon_screen.h"
-#include "games/hexagon/hexagon_state.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -21,12 +20,12 @@ constexpr int caption_x = 512, caption_y = 545;
 constexpr int caption_below_cell = 9;
 constexpr int puzzle_demo_page = 3;
 
-bool holds_puzzle(int n) { return n <= puzzle_count && !world.puzzles[n].name.empty(); }
+bool holds_puzzle(int n) { return n <= puzzle_count() && !world.puzzles[n].name.empty(); }
 
 void enter_puzzle(const puzzle_type& p)
 {
-    app.screen = "puzzle";
-    app.menu_return = "puzzle_book";
+    app.screen = screen::puzzle;
+    app.menu_return = screen::puzzle_book;
     if (p.scene > 0) {
         app.scene_no = p.scene;
         scene_model.scene_image = load_scene_picture(p.scene);
@@ -34,11 +33,9 @@ void enter_puzzle(const puzzle_type& p)
     app.puzzle_name = p.name;
     clear_finale(p.name);
     show_message_now("please wait");
-    // A solved jigsaw is played again from the start: its pieces burst apart first.
-    if (p.name == "hexagon2" && hexagon.loaded && hexagon_solved()) {
-        shuffle_hexagon();
-        start_shatter();
-    }
+    const minigame_type* m = find_minigame(minigame_kind::puzzle, p.name);
+    if (m && m->replay)
+        m->replay();
 }
 
 } // namespace
@@ -53,7 +50,7 @@ void puzzle_book_screen()
     }
     if (app.right_click) {
         app.right_click = 0;
-        app.screen = "menu";
+        app.screen = screen::menu;
     }
 }
 

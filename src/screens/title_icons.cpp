@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "core/content_tables.h"
 #include "core/helpers.h"
 #include "core/progress_file.h"
+#include "core/screen_table.h"
 #include "core/state.h"
+#include "layout/icons.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -25,43 +26,14 @@ constexpr float title_fade_step = 0.002f;
 constexpr int title_notice_page = 0;
 
 constexpr float icon_fade_step = 0.01f;
-constexpr int icon_count = 6;
 constexpr int glow_ms = 300;
-// The large picture sits this far inside its glow.
-constexpr int glow_margin = 35;
 
 constexpr int corner_icon_margin = 10;
 constexpr int flight_steps = 100;
 constexpr float flight_final_scale = 0.4f;
 
-struct icon_row {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::string name;
-};
-
 // Row k of the icon table (1-based).
-icon_row icon_table_row(int k)
-{
-    table_reader r = restore_table(table_id::icons);
-    icon_row row;
-    for (int i = 1; i <= k; ++i) {
-        row.x1 = read_int(r);
-        row.y1 = read_int(r);
-        row.x2 = read_int(r);
-        row.y2 = read_int(r);
-        row.name = read_string(r);
-    }
-    return row;
-}
-
-void read_glow_position(int k, int& x, int& y)
-{
-    table_reader r = restore_table(table_id::icon_glows);
-    for (int i = 1; i <= k; ++i) {
-        x = read_int(r);
-        y = read_int(r);
-    }
-}
+const icon_spot_type& icon_table_row(int k) { return icon_spots[static_cast<size_t>(k - 1)]; }
 
 platform::Image load_picture(const std::string& path, int flags = platform::image_default)
 {
@@ -78,20 +50,22 @@ void draw_icon_sheet()
 void choose_icon(int k)
 {
     title_icons_state& t = title_icons;
-    const icon_row row = icon_table_row(k);
+    const icon_spot_type& row = icon_table_row(k);
+    const std::string name = row.name;
     icon_type& icon = app.player_icon;
-    icon.name = row.name;
-    icon.img = load_picture("images/icons/small/" + row.name + ".png");
+    icon.name = name;
+    icon.img = load_picture("images/icons/small/" + name + ".png");
     const int w = platform::image_width(icon.img), h = platform::image_height(icon.img);
     icon.x1 = corner_icon_margin;
     icon.x2 = corner_icon_margin + w;
     icon.y1 = platform::graphics_height() - h - corner_icon_margin;
     icon.y2 = icon.y1 + h;
-    icon.img100 = load_picture("images/icons/s100/" + row.name + ".png");
+    icon.img100 = load_picture("images/icons/s100/" + name + ".png");
     platform::centre_image_handle(icon.img100);
-    t.icon_big_image = load_picture("images/icons/" + row.name + ".png");
-    read_glow_position(k, t.icon_glow_x, t.icon_glow_y);
-    t.icon_glow_image = load_picture("images/icons/glow/" + row.name + ".png");
+    t.icon_big_image = load_picture("images/icons/" + name + ".png");
+    t.icon_glow_x = row.glow_x;
+    t.icon_glow_y = row.glow_y;
+    t.icon_glow_image = load_picture("images/icons/glow/" + name + ".png");
     t.icon_time = platform::millisecs();
     load_progress();
     t.icon_state = 2;
@@ -99,8 +73,8 @@ void choose_icon(int k)
 
 int icon_under_pointer()
 {
-    for (int k = 1; k <= icon_count; ++k) {
-        const icon_row row = icon_table_row(k);
+    for (int k = 1; k <= static_cast<int>(icon_spots.size()); ++k) {
+        const icon_spot_type& row = icon_table_row(k);
         if (mouse_in_rect(row.x1, row.y1, row.x2, row.y2))
             return k;
     }
@@ -173,8 +147,8 @@ void start_icon_flight()
         resume_play();
         return;
     }
-    const float sx = static_cast<float>(t.icon_glow_x + glow_margin);
-    const float sy = static_cast<float>(t.icon_glow_y + glow_margin);
+    const float sx = static_cast<float>(t.icon_glow_x + icon_glow_margin);
+    const float sy = static_cast<float>(t.icon_glow_y + icon_glow_margin);
     platform::draw_image(app.background_image, 0, 0);
     start_anim("icon", t.icon_big_image, sx, sy, static_cast<float>(app.player_icon.x1),
                static_cast<float>(app.player_icon.y1), "", flight_steps, flight_final_scale, 0, nullptr, 0);
@@ -212,16 +186,16 @@ void title_screen()
         // The title lasts as long as its music; without music, as long as the fade.
         if (app.music_option) {
             if (!platform::channel_playing(sound.music_channel))
-                app.screen = "icons";
+                app.screen = screen::icons;
         } else if (t.title_alpha >= 1) {
-            app.screen = "icons";
+            app.screen = screen::icons;
         }
     }
     draw_demo_page(title_notice_page);
     if (app.left_click) {
         app.left_click = 0;
         stop_music();
-        app.screen = "icons";
+        app.screen = screen::icons;
     }
 }
 
@@ -253,10 +227,8 @@ void draw_corner_icon()
     if (app.left_click && over) {
         app.left_click = 0;
         // Screens opened from the menu itself are no way back from it.
-        const std::string& s = app.screen;
-        const bool from_menu = s.ends_with("book") || s.starts_with("how_to") || s == "puzzle_notes";
-        if (!from_menu)
-            app.menu_return = s;
-        app.screen = "menu";
+        if (!screen_has(app.screen, &screen_type::from_menu))
+            app.menu_return = app.screen;
+        app.screen = screen::menu;
     }
 }

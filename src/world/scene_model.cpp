@@ -1,6 +1,8 @@
 #include "world/scene_model.h"
 
+#include "core/content_tables.h"
 #include "core/helpers.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
 #include "platform/image.h"
@@ -28,17 +30,17 @@ void go_to_scene(int n)
     app.scene_no = n;
     const std::string p = puzzle_at_scene();
     if (!p.empty() && puzzle_solved(p) == 0) {
-        app.screen = "puzzle";
+        app.screen = screen::puzzle;
         app.puzzle_name = p;
-        app.menu_return = "scene";
+        app.menu_return = screen::scene;
     }
-    if (app.previous_scene == 93 && app.scene_no == 6)
+    if (app.previous_scene == number_box_close_up && app.scene_no == number_box_scene)
         play_effect("number_box", "wav");
 }
 
 std::string puzzle_at_scene()
 {
-    for (int i = 1; i <= puzzle_count && !world.puzzles[i].name.empty(); ++i)
+    for (int i = 1; i <= puzzle_count() && !world.puzzles[i].name.empty(); ++i)
         if (world.puzzles[i].scene == app.scene_no)
             return world.puzzles[i].name;
     return "";
@@ -46,7 +48,7 @@ std::string puzzle_at_scene()
 
 int puzzle_solved(const std::string& name)
 {
-    for (int i = 1; i <= puzzle_count && !world.puzzles[i].name.empty(); ++i)
+    for (int i = 1; i <= puzzle_count() && !world.puzzles[i].name.empty(); ++i)
         if (world.puzzles[i].name == name)
             return world.puzzles[i].solved;
     return 0;
@@ -54,7 +56,7 @@ int puzzle_solved(const std::string& name)
 
 void clear_finale(const std::string& name)
 {
-    for (int i = 1; i <= puzzle_count && !world.puzzles[i].name.empty(); ++i)
+    for (int i = 1; i <= puzzle_count() && !world.puzzles[i].name.empty(); ++i)
         if (world.puzzles[i].name == name) {
             world.puzzles[i].finale = 0;
             return;

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/content_tables.h"
 #include "core/helpers.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
 #include "platform/display.h"
@@ -17,7 +19,7 @@
 namespace {
 
 // The edges of this demo's world: shown dimmed, with the notice that the full game goes on.
-constexpr std::array<int, 3> edge_scenes = {7, 32, 37};
+constexpr std::array<int, 3> edge_scenes = {wood_edge_scene, shore_edge_scene, cliff_edge_scene};
 constexpr float dimmed_alpha = 0.3f;
 constexpr int demo_notice_page = 1;
 
@@ -31,19 +33,21 @@ struct extra_arrows_row {
     std::vector<const char*> arrows;
 };
 const std::vector<extra_arrows_row> extra_arrows = {
-    {32, {"left"}},
-    {7, {"up"}},
-    {37, {"up", "right"}},
+    {shore_edge_scene, {"left"}},
+    {wood_edge_scene, {"up"}},
+    {cliff_edge_scene, {"up", "right"}},
 };
 
 // Where a right click steps back to (a close-up has no arrows to leave by).
 struct step_back_row {
     int scene, to;
 };
-constexpr std::array<step_back_row, 4> right_click_steps = {{{32, 33}, {37, 36}, {7, 5}, {93, 6}}};
-
-// The scene the number box hotspot leaves from: the jump plays the box's sound.
-constexpr int number_box_scene = 6;
+constexpr std::array<step_back_row, 4> right_click_steps = {{
+    {shore_edge_scene, arrival_scene},
+    {cliff_edge_scene, path_inland_scene},
+    {wood_edge_scene, wood_fork_scene},
+    {number_box_close_up, number_box_scene},
+}};
 
 // Arrow slots by link: 1 forward, 2 back, 3 left, 4 right.
 enum arrow_slot { arrow_up = 1, arrow_down = 2, arrow_left = 3, arrow_right = 4 };
@@ -256,15 +260,16 @@ bool click_hotspots()
     if (!hit)
         return false;
     const int old_scene = app.scene_no;
-    app.menu_return = "scene";
+    app.menu_return = screen::scene;
     if (hit->new_scene != 0) {
         // A jump leaves previous_scene alone and opens no puzzle waiting at the close-up.
         scene_model.scene_image = load_scene_picture(hit->new_scene);
         app.scene_no = hit->new_scene;
+        // Leaving the number box's scene for its close-up plays the box's sound.
         if (old_scene == number_box_scene)
             play_effect("number_box", "wav");
     } else {
-        app.screen = "game";
+        app.screen = screen::game;
         app.game_name = hit->game;
         app.pointer_image = app.default_pointer;
     }

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/content_tables.h"
+#include "core/minigames.h"
 #include "core/state.h"
 #include "core/world_records.h"
+#include "layout/icons.h"
+#include "layout/jigsaw.h"
+#include "layout/mancala.h"
 #include "platform/image.h"
 #include "support/game/game_fixture.h"
 
@@ -97,44 +104,40 @@ TEST_F(content_tables, start_up_fills_the_records_with_the_table_values)
 
 TEST_F(content_tables, the_mini_game_tables_hold_their_values)
 {
-    table_reader r = restore_table(table_id::ball_offsets);
     const int offsets[] = {0,  0,   31,  0,   15, 26,  -15, 26, -31, 0,   -15, -26, 15,  -26, 0,   51,  0,   -51, 30, 52, -30,
                            52, -30, -52, 30,  -52, 15, 77,  -15, 77, -15, -77, 15,  -77, 44,  25,  -44, 25,  -44, -25, 44, -25};
-    for (int v : offsets)
-        EXPECT_EQ(read_int(r), v);
+    ASSERT_EQ(ball_places.size() * 2, std::size(offsets));
+    for (size_t k = 0; k < ball_places.size(); ++k) {
+        EXPECT_EQ(ball_places[k].dx, offsets[2 * k]) << "place " << k + 1;
+        EXPECT_EQ(ball_places[k].dy, offsets[2 * k + 1]) << "place " << k + 1;
+    }
 
-    r = restore_table(table_id::rewards);
-    EXPECT_EQ(read_string(r), "mancala");
-    EXPECT_EQ(read_string(r), "mancala_magic");
-    EXPECT_EQ(read_string(r), "mo-ps-01");
+    const minigame_type* mancala_row = find_minigame(minigame_kind::game, "mancala");
+    ASSERT_TRUE(mancala_row);
+    EXPECT_STREQ(mancala_row->reward.screen, "mancala_magic");
+    EXPECT_STREQ(mancala_row->reward.music, "mo-ps-01");
 
     // Eleven neighbour lists, each ended by a 0; list 6 is the longest.
-    r = restore_table(table_id::hexagon_neighbours);
     std::vector<int> lengths;
-    for (int list = 1; list <= 11; ++list) {
-        int n = 0;
-        while (read_int(r) != 0)
-            ++n;
-        lengths.push_back(n);
-    }
+    for (const neighbour_list_type& list : jigsaw_neighbours)
+        lengths.push_back(static_cast<int>(std::ranges::find(list.pieces, 0) - list.pieces.begin()));
     EXPECT_EQ(lengths, (std::vector<int>{5, 9, 9, 5, 11, 13, 11, 5, 9, 9, 5}));
 
-    r = restore_table(table_id::icons);
-    for (int k = 0; k < 3; ++k)
-        read_int(r);
-    EXPECT_EQ(read_int(r), 314);
-    EXPECT_EQ(read_string(r), "Quarm");
-    r = restore_table(table_id::icon_glows);
-    EXPECT_EQ(read_int(r), 141);
-    EXPECT_EQ(read_int(r), 1);
+    EXPECT_EQ(icon_spots[0].y2, 314);
+    EXPECT_STREQ(icon_spots[0].name, "Quarm");
+    EXPECT_EQ(icon_spots[0].glow_x, 141);
+    EXPECT_EQ(icon_spots[0].glow_y, 1);
 }
 
 TEST_F(content_tables, an_empty_game_name_ends_the_game_table)
 {
-    const std::vector<table_item> items = {{true, 0, "first"}, {true, 0, "p1"}, {true, 0, ""}, {true, 0, "x"},
-                                           {true, 0, "third"}, {true, 0, "p3"}};
-    table_reader r = restore_items(items);
-    load_games(r, 3);
+    const minigame_type rows[] = {
+        {.kind = minigame_kind::game, .name = "first", .puzzle = "p1"},
+        {.kind = minigame_kind::puzzle, .name = "a puzzle between"},
+        {.kind = minigame_kind::game, .name = ""},
+        {.kind = minigame_kind::game, .name = "third", .puzzle = "p3"},
+    };
+    load_games(rows);
     EXPECT_EQ(world.games[1].name, "first");
     EXPECT_EQ(world.games[1].puzzle, "p1");
     EXPECT_EQ(world.games[2].name, "");
@@ -146,15 +149,13 @@ TEST_F(content_tables, a_third_hotspot_replaces_the_second_and_sizes_come_from_p
     const int box_w = platform::image_width(platform::load_image(app.data_dir + "hotspot/mancala.png"));
     const int box_h = platform::image_height(platform::load_image(app.data_dir + "hotspot/mancala.png"));
     ASSERT_GT(box_w, 0);
-    auto n = [](int v) { return table_item{false, v, ""}; };
-    auto s = [](const char* v) { return table_item{true, 0, v}; };
-    const std::vector<table_item> items = {
-        n(8), s("mancala"), n(10), n(20), n(0), n(0), n(9), s(""), n(1),          // x2 0: the picture's size
-        n(8), s("mancala"), n(10), n(20), n(15), n(25), n(9), s(""), n(1),        // x2 given: kept
-        n(8), s(""), n(1), n(2), n(3), n(4), n(0), s("mancala"), n(0),            // a third in scene 8
-        n(0)};
-    table_reader r = restore_items(items);
-    load_hotspots(r);
+    const hotspot_row rows[] = {
+        {8, "mancala", 10, 20, 0, 0, 9, "", 1},    // x2 0: the picture's size
+        {8, "mancala", 10, 20, 15, 25, 9, "", 1},  // x2 given: kept
+    };
+    // A game's way in follows the world's hotspots: here a third in scene 8.
+    const minigame_type games[] = {{.kind = minigame_kind::game, .name = "mancala", .way_in = {8, 1, 2, 3, 4}}};
+    load_hotspots(rows, games);
     EXPECT_EQ(world.hotspots[1].x2, 10 + box_w);
     EXPECT_EQ(world.hotspots[1].y2, 20 + box_h);
     EXPECT_EQ(world.hotspots[2].x2, 15);
@@ -162,6 +163,9 @@ TEST_F(content_tables, a_third_hotspot_replaces_the_second_and_sizes_come_from_p
     EXPECT_EQ(world.scenes[8].hotspot1, 1);
     EXPECT_EQ(world.scenes[8].hotspot2, 3);
     EXPECT_EQ(world.hotspots[3].game, "mancala");
+    EXPECT_EQ(world.hotspots[3].new_scene, 0);
+    EXPECT_EQ(world.hotspots[3].x2, 3);
+    EXPECT_EQ(world.hotspots[3].visible, 1);
 }
 
 } // namespace

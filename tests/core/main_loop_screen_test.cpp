@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/game_parts.h"
 #include "core/helpers.h"
 #include "core/main_loop.h"
 #include "core/quit.h"
@@ -14,6 +16,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/system.h"
+#include "screens/game_parts.h"
 #include "support/game/game_fixture.h"
 
 namespace {
@@ -53,13 +56,30 @@ void run_passes(int n)
         run_pass();
 }
 
+void nothing() {}
+
+// The game's parts with every screen drawing nothing, so that a pass is the loop's own work.
+const game_parts_type& blank_screens()
+{
+    static const std::array<screen_run_type, screen_rows.size()> runs = [] {
+        std::array<screen_run_type, screen_rows.size()> r{};
+        for (size_t i = 0; i < r.size(); ++i)
+            r[i] = {screen_rows[i].name, nothing};
+        return r;
+    }();
+    static game_parts_type parts = lhdemo_parts();
+    parts.screen_runs = runs;
+    return parts;
+}
+
 class main_loop : public game_test {
 protected:
     void SetUp() override
     {
         game_test::SetUp();
+        set_game_parts(blank_screens());
         load_content();
-        app.screen = "nowhere";  // a name without a screen: blank passes
+        app.screen = screen::scene;
     }
 };
 
@@ -92,15 +112,15 @@ TEST_P(click_flags, follow_the_event_table)
 
 INSTANTIATE_TEST_SUITE_P(
     cases, click_flags,
-    ::testing::Values(click_case{"a left press", "nowhere", 0, false, platform::mouse_left, 1, 0, 0},
-                      click_case{"a right press shows the pointer", "nowhere", 0, false, platform::mouse_right, 0, 1, 1},
-                      click_case{"ctrl + left is a right press", "nowhere", 0, true, platform::mouse_left, 0, 1, 1},
+    ::testing::Values(click_case{"a left press", screen::scene, 0, false, platform::mouse_left, 1, 0, 0},
+                      click_case{"a right press shows the pointer", screen::scene, 0, false, platform::mouse_right, 0, 1, 1},
+                      click_case{"ctrl + left is a right press", screen::scene, 0, true, platform::mouse_left, 0, 1, 1},
                       click_case{"a left press on the game with the pointer hidden is dropped", "game", 0, false,
                                  platform::mouse_left, 0, 0, 0},
                       click_case{"a left press on the game with the pointer shown", "game", 1, false,
                                  platform::mouse_left, 1, 0, 1},
                       click_case{"a right press on the game", "game", 0, false, platform::mouse_right, 0, 1, 1},
-                      click_case{"a middle press only clears the message", "nowhere", 0, false,
+                      click_case{"a middle press only clears the message", screen::scene, 0, false,
                                  platform::mouse_middle, 0, 0, 0}));
 
 TEST_F(main_loop, click_flags_last_one_pass)
@@ -180,7 +200,7 @@ TEST_F(main_loop, the_status_box_is_drawn_where_and_as_it_should_be)
     EXPECT_EQ(platform::get_blend(), platform::blend_mask);
 }
 
-TEST_F(main_loop, an_unknown_screen_draws_only_the_box_and_the_pointer)
+TEST_F(main_loop, a_pass_adds_only_the_box_and_the_pointer_to_the_screen_s_frame)
 {
     platform::set_clear_color(10, 20, 30);
     platform::clear();
@@ -307,6 +327,23 @@ TEST_F(main_loop, a_missing_shared_picture_ends_with_cant_find)
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("Can't find " + save_dir + "images/pointer.bmp"),
               std::string::npos);
     EXPECT_EQ(platform::current_display().width, 800) << "the error is shown in an 800 x 600 window";
+}
+
+TEST_F(main_loop, a_name_of_no_screen_is_a_fatal_error_naming_it)
+{
+    set_game_parts(lhdemo_parts());
+    for (const char* name : {"nowhere", "", "mancala_magic "}) {
+        app.screen = name;
+        ::testing::internal::CaptureStderr();
+        try {
+            run_pass();
+            ADD_FAILURE() << "the pass went on with \"" << name << "\"";
+        } catch (const platform::program_exit& e) {
+            EXPECT_EQ(e.status, exit_fatal);
+        }
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("No screen is named \"" + std::string(name) + "\""),
+                  std::string::npos);
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "platform/events.h"
 #include "platform/image.h"
 #include "platform/system.h"
+#include "screens/game_parts.h"
 #include "support/game/game_fixture.h"
 
 namespace {
@@ -79,10 +80,7 @@ void check_file(const std::string& path, size_t count, const std::vector<size_t>
 
 void check_invariants()
 {
-    bool known = false;
-    for (const screen_entry& row : screen_table())
-        known = known || app.screen == row.name;
-    ASSERT_TRUE(known) << "screen \"" << app.screen << "\"";
+    ASSERT_TRUE(is_screen_name(app.screen)) << "screen \"" << app.screen << "\"";
     if (mancala.loaded) {
         std::array<int, dish_count + 1> in_dish{};
         for (int b = 1; b <= ball_count; ++b) {
@@ -225,7 +223,7 @@ TEST(monkey, random_play_keeps_the_game_whole)
                 monkey_input(random);
             });
             try {
-                run_program();
+                run_program(lhdemo_parts());
             } catch (const monkey_done&) {
             } catch (const platform::program_exit& e) {
                 EXPECT_EQ(e.status, 0) << "seed " << seed << ": the game ended with status " << e.status;

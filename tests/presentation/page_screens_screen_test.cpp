@@ -5,21 +5,17 @@
 
 #include "core/main_loop.h"
 #include "core/state.h"
-#include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/image.h"
-#include "presentation/buttons.h"
 #include "presentation/page_screens.h"
 #include "presentation/page_test_support.h"
 #include "presentation/text_pages.h"
-#include "world/scene_model.h"
+#include "screens/intro.h"
 
 namespace {
 
-// The intro's "continue" button: centred on x 757, its top at y 633.
-constexpr int continue_x = 757, continue_y = 633 + 20;
 // A point on the book that holds nothing to press.
 constexpr int page_x = 500, page_y = 700;
 
@@ -130,65 +126,6 @@ TEST_F(page_screens_test, another_book_page_starts_hidden_and_the_same_page_keep
     EXPECT_EQ(text_pages.reveal_pictures, 0) << "the how-to-win page";
 }
 
-TEST_F(page_screens_test, continue_turns_the_intro_pages_and_on_page_four_a_new_player_arrives_on_the_beach)
-{
-    app.screen = "intro";
-    app.menu_return = "scene";
-    app.scene_no = 0;
-    run_pass();
-    for (int page = 1; page <= 4; ++page) {
-        ASSERT_EQ(app.screen, "intro") << "page " << page;
-        EXPECT_EQ(page_screens.intro_page, page);
-        platform::clear_audio_log();
-        press_at(continue_x, continue_y);
-        bool clicked = false;
-        for (const platform::audio_event& e : platform::audio_log())
-            clicked = clicked || e.path.find("click") != std::string::npos;
-        EXPECT_TRUE(clicked) << "page " << page << ": the button did not click";
-    }
-    EXPECT_EQ(app.screen, "scene");
-    EXPECT_EQ(app.scene_no, 33);
-    EXPECT_TRUE(scene_model.scene_image);
-    EXPECT_EQ(button_store.button_count, 1) << "the button is made once";
-}
-
-TEST_F(page_screens_test, every_left_click_on_the_intro_belongs_to_the_intro)
-{
-    app.screen = "intro";
-    run_pass();
-    int x = 0, y = 0;
-    ASSERT_TRUE(find_corner_icon_pixel(x, y));
-    press_at(x, y);
-    press_at(200, 300);
-    EXPECT_EQ(app.screen, "intro");
-    EXPECT_EQ(page_screens.intro_page, 1);
-}
-
-TEST_F(page_screens_test, a_right_click_leaves_the_intro_on_any_page)
-{
-    struct leaving {
-        const char* menu_return;
-        int scene_before, scene_after;
-        const char* screen_after;
-    };
-    const leaving cases[] = {
-        {"scene", 0, 33, "scene"},
-        {"scene", 5, 5, "scene"},
-        {"game", 0, 0, "game"},
-    };
-    for (const leaving& c : cases) {
-        app.screen = "intro";
-        app.menu_return = c.menu_return;
-        app.scene_no = c.scene_before;
-        page_screens.intro_page = 2;
-        run_pass();
-        press_at(200, 300, platform::mouse_right);
-        EXPECT_EQ(app.screen, c.screen_after) << c.menu_return << " " << c.scene_before;
-        EXPECT_EQ(app.scene_no, c.scene_after) << c.menu_return << " " << c.scene_before;
-        EXPECT_EQ(page_screens.intro_page, 2);
-    }
-}
-
 // The words of each page show in their own colour over the page's backdrop.
 TEST_F(page_screens_test, every_page_shows_its_words_over_its_backdrop)
 {
@@ -210,7 +147,7 @@ TEST_F(page_screens_test, every_page_shows_its_words_over_its_backdrop)
     app.background_image = platform::load_image(app.data_dir + "images/title/bgd.png", 0);
     for (const shown& p : pages) {
         app.screen = p.screen;
-        page_screens.intro_page = p.page;
+        intro.intro_page = p.page;
         text_pages.reveal_pictures = 0;
         fresh_pass();
         const std::string name = std::string(p.screen) + (p.page ? std::to_string(p.page) : "");

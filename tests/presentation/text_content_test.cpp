@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/content_tables.h"
 #include "core/state.h"
+#include "layout/icons.h"
 #include "platform/font.h"
 #include "platform/image.h"
 #include "presentation/text_pages.h"
@@ -41,12 +41,8 @@ protected:
     {
         game_test::SetUp();
         load_content();
-        table_reader icons = restore_table(table_id::icons);
-        for (int k = 0; k < 6; ++k) {
-            for (int i = 0; i < 4; ++i)
-                read_int(icons);
-            names.push_back(read_string(icons));
-        }
+        for (const icon_spot_type& icon : icon_spots)
+            names.push_back(icon.name);
     }
 
     std::vector<page_spec> specs() const

@@ -206,10 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(menu_test, the_intro_always_starts_again_at_its_first_page)
 {
-    page_screens.intro_page = 3;
+    intro.intro_page = 3;
     click_entry(1);
     EXPECT_EQ(app.screen, "intro");
-    EXPECT_EQ(page_screens.intro_page, 1);
+    EXPECT_EQ(intro.intro_page, 1);
 }
 
 struct back_case {

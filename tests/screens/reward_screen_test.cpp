@@ -16,6 +16,7 @@
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/pixmap.h"
+#include "presentation/rewards.h"
 #include "presentation/sound.h"
 #include "screens/reward.h"
 #include "support/game/game_fixture.h"

@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "platform/clock.h"
 #include "platform/system.h"
+#include "screens/game_parts.h"
 #include "script.h"
 
 namespace {
@@ -79,7 +80,7 @@ int main(int argc, char** argv)
         platform::start_platform(platform::run_mode::simulation);
         platform::sim_set_seed(static_cast<uint32_t>(seed));
         run_script_as_input(std::move(script));
-        run_program();
+        run_program(lhdemo_parts());
     } catch (const script_exit& e) {
         status = e.status;
     } catch (const platform::program_exit& e) {

@@ -57,14 +57,15 @@ bool listed(int row, int piece)
 
 } // namespace
 
-void read_neighbours(table_reader& r)
+void read_neighbours(std::span<const neighbour_list_type> lists)
 {
     for (int i = 1; i <= hexagon_listed_pieces; ++i) {
         hexagon.neighbours[i] = {};
-        // A row longer than its slots keeps its first entries; the rest is read past.
-        for (int k = 1, v = read_int(r); v != 0; ++k, v = read_int(r))
-            if (k <= neighbour_slots)
-                hexagon.neighbours[i][k] = v;
+        if (i > static_cast<int>(lists.size()))
+            continue;
+        const auto& row = lists[i - 1].pieces;
+        for (int k = 1; k <= neighbour_slots && row[k - 1] != 0; ++k)
+            hexagon.neighbours[i][k] = row[k - 1];
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "core/content_tables.h"
+#include <span>
+
+#include "layout/jigsaw.h"
 
 // The jigsaw's rules over the pieces of `hexagon`: neighbours, joining into groups, moving,
 // locking and stacking whole groups, and scattering. No drawing.
 
-// Rows 1..11 of the neighbour table, each row's numbers read up to its 0.
-void read_neighbours(table_reader& r);
+// Rows 1..11 of the neighbour table from the lists, each read up to its first 0; rows past the
+// lists are empty.
+void read_neighbours(std::span<const neighbour_list_type> lists);
 // Touching in the finished picture; two pieces numbered above 11 never count.
 bool are_neighbours(int a, int b);
 // The piece lies strictly within snap_tolerance of its home on both axes.

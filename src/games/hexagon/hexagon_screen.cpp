@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/content_tables.h"
+#include "core/screen_table.h"
 #include "core/helpers.h"
 #include "core/progress_rules.h"
 #include "core/quit.h"
@@ -26,8 +27,8 @@
 
 namespace {
 
-constexpr int solved_scene = 4;      // the plaza the finished mosaic lies in
-constexpr int way_in_scene = 36;     // where the plaza is reached from
+constexpr int solved_scene = plaza_scene;         // the plaza the finished mosaic lies in
+constexpr int way_in_scene = path_inland_scene;  // where the plaza is reached from
 constexpr int wipe_width = 1024, wipe_rows = 768;
 constexpr int wipe_row_ms = 16;
 
@@ -70,7 +71,7 @@ void complete_puzzle()
     play_music("guitar");
     mark_puzzle_solved();
     picture_wipe("scene/" + std::to_string(solved_scene) + ".jpg");
-    app.screen = "scene";
+    app.screen = screen::scene;
     go_to_scene(solved_scene);
 }
 
@@ -215,8 +216,7 @@ void load_hexagon()
         p.y = p.y0;
         p.glow = platform::load_image(folder + "glow/" + std::to_string(n) + ".png");
     }
-    table_reader r = restore_table(table_id::hexagon_neighbours);
-    read_neighbours(r);
+    read_neighbours(jigsaw_neighbours);
     hexagon.loaded = true;
     platform::set_blend(saved_blend);
 }
@@ -240,7 +240,7 @@ void hexagon_screen()
     } else {
         draw_hexagon();
         // The finished puzzle has left for the plaza: nothing more of it acts this pass.
-        if (app.screen != "puzzle")
+        if (app.screen != screen::puzzle)
             return;
         if (app.left_click && !over_corner_icon()) {
             hexagon_click();
@@ -251,8 +251,18 @@ void hexagon_screen()
     }
     if (app.right_click) {
         app.right_click = 0;
-        go_to_scene(app.menu_return == "scene" ? app.previous_scene : way_in_scene);
-        app.screen = "scene";
+        go_to_scene(app.menu_return == screen::scene ? app.previous_scene : way_in_scene);
+        app.screen = screen::scene;
+    }
+}
+
+bool hexagon_piece_carried() { return hexagon.dragged_piece != 0; }
+
+void replay_hexagon()
+{
+    if (hexagon.loaded && hexagon_solved()) {
+        shuffle_hexagon();
+        start_shatter();
     }
 }
 

@@ -10,6 +10,11 @@ void hexagon_screen();
 void read_piece_homes();
 // Loads the pieces (a missing piece picture is fatal: "Can't find " + its path), their pictures and the neighbour lists, building the picture up on screen.
 void load_hexagon();
+// A piece is in the player's hand.
+bool hexagon_piece_carried();
+// Opened again from the Puzzle Book: a solved jigsaw is played again from the start, its pieces
+// bursting apart first.
+void replay_hexagon();
 // Starts the puzzle afresh: scatters the pieces, clears groups and locks, plays the shatter music.
 void shuffle_hexagon();
 // Starts the flight of the pieces from home to where they were scattered.

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "layout/jigsaw.h"
 #include "platform/handles.h"
 
 // One jigsaw piece.
@@ -15,10 +16,10 @@ struct piece_type {
     float xa = 0, ya = 0, dx = 0, dy = 0;  // the shatter flight: where it is drawn, and its step
 };
 
-constexpr int hexagon_piece_count = 22;
+constexpr int hexagon_piece_count = jigsaw_pieces;
 // Pieces 1..hexagon_listed_pieces have neighbour lists; the others are looked up in theirs.
-constexpr int hexagon_listed_pieces = 11;
-constexpr int neighbour_slots = 13;  // entries 1..13 of a row
+constexpr int hexagon_listed_pieces = jigsaw_listed_pieces;
+constexpr int neighbour_slots = jigsaw_neighbour_slots;  // entries 1..13 of a row
 constexpr int snap_tolerance = 20;
 constexpr int shatter_steps = 200;
 constexpr int glow_ms = 400;

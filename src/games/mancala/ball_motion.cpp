@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "core/content_tables.h"
 #include "games/mancala/mancala_rules.h"
 #include "games/mancala/mancala_state.h"
 #include "games/mancala/wizard.h"
+#include "layout/mancala.h"
 
 namespace {
 
@@ -29,15 +29,9 @@ corners_type corners()
 
 ball_offset ball_offset_at(int k)
 {
-    table_reader r = restore_table(table_id::ball_offsets);
-    for (int i = 1; i < k; ++i) {
-        read_int(r);
-        read_int(r);
-    }
-    ball_offset o;
-    o.dx = read_int(r);
-    o.dy = read_int(r);
-    return o;
+    if (k < 1 || k > static_cast<int>(ball_places.size()))
+        return {};
+    return {ball_places[k - 1].dx, ball_places[k - 1].dy};
 }
 
 void fill_dish_positions()

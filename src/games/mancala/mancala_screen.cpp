@@ -4,17 +4,20 @@
 
 #include "core/content_tables.h"
 #include "core/helpers.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
 #include "games/mancala/ball_drawing.h"
 #include "games/mancala/ball_motion.h"
 #include "games/mancala/mancala_rules.h"
 #include "games/mancala/mancala_state.h"
+#include "layout/mancala.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/image.h"
 #include "presentation/buttons.h"
+#include "presentation/rewards.h"
 #include "presentation/sound.h"
 #include "presentation/text_helpers.h"
 #include "presentation/text_pages.h"
@@ -25,11 +28,9 @@ namespace {
 const char* const button_page = "mancala";
 const char* const new_round = "New round";
 constexpr int new_round_x = 512, new_round_y = 705;
-constexpr int return_scene = 93;
+constexpr int return_scene = number_box_close_up;
 constexpr int mastered_wins = 4;
 constexpr float faded = 0.3f;
-constexpr int top_x = 10, top_y = 36;
-constexpr int wizard_face_x = 60, wizard_face_y = 100;
 constexpr int player_picture_x = 975, player_picture_y = 603;
 constexpr int count_above = -113, count_below = 107;
 constexpr int message_x = 170, message_y = 695, message_width = 290;
@@ -106,7 +107,7 @@ void mancala_screen()
     }
     if (world.games[app.game_index].wins == mastered_wins && !mancala.reward_shown) {
         mancala.reward_shown = 1;
-        app.reward_return = "game";
+        app.reward_return = screen::game;
         draw_mancala();
         start_reward();
     }
@@ -127,7 +128,7 @@ void mancala_screen()
     if (app.right_click) {
         app.right_click = 0;
         go_to_scene(return_scene);
-        app.screen = "scene";
+        app.screen = screen::scene;
         app.show_pointer = 1;
     }
     draw_mancala();
@@ -175,7 +176,7 @@ void draw_mancala()
     platform::set_alpha(1.0f);
     draw_balls(ball_pass::resting);
     platform::set_color(255, 255, 255);
-    platform::draw_image(mancala.top, top_x, top_y);
+    platform::draw_image(mancala.top, board_top_x, board_top_y);
     draw_balls(ball_pass::travelling);
 
     if (mancala.wizard_dish != 0) {
@@ -218,20 +219,4 @@ void draw_mancala_message()
     platform::set_color(255, 255, 128);
     draw_message_box({mancala_message()}, message_x, message_y, message_width, 0, 0, 100);
     platform::set_color(255, 255, 255);
-}
-
-void start_reward()
-{
-    show_message_now("please wait");
-    table_reader r = restore_table(table_id::rewards);
-    // The table has no end marker: an empty game name means every row has been read.
-    for (std::string game = read_string(r); !game.empty(); game = read_string(r)) {
-        const std::string reward_screen = read_string(r);
-        const std::string music = read_string(r);
-        if (game != app.game_name)
-            continue;
-        play_music(music);
-        app.screen = reward_screen;
-        return;
-    }
 }

@@ -13,5 +13,3 @@ void draw_mancala();
 void draw_mancala_message();
 // The one line the message box shows for the state of the round.
 std::string mancala_message();
-// Starts the reward of the game named by game_name (the Game Book replays it too).
-void start_reward();

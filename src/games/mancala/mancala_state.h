@@ -2,6 +2,7 @@
 #include <array>
 
 #include "games/mancala/palette.h"
+#include "layout/mancala.h"
 #include "platform/handles.h"
 
 // Dishes 0..13: 0 the Wizard's store, 1..6 his row (left to right), 7 the player's store,
@@ -17,11 +18,7 @@ constexpr int round_over_turn = 0;
 constexpr int player_side = 1;
 constexpr int wizard_side = 2;
 
-// Board geometry on the 1024 × 768 screen.
-constexpr int board_left = 98;      // x of dish 0's centre
-constexpr int board_mid_y = 342;    // y of the two stores
-constexpr int dish_spacing = 119;   // between neighbouring dish columns
-constexpr int row_offset = 111;     // of the two rows from the middle line
+// Board geometry on the 1024 × 768 screen, round the dishes' places of the layout.
 constexpr int track_offset = 140;   // of the travel lanes outside the rows
 constexpr int track_height = 2 * (row_offset + track_offset);
 constexpr int hop_steps = 40;       // animation steps per dish column or lane change

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <vector>
 
-#include "core/content_tables.h"
 #include "games/hexagon/hexagon_rules.h"
 #include "games/hexagon/hexagon_state.h"
 #include "platform/image.h"
@@ -20,8 +19,7 @@ protected:
     void SetUp() override
     {
         game_test::SetUp();
-        table_reader r = restore_table(table_id::hexagon_neighbours);
-        read_neighbours(r);
+        read_neighbours(jigsaw_neighbours);
         for (int n = 1; n <= hexagon_piece_count; ++n) {
             piece_type& p = hexagon.pieces[n];
             p.x0 = p.x = 40 * n;
@@ -74,19 +72,14 @@ TEST_F(hexagon_rules, the_listed_pieces_agree_on_who_touches_whom)
             EXPECT_EQ(are_neighbours(a, b), are_neighbours(b, a)) << a << " and " << b;
 }
 
-TEST_F(hexagon_rules, a_row_longer_than_its_slots_keeps_its_first_entries_and_the_next_row_reads_on)
+TEST_F(hexagon_rules, a_list_ends_at_its_first_0_and_rows_past_the_lists_are_empty)
 {
-    std::vector<table_item> items;
-    for (int v = 2; v <= 16; ++v)  // fifteen neighbours for piece 1
-        items.push_back({false, v, ""});
-    for (int v : {0, 7, 0})
-        items.push_back({false, v, ""});
-    table_reader r = restore_items(items);
-    read_neighbours(r);
-    EXPECT_TRUE(are_neighbours(1, 14));   // the 13th entry
-    EXPECT_FALSE(are_neighbours(1, 15));  // beyond the row
+    const neighbour_list_type lists[] = {{{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}}, {{7, 0, 9}}};
+    read_neighbours(lists);
+    EXPECT_TRUE(are_neighbours(1, 14));  // the 13th entry
     EXPECT_TRUE(are_neighbours(2, 7));
-    EXPECT_FALSE(are_neighbours(3, 4));   // rows past the table's end are empty
+    EXPECT_FALSE(are_neighbours(2, 9));  // after the 0
+    EXPECT_FALSE(are_neighbours(3, 4));  // rows past the lists are empty
 }
 
 struct relation_case {

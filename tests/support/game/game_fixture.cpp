@@ -6,11 +6,13 @@
 #include <memory>
 #include <sstream>
 
+#include "core/game_parts.h"
 #include "core/state.h"
 #include "core/startup.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/system.h"
+#include "screens/game_parts.h"
 
 std::shared_ptr<size_t> feed_input(std::vector<std::function<void()>> steps)
 {
@@ -58,8 +60,21 @@ void write_file(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
+namespace {
+
+// Every test program of the game's code starts with the game's parts handed down, whether or not
+// its tests use the fixture.
+const bool game_parts_handed_down = [] {
+    set_game_parts(lhdemo_parts());
+    return true;
+}();
+
+} // namespace
+
 void game_test::SetUp()
 {
+    // A test may hand the core parts of its own; each starts from the game's.
+    set_game_parts(lhdemo_parts());
     reset_game_state();
     platform::start_platform(platform::run_mode::simulation);
     // The simulated hardware outlives a test: every test starts on the same plain desktop.

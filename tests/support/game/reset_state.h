@@ -1,9 +1,9 @@
 #pragma once
+#include <any>
+#include <vector>
 
 #include "core/state.h"
 #include "core/world_records.h"
-#include "games/hexagon/hexagon_state.h"
-#include "games/mancala/mancala_state.h"
 #include "presentation/buttons.h"
 #include "presentation/flight.h"
 #include "presentation/page_screens.h"
@@ -12,13 +12,13 @@
 #include "presentation/text_pages.h"
 #include "screens/game_book.h"
 #include "screens/menu.h"
+#include "screens/intro.h"
 #include "screens/options_screen.h"
-#include "screens/reward.h"
 #include "screens/title_icons.h"
 #include "world/scene_model.h"
 
-// The state of every module at one moment, to go back to. Shared by the tests and the fuzz
-// targets; needs nothing of the test framework.
+// The state of every module at one moment, to go back to: the mini-games' through their rows of
+// the game's parts. Shared by the tests and the fuzz targets; needs nothing of the test framework.
 struct game_snapshot {
     app_state app;
     world_records world;
@@ -28,14 +28,14 @@ struct game_snapshot {
     button_state button_store;
     text_page_state text_pages;
     page_screen_state page_screens;
+    intro_state intro;
     title_icons_state title_icons;
     menu_state menu;
     options_screen_state options_screen_pictures;
-    hexagon_state hexagon;
     text_helper_state text_helpers;
     game_book_state game_book;
-    mancala_state mancala;
-    reward_state reward;
+    // A copy of each mini-game's state and of its reward's, in row order; empty for start-up values.
+    std::vector<std::any> minigames;
 };
 
 game_snapshot take_game_snapshot();
