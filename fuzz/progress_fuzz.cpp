@@ -12,7 +12,7 @@ namespace {
 
 bool counts_in_range()
 {
-    for (int g = 1; g <= game_count; ++g)
+    for (int g = 1; g <= game_count(); ++g)
         if (world.games[g].state < 0 || world.games[g].state > 3 || world.games[g].wins < 0 ||
             world.games[g].wins > 4)
             return false;

@@ -70,7 +70,7 @@ bool can_resume(const std::string& name)
     case resume_rule::puzzle: return names_puzzle(app.puzzle_name);
     case resume_rule::puzzle_page:
         return names_puzzle(app.puzzle_name) && platform::file_exists(book_page_path(name, app.puzzle_name));
-    case resume_rule::reward:
+    case resume_rule::way_out:
         // A reward needs a way out that is no reward itself.
         return !reward_of_screen(app.reward_return) && can_resume(app.reward_return);
     }

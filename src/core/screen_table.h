@@ -32,7 +32,7 @@ enum class resume_rule {
     game_page,    // ... and that game must have this screen's page
     puzzle,       // puzzle_name must name a puzzle of the content
     puzzle_page,  // ... and that puzzle must have this screen's page
-    reward,       // reward_return must be a screen to resume on that is no reward
+    way_out,      // a reward: reward_return must be a screen to resume on that is no reward
 };
 
 struct screen_type {

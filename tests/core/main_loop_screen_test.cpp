@@ -159,7 +159,7 @@ TEST_F(main_loop, every_key_clears_the_message_and_x_shows_the_version)
 TEST_F(main_loop, a_terminate_request_saves_like_quitting)
 {
     app.player_icon.name = "Quarm";
-    app.screen = "somewhere";  // a pass of its own draws nothing
+    app.screen = screen::options;  // here a pass of its own draws nothing
     app.scene_no = 34;
     platform::sim_push_event({event_kind::terminate, 0, 0});
     try {
@@ -169,7 +169,7 @@ TEST_F(main_loop, a_terminate_request_saves_like_quitting)
         EXPECT_EQ(e.status, 0);
     }
     EXPECT_EQ(read_file(save_path("options.txt")), "1\r\n1\r\n1\r\n");
-    EXPECT_NE(read_file(save_path("Quarm.txt")).find("somewhere\r\n34\r\n"), std::string::npos);
+    EXPECT_NE(read_file(save_path("Quarm.txt")).find("options\r\n34\r\n"), std::string::npos);
 }
 
 TEST_F(main_loop, the_status_box_is_drawn_where_and_as_it_should_be)
