@@ -1,5 +1,6 @@
-// Costs of the platform's basic drawing in one run, to compare as ratios: an opaque full-screen
-// copy with a present, the same copy alpha-blended, and a cached line of text.
+// The platform's basic drawing in one run, as ratios: one opaque full-screen copy, the same copy
+// put on the display (the frame floor), the copy alpha-blended, a cached line of text, and a
+// present of a frame identical to the one on the display.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/system.h"
+#include "support/ratios.h"
 
 namespace {
 
@@ -32,18 +34,45 @@ platform::Image full_screen_picture()
     return img;
 }
 
-void opaque_copy_and_present(benchmark::State& state)
+// Reading one pixel back makes the renderer finish what was drawn inside the timing.
+void finish_drawing() { benchmark::DoNotOptimize(platform::read_back_buffer(0, 0, 1, 1)); }
+
+void opaque_copy(benchmark::State& state)
 {
     start();
     platform::Image img = full_screen_picture();
     platform::set_blend(platform::blend_mask);
-    platform::set_alpha(1);
+    for (auto _ : state) {
+        platform::draw_image(img, 0, 0);
+        finish_drawing();
+    }
+}
+BENCHMARK(opaque_copy);
+
+void frame_floor(benchmark::State& state)
+{
+    start();
+    platform::Image img = full_screen_picture();
+    platform::set_blend(platform::blend_mask);
+    for (auto _ : state) {
+        platform::force_full_redraw();
+        platform::draw_image(img, 0, 0);
+        platform::present();
+    }
+}
+BENCHMARK(frame_floor);
+
+void unchanged_present(benchmark::State& state)
+{
+    start();
+    platform::Image img = full_screen_picture();
+    platform::set_blend(platform::blend_mask);
     for (auto _ : state) {
         platform::draw_image(img, 0, 0);
         platform::present();
     }
 }
-BENCHMARK(opaque_copy_and_present);
+BENCHMARK(unchanged_present);
 
 void alpha_blended_copy(benchmark::State& state)
 {
@@ -53,8 +82,7 @@ void alpha_blended_copy(benchmark::State& state)
     platform::set_alpha(0.5f);
     for (auto _ : state) {
         platform::draw_image(img, 0, 0);
-        // Reading one pixel back makes the renderer finish the copy inside the timing.
-        benchmark::DoNotOptimize(platform::read_back_buffer(0, 0, 1, 1));
+        finish_drawing();
     }
     platform::set_alpha(1);
 }
@@ -74,11 +102,18 @@ void cached_text(benchmark::State& state)
     platform::set_blend(platform::blend_alpha);
     for (auto _ : state) {
         platform::draw_text("Twenty characters ok", 100, 100);
-        benchmark::DoNotOptimize(platform::read_back_buffer(100, 100, 1, 1));
+        finish_drawing();
     }
 }
 BENCHMARK(cached_text);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    add_ratio("copy put on the display (frame floor)", "frame_floor", "opaque_copy", "opaque copies");
+    add_ratio("present of an unchanged frame", "unchanged_present", "opaque_copy", "opaque copies");
+    add_ratio("alpha-blended copy", "alpha_blended_copy", "opaque_copy", "opaque copies");
+    add_ratio("cached line of text", "cached_text", "opaque_copy", "opaque copies");
+    return run_benchmarks(argc, argv);
+}

@@ -1,96 +1,407 @@
-// Passes of the screens against one full-screen picture copy, and a scene change against a
-// plain load of the same picture, all in one run.
+// Everything a player sees, each pass against the frame floor measured in the same run: one
+// opaque full-screen picture copy put on the display. Every screen is measured three ways:
+//   pass     the pass as it comes (animated screens change every pass; still ones do not)
+//   pointer  a pass in which only the pointer moved (still screens)
+//   redraw   a pass whose whole frame is drawn and shown again, as after the window was exposed
+// and a pass in which nothing changed is set against one opaque copy. A scene change is set
+// against a bare decode of its JPEG.
 #include <benchmark/benchmark.h>
 
-#include "core/game_parts.h"
+#include <string>
+#include <vector>
+
 #include "core/main_loop.h"
-#include "core/startup.h"
+#include "core/quit.h"
 #include "core/state.h"
 #include "core/world_records.h"
+#include "games/hexagon/hexagon_screen.h"
+#include "games/hexagon/hexagon_state.h"
+#include "games/mancala/mancala_rules.h"
+#include "games/mancala/mancala_state.h"
+#include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/events.h"
 #include "platform/image.h"
 #include "platform/system.h"
-#include "screens/game_parts.h"
-#include "screens/intro.h"
+#include "presentation/flight.h"
 #include "presentation/page_screens.h"
+#include "screens/reward.h"
 #include "screens/title_icons.h"
+#include "support/bench_game.h"
+#include "support/ratios.h"
 #include "world/scene_model.h"
+#include "world/scene_screen.h"
 
 namespace {
 
-void start_game()
+// A screen in one of its typical states.
+struct screen_case {
+    std::string name;
+    void (*enter)();          // from a fresh game to the state, first passes included
+    void (*keep_going)();     // before each pass: keeps an animation from running out
+    bool still;               // nothing on it moves by itself
+};
+
+void nothing() {}
+
+void enter_title()
 {
-    if (platform::platform_started())
-        return;
-    platform::start_platform(platform::run_mode::simulation);
-    app.data_dir = std::string(LHDEMO_GAME_DIR) + "/";
-    app.save_dir = "/tmp/";
-    app.sound_option = 0;
-    app.music_option = 0;
-    set_game_parts(lhdemo_parts());
-    load_shared_pictures();
-    load_content_tables();
-    app.player_icon.name = "Quarm";
-    app.player_icon.img = platform::load_image(app.data_dir + "images/icons/small/Quarm.png");
-    app.player_icon.y1 = 768 - platform::image_height(app.player_icon.img) - 10;
+    app.screen = "title";
+    run_pass();
+}
+void keep_title_fading()
+{
+    if (title_icons.title_alpha > 0.9f)
+        title_icons.title_alpha = 0.1f;
 }
 
-void full_screen_copy(benchmark::State& state)
+void enter_icons_fading()
 {
-    start_game();
-    const platform::Image picture = platform::load_image(app.data_dir + "scene/33.jpg", 0);
-    for (auto _ : state)
-        platform::draw_image(picture, 0, 0);
+    app.screen = "icons";
+    title_icons.icon_state = 0;
+    run_pass();
 }
-BENCHMARK(full_screen_copy);
-
-void plain_scene_load(benchmark::State& state)
+void keep_icons_fading()
 {
-    start_game();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(platform::load_image(app.data_dir + "scene/34.jpg", 0));
+    if (title_icons.icon_alpha > 0.9f)
+        title_icons.icon_alpha = 0;
 }
-BENCHMARK(plain_scene_load);
 
-void scene_change(benchmark::State& state)
+void enter_icons()
 {
-    start_game();
+    app.screen = "icons";
+    title_icons.icon_state = 1;
+    app.show_pointer = 1;
+    run_pass();
+}
+
+void enter_scene()
+{
+    go_to_scene(33);
     app.screen = "scene";
-    for (auto _ : state)
-        go_to_scene(34);
+    app.show_pointer = 1;
+    run_pass();
 }
-BENCHMARK(scene_change);
 
-// One pass of the named screen, set up as a player would find it.
-void screen_pass(benchmark::State& state, const char* screen, void (*prepare)())
+void enter_named(const char* screen)
 {
-    start_game();
     go_to_scene(33);
     app.screen = screen;
-    prepare();
-    run_pass();  // the first pass loads what the screen needs
+    app.show_pointer = 1;
+    run_pass();
+}
+void enter_menu() { enter_named("menu"); }
+void enter_options() { enter_named("options"); }
+void enter_intro()
+{
+    page_screens.intro_page = 1;
+    enter_named("intro");
+}
+void enter_how_to_play()
+{
+    app.game_name = "mancala";
+    enter_named("how_to_play");
+}
+void enter_how_to_win()
+{
+    app.game_name = "mancala";
+    enter_named("how_to_win");
+}
+void enter_puzzle_notes()
+{
+    app.puzzle_name = "hexagon2";
+    enter_named("puzzle_notes");
+}
+
+// Mancala found and won twice, the jigsaw found and solved.
+void give_progress()
+{
+    world.games[1].state = 2;
+    world.games[1].wins = 2;
+    world.puzzles[1].found = 1;
+    world.puzzles[1].solved = 1;
+}
+void enter_game_book()
+{
+    give_progress();
+    enter_named("game_book");
+}
+void enter_puzzle_book()
+{
+    give_progress();
+    enter_named("puzzle_book");
+}
+
+void enter_jigsaw()
+{
+    app.puzzle_name = "hexagon2";
+    app.show_pointer = 1;
+    enter_named("puzzle");
+    if (!hexagon.shatter_active)
+        start_shatter();
+}
+void keep_bursting()
+{
+    if (!hexagon.shatter_active)
+        start_shatter();
+}
+void enter_jigsaw_still()
+{
+    enter_jigsaw();
+    hexagon.shatter_active = 0;
+    run_pass();
+}
+// Pieces 1, 2 and 5 joined and carried; the pointer moves them every pass.
+void enter_jigsaw_carrying()
+{
+    enter_jigsaw_still();
+    for (int p : {1, 2, 5})
+        hexagon.pieces[p].group = 1;
+    hexagon.group_counter = 1;
+    hexagon.dragged_piece = 1;
+    hexagon.drag_dx = 40;
+    hexagon.drag_dy = 40;
+    run_pass();
+}
+void keep_carrying()
+{
+    static int k = 0;
+    k = (k + 1) % 200;
+    move_pointer(300 + k, 300 + k / 2);
+}
+
+void enter_mancala()
+{
+    app.game_name = "mancala";
+    app.show_pointer = 1;
+    enter_named("game");
+    run_pass();
+}
+// Every ball gathered in the player's first dish and sown from there: 48 balls on the way.
+void sow_all_balls()
+{
+    for (int i = 1; i <= ball_count; ++i) {
+        mancala_type& b = mancala.balls[i];
+        b.dish = 8;
+        b.moving = at_rest;
+        b.dest = 0;
+    }
+    mancala.turn = player_side;
+    reset_move_state();
+    start_sowing(8);
+}
+void enter_mancala_travelling()
+{
+    enter_mancala();
+    sow_all_balls();
+}
+void keep_travelling()
+{
+    if (!balls_moving() || mancala.turn != player_side)
+        sow_all_balls();
+}
+
+// Each pass takes a step of the turtles: the step time is always due.
+void enter_reward()
+{
+    enter_named("mancala_magic");
+}
+void keep_stepping() { reward.reward_time = platform::millisecs() - 5000; }
+
+void start_icon_flight()
+{
+    title_icons.icon_big_image = platform::load_image(app.data_dir + "images/icons/Quarm.png");
+    start_anim("icon", title_icons.icon_big_image, 300, 200, static_cast<float>(app.player_icon.x1),
+               static_cast<float>(app.player_icon.y1), "", 100, 0.4f, 0, nullptr, 0);
+}
+void enter_flight()
+{
+    start_icon_flight();
+    run_pass();
+}
+void keep_flying()
+{
+    if (app.screen != "anim")
+        start_icon_flight();
+}
+
+void enter_blank() { enter_named("nowhere"); }
+
+const std::vector<screen_case>& cases()
+{
+    static const std::vector<screen_case> all = {
+        {"title fading", enter_title, keep_title_fading, false},
+        {"icons fading", enter_icons_fading, keep_icons_fading, false},
+        {"icons", enter_icons, nothing, true},
+        {"scene", enter_scene, nothing, true},
+        {"menu", enter_menu, nothing, true},
+        {"options", enter_options, nothing, true},
+        {"intro page", enter_intro, nothing, true},
+        {"how to play", enter_how_to_play, nothing, true},
+        {"how to win", enter_how_to_win, nothing, true},
+        {"puzzle notes", enter_puzzle_notes, nothing, true},
+        {"game book", enter_game_book, nothing, true},
+        {"puzzle book", enter_puzzle_book, nothing, true},
+        {"jigsaw bursting", enter_jigsaw, keep_bursting, false},
+        {"jigsaw still", enter_jigsaw_still, nothing, true},
+        {"jigsaw carrying a group", enter_jigsaw_carrying, keep_carrying, false},
+        {"mancala at rest", enter_mancala, nothing, true},
+        {"mancala 48 balls travelling", enter_mancala_travelling, keep_travelling, false},
+        {"reward step", enter_reward, keep_stepping, false},
+        {"flight", enter_flight, keep_flying, false},
+        {"blank (unknown screen)", enter_blank, nothing, true},
+    };
+    return all;
+}
+
+enum class pass_kind { as_it_comes, pointer, redraw };
+
+void screen_pass(benchmark::State& state, const screen_case& c, pass_kind kind)
+{
+    fresh_game();
+    c.enter();
+    const std::string screen = app.screen;
+    int k = 0;
     for (auto _ : state) {
-        app.screen = screen;
+        c.keep_going();
+        if (kind == pass_kind::pointer)
+            move_pointer(400 + (k++ & 63), 300);
+        if (kind == pass_kind::redraw)
+            platform::force_full_redraw();
         run_pass();
+    }
+    if (app.screen != screen)
+        state.SkipWithError(("left " + screen + " for " + app.screen).c_str());
+}
+
+// The floor: one opaque full-screen picture copied into the back buffer and put on the display.
+void frame_floor(benchmark::State& state)
+{
+    fresh_game();
+    const platform::Image picture = platform::load_image(app.data_dir + "scene/33.jpg", 0);
+    for (auto _ : state) {
+        platform::force_full_redraw();
+        platform::draw_image(picture, 0, 0);
+        platform::present();
     }
 }
 
-void nothing() {}
-void title_shown() { title_icons.title_state = 0; }
-void icons_waiting() { title_icons.icon_state = 1; }
-void intro_page_one() { intro.intro_page = 1; }
-void mancala_help() { app.game_name = "mancala"; }
-void hexagon_notes() { app.puzzle_name = "hexagon2"; }
+// One opaque full-screen copy, finished (reading a pixel back makes the renderer draw it).
+void opaque_copy(benchmark::State& state)
+{
+    fresh_game();
+    const platform::Image picture = platform::load_image(app.data_dir + "scene/33.jpg", 0);
+    for (auto _ : state) {
+        platform::draw_image(picture, 0, 0);
+        benchmark::DoNotOptimize(platform::read_back_buffer(0, 0, 1, 1));
+    }
+}
 
-BENCHMARK_CAPTURE(screen_pass, title, "title", title_shown);
-BENCHMARK_CAPTURE(screen_pass, icons, "icons", icons_waiting);
-BENCHMARK_CAPTURE(screen_pass, scene, "scene", nothing);
-BENCHMARK_CAPTURE(screen_pass, menu, "menu", nothing);
-BENCHMARK_CAPTURE(screen_pass, options, "options", nothing);
-BENCHMARK_CAPTURE(screen_pass, intro, "intro", intro_page_one);
-BENCHMARK_CAPTURE(screen_pass, how_to_play, "how_to_play", mancala_help);
-BENCHMARK_CAPTURE(screen_pass, puzzle_notes, "puzzle_notes", hexagon_notes);
+void bare_decode(benchmark::State& state)
+{
+    fresh_game();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::decode_picture(app.data_dir + "scene/34.jpg"));
+}
+
+void scene_change(benchmark::State& state)
+{
+    fresh_game();
+    enter_scene();
+    int k = 0;
+    for (auto _ : state)
+        go_to_scene(k++ % 2 ? 35 : 34);
+}
+
+// A turn from scene 33 to 34 and back, with and without the slide; the difference is 2 × 128
+// frames of the slide.
+void turns(benchmark::State& state, int slide)
+{
+    fresh_game();
+    enter_scene();
+    app.slide_option = slide;
+    for (auto _ : state) {
+        turn_right();
+        turn_left();
+    }
+}
+
+// The wipe that reveals the finished jigsaw's plaza: 768 frames.
+void wipe(benchmark::State& state)
+{
+    fresh_game();
+    enter_jigsaw_still();
+    for (auto _ : state)
+        picture_wipe("scene/4.jpg");
+}
+
+// The quit question over the background, the pointer moving every frame; the player stays.
+void quit_question(benchmark::State& state)
+{
+    fresh_game();
+    enter_scene();
+    constexpr int frames = 50;
+    int asked = 0;
+    platform::sim_set_input_source([&asked] {
+        if (++asked % frames == 0) {
+            platform::sim_move_pointer(450, 380);
+            platform::sim_push_event({platform::event_kind::mouse_down, 0, platform::mouse_left});
+        } else {
+            platform::sim_move_pointer(200 + asked % frames, 200);
+        }
+    });
+    for (auto _ : state)
+        confirm_quit();
+    platform::sim_set_input_source(nullptr);
+}
+
+std::string bench_name(const screen_case& c, const char* kind) { return c.name + "/" + kind; }
+
+void register_all()
+{
+    benchmark::RegisterBenchmark("frame floor", frame_floor);
+    benchmark::RegisterBenchmark("opaque copy", opaque_copy);
+    for (const screen_case& c : cases()) {
+        benchmark::RegisterBenchmark(bench_name(c, "pass").c_str(), screen_pass, c, pass_kind::as_it_comes);
+        if (c.still)
+            benchmark::RegisterBenchmark(bench_name(c, "pointer").c_str(), screen_pass, c, pass_kind::pointer);
+        benchmark::RegisterBenchmark(bench_name(c, "redraw").c_str(), screen_pass, c, pass_kind::redraw);
+    }
+    benchmark::RegisterBenchmark("bare decode", bare_decode);
+    benchmark::RegisterBenchmark("scene change", scene_change);
+    benchmark::RegisterBenchmark("turns without slide", turns, 0)->Iterations(20);
+    benchmark::RegisterBenchmark("turns with slide", turns, 1)->Iterations(20);
+    benchmark::RegisterBenchmark("jigsaw wipe", wipe)->Iterations(3);
+    benchmark::RegisterBenchmark("quit question/pointer", quit_question);
+
+    for (const screen_case& c : cases()) {
+        if (c.still) {
+            add_ratio(c.name + ": still pass", bench_name(c, "pass"), "opaque copy", "opaque copies");
+            add_ratio(c.name + ": pointer moves", bench_name(c, "pointer"), "frame floor", "floors");
+        } else {
+            add_ratio(c.name + ": pass", bench_name(c, "pass"), "frame floor", "floors");
+        }
+        add_ratio(c.name + ": whole redraw", bench_name(c, "redraw"), "frame floor", "floors");
+    }
+    add_ratio(
+        "slide: one frame",
+        [](const timings& t) {
+            const auto with = t.find("turns with slide/iterations:20"), without = t.find("turns without slide/iterations:20");
+            if (with == t.end() || without == t.end())
+                return -1.0;
+            return (with->second - without->second) / (2 * 128);
+        },
+        "frame floor", "floors");
+    add_ratio("jigsaw wipe: one frame", "jigsaw wipe/iterations:3", "frame floor", "floors", 768);
+    add_ratio("quit question: pointer moves", "quit question/pointer", "frame floor", "floors", 50);
+    add_ratio("scene change", "scene change", "bare decode", "bare decodes");
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    register_all();
+    return run_benchmarks(argc, argv);
+}

@@ -15,6 +15,8 @@ namespace platform {
 constexpr int back_buffer_width = 1024;
 constexpr int back_buffer_height = 768;
 
+struct draw_command;
+
 // How a picture's alpha channel looks, so drawing can pick the cheapest way that gives the result.
 enum class alpha_kind { opaque, binary, partial };
 
@@ -31,6 +33,7 @@ struct context_type {
     SDL_Texture* back_buffer = nullptr;  // the render target at all times except inside present()
     std::string renderer_name;
     // What is on screen; in the player mode current_display reads the system instead.
+    bool software = false;  // the software renderer, which blends pixel by pixel on the CPU
     display_mode opened{back_buffer_width, back_buffer_height, 32, 0};
     screen_kind kind = screen_kind::window;
     // The size the game asked for, which it draws in whatever the screen shows.
@@ -38,7 +41,8 @@ struct context_type {
     // The window manager's frame as last seen (none while full screen).
     frame_sizes frame;
     bool window_shown = false;
-    long frames = 0;
+    long frames = 0;        // presented by the game
+    long shown_frames = 0;  // of those, the ones put on the display
     int pointer_x = 0, pointer_y = 0;
     bool close_requested = false;
     // Simulation: false while a driver runs passes nobody looks at (see sim_set_drawing).
@@ -61,9 +65,9 @@ extern context_type context;
 extern draw_state_type draw_state;
 // Whether a texture of this kind needs its thresholded twin in the current blend mode.
 bool wants_thresholded(alpha_kind kind);
-// Sets blend mode, alpha and colour modulation of the texture from the drawing state; `kind`
-// describes the texture actually drawn.
-void apply_texture_state(SDL_Texture* texture, alpha_kind kind);
+// Sets the command's blend mode, alpha and tint from the drawing state; `kind` describes the
+// texture actually drawn.
+void set_texture_look(draw_command& c, alpha_kind kind);
 
 // display.cpp
 // Window coordinates (as in SDL mouse events) to 1024 × 768, through the letterbox, clamped.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/context.h"
+#include "platform/frame.h"
 #include "platform/pixels.h"
 
 namespace platform {
@@ -169,6 +170,8 @@ void opened_at(int width, int height)
     context.logical_height = height;
     show_window();
     if (!simulation()) SDL_RaiseWindow(context.window);
+    // The window's picture went with its old size and mode.
+    invalidate_back_buffer();
 }
 
 } // namespace
@@ -270,18 +273,29 @@ void present()
         ++context.frames;
         return;
     }
+    ++context.frames;
+    // A frame the display already shows is not shown again (nor waited for).
+    if (!finish_frame()) return;
     SDL_Renderer* r = context.renderer;
     SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     SDL_Rect target = letterbox(w, h);
+    if (target.w < w || target.h < h) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
     SDL_RenderCopy(r, context.back_buffer, nullptr, &target);
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, context.back_buffer);
-    ++context.frames;
+    frame_shown();
+    ++context.shown_frames;
+}
+
+void force_full_redraw()
+{
+    invalidate_back_buffer();
 }
 
 long presented_frames()
@@ -292,6 +306,11 @@ long presented_frames()
 void sim_set_drawing(bool on)
 {
     if (simulation()) context.drawing = on;
+}
+
+long shown_frames()
+{
+    return context.shown_frames;
 }
 
 void window_to_back_buffer(int wx, int wy, int& x, int& y)

@@ -43,14 +43,23 @@ int graphics_height();
 // The desktop's refresh rate in Hz, 0 when the system cannot tell.
 int desktop_refresh_rate();
 
-// Copies the back buffer to the window (synchronised to the vertical blank in the player mode).
-// The back buffer keeps its contents. Counts frames (see presented_frames).
+// Ends the frame: what was drawn since the last present goes to the window (synchronised to the
+// vertical blank in the player mode). The back buffer keeps its contents. A frame identical to
+// the one the window shows is neither drawn nor shown again, so presenting a still screen costs
+// next to nothing; the window is shown the frame again when it was exposed, resized, restored
+// or reopened.
 void present();
+// Frames the game has presented, the ones identical to the frame before included: the game's
+// own count of its frames.
 long presented_frames();
 // Simulation only: with drawing off, passes run as ever but draw and present nothing (frames
 // still count), so a long scripted play that nobody watches costs little. The back buffer keeps
 // the last frame drawn, and so does anything read back from it meanwhile (the reward's canvas).
 void sim_set_drawing(bool on);
+// Of those, the frames that were put on the display.
+long shown_frames();
+// The next present draws its whole frame and shows it, as after the window was exposed.
+void force_full_redraw();
 
 // The system mouse pointer.
 void hide_system_pointer();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/context.h"
+#include "platform/frame.h"
 #include "platform/image_data.h"
 
 namespace platform {
@@ -17,11 +18,15 @@ Uint8 alpha_byte()
     return static_cast<Uint8>(std::lround(draw_state.alpha * 255.0f));
 }
 
-// Rectangles and lines: mask and solid draw opaque, the others by the same blend as pictures.
-void apply_shape_state()
+SDL_Color current_color(Uint8 a)
 {
-    SDL_Renderer* r = context.renderer;
     const rgb_color& c = draw_state.color;
+    return SDL_Color{static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), a};
+}
+
+// Rectangles and lines: mask and solid draw opaque, the others by the same blend as pictures.
+draw_command shape_command(command_kind kind, const SDL_Rect& shape)
+{
     Uint8 a = 255;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     switch (draw_state.blend) {
@@ -31,8 +36,12 @@ void apply_shape_state()
     default: break;
     }
     if (mode == SDL_BLENDMODE_BLEND && a == 255) mode = SDL_BLENDMODE_NONE;
-    SDL_SetRenderDrawBlendMode(r, mode);
-    SDL_SetRenderDrawColor(r, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), a);
+    draw_command c;
+    c.kind = kind;
+    c.blend = mode;
+    c.color = current_color(a);
+    c.shape = shape;
+    return c;
 }
 
 } // namespace
@@ -47,7 +56,7 @@ bool wants_thresholded(alpha_kind kind)
     return false;
 }
 
-void apply_texture_state(SDL_Texture* texture, alpha_kind kind)
+void set_texture_look(draw_command& c, alpha_kind kind)
 {
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     Uint8 a = 255;
@@ -62,10 +71,8 @@ void apply_texture_state(SDL_Texture* texture, alpha_kind kind)
     case blend_multiply: mode = SDL_BLENDMODE_MUL; break;
     default: break;
     }
-    SDL_SetTextureBlendMode(texture, mode);
-    SDL_SetTextureAlphaMod(texture, a);
-    const rgb_color& c = draw_state.color;
-    SDL_SetTextureColorMod(texture, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b));
+    c.blend = mode;
+    c.color = current_color(a);
 }
 
 void set_blend(int mode)
@@ -122,11 +129,11 @@ void set_clear_color(int r, int g, int b)
 void clear()
 {
     if (!context.started || !context.drawing) return;
-    const rgb_color& c = draw_state.clear_color;
-    SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(context.renderer, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
-                           static_cast<Uint8>(c.b), 255);
-    SDL_RenderClear(context.renderer);
+    const rgb_color& k = draw_state.clear_color;
+    draw_command c;
+    c.kind = command_kind::clear;
+    c.color = SDL_Color{static_cast<Uint8>(k.r), static_cast<Uint8>(k.g), static_cast<Uint8>(k.b), 255};
+    record(std::move(c));
 }
 
 void draw_image(const Image& img, float x, float y, int frame)
@@ -137,20 +144,24 @@ void draw_image(const Image& img, float x, float y, int frame)
     bool twin = wants_thresholded(img->kind);
     SDL_Texture* texture = twin ? image_thresholded_texture(*img) : image_texture(*img);
     if (!texture) return;
-    apply_texture_state(texture, twin ? alpha_kind::binary : img->kind);
 
-    SDL_Rect source = frame_rect(*img, frame);
+    draw_command c;
+    c.kind = command_kind::copy;
+    set_texture_look(c, twin ? alpha_kind::binary : img->kind);
+    c.keep = img;
+    c.source = img.get();
+    c.variant = twin ? 1 : 0;
+    c.version = img->version;
+    c.texture = texture;
+    c.image = img.get();
+    if (context.software && c.blend != SDL_BLENDMODE_NONE) c.plan = image_band_plan(*img, c.variant);
+    c.src = frame_rect(*img, frame);
     // Pixel u of the frame lands at x + (u - handle) * scale; a negative scale mirrors.
     float left = x - img->handle_x * sx, right = x + (img->frame_w - img->handle_x) * sx;
     float top = y - img->handle_y * sy, bottom = y + (img->frame_h - img->handle_y) * sy;
-    SDL_FRect target{std::min(left, right), std::min(top, bottom), std::fabs(right - left),
-                     std::fabs(bottom - top)};
-    int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0)
-        SDL_RenderCopyF(context.renderer, texture, &source, &target);
-    else
-        SDL_RenderCopyExF(context.renderer, texture, &source, &target, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+    c.dst = SDL_FRect{std::min(left, right), std::min(top, bottom), std::fabs(right - left), std::fabs(bottom - top)};
+    c.flip = static_cast<SDL_RendererFlip>((sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0));
+    record(std::move(c));
 }
 
 void draw_pixmap(const Pixmap& pix, int x, int y)
@@ -158,8 +169,16 @@ void draw_pixmap(const Pixmap& pix, int x, int y)
     if (!pix || !context.started || !context.drawing) return;
     SDL_Texture* texture = pixmap_texture(*pix);
     if (!texture) return;
-    SDL_Rect target{x, y, pix->pixels->w, pix->pixels->h};
-    SDL_RenderCopy(context.renderer, texture, nullptr, &target);
+    draw_command c;
+    c.kind = command_kind::copy;
+    c.keep = pix;
+    c.source = pix.get();
+    c.version = pix->version;
+    c.texture = texture;
+    c.src = SDL_Rect{0, 0, pix->pixels->w, pix->pixels->h};
+    c.dst = SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(pix->pixels->w),
+                      static_cast<float>(pix->pixels->h)};
+    record(std::move(c));
 }
 
 void fill_rect(int x, int y, int w, int h)
@@ -168,16 +187,13 @@ void fill_rect(int x, int y, int w, int h)
     if (w < 0) { x += w; w = -w; }
     if (h < 0) { y += h; h = -h; }
     if (w == 0 || h == 0) return;
-    apply_shape_state();
-    SDL_Rect r{x, y, w, h};
-    SDL_RenderFillRect(context.renderer, &r);
+    record(shape_command(command_kind::fill, SDL_Rect{x, y, w, h}));
 }
 
 void draw_line(int x1, int y1, int x2, int y2)
 {
     if (!context.started || !context.drawing) return;
-    apply_shape_state();
-    SDL_RenderDrawLine(context.renderer, x1, y1, x2, y2);
+    record(shape_command(command_kind::line, SDL_Rect{x1, y1, x2, y2}));
 }
 
 } // namespace platform

@@ -2,11 +2,16 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/band_plan.h"
 #include "platform/context.h"
+#include "platform/frame.h"
 #include "platform/pixels.h"
 
 namespace platform {
@@ -32,25 +37,94 @@ struct font_data {
 namespace {
 
 // A rasterised string: white, with the glyphs' coverage as alpha, and its thresholded twin.
+// Shared with the frames that draw it, so dropping it from the cache never pulls it from under
+// a frame still to be drawn.
 struct text_entry_type {
     SDL_Surface* pixels = nullptr;
     SDL_Texture* texture = nullptr;
     SDL_Texture* thresholded = nullptr;
     alpha_kind kind = alpha_kind::partial;
+    band_plan plans[2];
+    bool planned[2] = {false, false};
+    long generation = 0;
+    long last_used = 0;
+
+    text_entry_type() = default;
+    text_entry_type(const text_entry_type&) = delete;
+    text_entry_type& operator=(const text_entry_type&) = delete;
+    ~text_entry_type()
+    {
+        if (context.started && generation == context.generation) {
+            if (texture) SDL_DestroyTexture(texture);
+            if (thresholded) SDL_DestroyTexture(thresholded);
+        }
+        SDL_FreeSurface(pixels);
+    }
 };
 
-// Cleared whole when full: the strings of a screen come back within a pass or two.
-constexpr size_t text_cache_limit = 1000;
+// A string in one font: the key of both caches.
+struct text_key {
+    long font = 0;
+    std::string text;
+};
+struct text_key_view {
+    long font = 0;
+    std::string_view text;
+};
+struct text_key_hash {
+    using is_transparent = void;
+    size_t operator()(const text_key_view& k) const
+    {
+        return std::hash<std::string_view>{}(k.text) ^ (static_cast<size_t>(k.font) * 0x9E3779B97F4A7C15ull);
+    }
+    size_t operator()(const text_key& k) const { return (*this)(text_key_view{k.font, k.text}); }
+};
+struct text_key_equal {
+    using is_transparent = void;
+    static text_key_view view(const text_key& k) { return {k.font, k.text}; }
+    static text_key_view view(const text_key_view& k) { return k; }
+    template <typename A, typename B> bool operator()(const A& a, const B& b) const
+    {
+        return view(a).font == view(b).font && view(a).text == view(b).text;
+    }
+};
 
-// The selected font lives until changed; the cache until full or the platform stops.
+template <typename T> using text_map = std::unordered_map<text_key, T, text_key_hash, text_key_equal>;
+
+// When full, the caches drop the half used least lately: the strings of a screen come back
+// pass after pass, and a screen's worth stays well within the limit.
+constexpr size_t text_cache_limit = 1000;
+constexpr size_t width_cache_limit = 8000;
+
+struct width_entry {
+    int width = 0;
+    long last_used = 0;
+};
+
+// The selected font lives until changed; the caches until the platform stops.
 struct font_state_type {
     Font current;
     long next_id = 1;
-    std::unordered_map<std::string, text_entry_type> cache;  // by font id and text
+    text_map<std::shared_ptr<text_entry_type>> cache;
+    text_map<width_entry> widths;
+    long uses = 0;
     long rasterisations = 0;
 };
 
 font_state_type font_state;
+
+long last_used_of(const std::shared_ptr<text_entry_type>& e) { return e->last_used; }
+long last_used_of(const width_entry& e) { return e.last_used; }
+
+template <typename Map> void drop_least_used_half(Map& map)
+{
+    std::vector<long> ages;
+    ages.reserve(map.size());
+    for (const auto& [key, entry] : map) ages.push_back(last_used_of(entry));
+    std::nth_element(ages.begin(), ages.begin() + static_cast<long>(ages.size() / 2), ages.end());
+    const long cut = ages[ages.size() / 2];
+    std::erase_if(map, [cut](const auto& item) { return last_used_of(item.second) < cut; });
+}
 
 TTF_Font* face_of(font_data& font)
 {
@@ -70,44 +144,45 @@ SDL_Texture* make_texture(SDL_Surface* s)
     return t;
 }
 
-void free_entry(text_entry_type& e)
+std::shared_ptr<text_entry_type> rasterised(font_data& font, TTF_Font* face, const std::string& text)
 {
-    if (e.texture) SDL_DestroyTexture(e.texture);
-    if (e.thresholded) SDL_DestroyTexture(e.thresholded);
-    SDL_FreeSurface(e.pixels);
-    e = text_entry_type{};
-}
+    if (auto found = font_state.cache.find(text_key_view{font.id, text}); found != font_state.cache.end()) {
+        found->second->last_used = ++font_state.uses;
+        return found->second;
+    }
 
-text_entry_type* rasterised(font_data& font, TTF_Font* face, const std::string& text)
-{
-    std::string key = std::to_string(font.id);
-    key.push_back('\n');
-    key += text;
-    if (auto found = font_state.cache.find(key); found != font_state.cache.end()) return &found->second;
-
-    if (font_state.cache.size() >= text_cache_limit) clear_text_cache();
+    if (font_state.cache.size() >= text_cache_limit) drop_least_used_half(font_state.cache);
     SDL_Surface* rendered = TTF_RenderText_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return nullptr;
     ++font_state.rasterisations;
-    text_entry_type entry;
-    entry.pixels = to_argb(rendered);
+    auto entry = std::make_shared<text_entry_type>();
+    entry->generation = context.generation;
+    entry->pixels = to_argb(rendered);
     SDL_FreeSurface(rendered);
-    if (!entry.pixels) return nullptr;
-    entry.kind = classify_alpha(entry.pixels);
-    entry.texture = make_texture(entry.pixels);
-    if (!entry.texture) {
-        free_entry(entry);
-        return nullptr;
+    if (!entry->pixels) return nullptr;
+    entry->kind = classify_alpha(entry->pixels);
+    entry->texture = make_texture(entry->pixels);
+    if (!entry->texture) return nullptr;
+    entry->last_used = ++font_state.uses;
+    font_state.cache.emplace(text_key{font.id, text}, entry);
+    return entry;
+}
+
+const band_plan* plan_of(text_entry_type& e, int variant)
+{
+    if (!e.planned[variant]) {
+        e.plans[variant] = make_band_plan(e.pixels, SDL_Rect{0, 0, e.pixels->w, e.pixels->h}, variant == 1);
+        e.planned[variant] = true;
     }
-    return &font_state.cache.emplace(key, entry).first->second;
+    return &e.plans[variant];
 }
 
 } // namespace
 
 void clear_text_cache()
 {
-    for (auto& [key, entry] : font_state.cache) free_entry(entry);
     font_state.cache.clear();
+    font_state.widths.clear();
 }
 
 long text_rasterisations()
@@ -147,9 +222,16 @@ Font current_font()
 int text_width(const std::string& text)
 {
     if (!font_state.current) return 0;
-    TTF_Font* face = face_of(*font_state.current);
+    font_data& font = *font_state.current;
+    if (auto found = font_state.widths.find(text_key_view{font.id, text}); found != font_state.widths.end()) {
+        found->second.last_used = ++font_state.uses;
+        return found->second.width;
+    }
+    TTF_Font* face = face_of(font);
     int w = 0, h = 0;
     if (!face || TTF_SizeText(face, text.c_str(), &w, &h) != 0) return 0;
+    if (font_state.widths.size() >= width_cache_limit) drop_least_used_half(font_state.widths);
+    font_state.widths.emplace(text_key{font.id, text}, width_entry{w, ++font_state.uses});
     return w;
 }
 
@@ -166,23 +248,33 @@ void draw_text(const std::string& text, int x, int y)
     font_data& font = *font_state.current;
     TTF_Font* face = face_of(font);
     if (!face) return;
-    text_entry_type* entry = rasterised(font, face, text);
+    std::shared_ptr<text_entry_type> entry = rasterised(font, face, text);
     if (!entry) return;
     SDL_Texture* texture = entry->texture;
     alpha_kind kind = entry->kind;
-    if (wants_thresholded(entry->kind)) {
+    const bool twin = wants_thresholded(entry->kind);
+    if (twin) {
         if (!entry->thresholded) {
-            SDL_Surface* twin = thresholded_copy(entry->pixels);
-            if (twin) entry->thresholded = make_texture(twin);
-            SDL_FreeSurface(twin);
+            SDL_Surface* copy = thresholded_copy(entry->pixels);
+            if (copy) entry->thresholded = make_texture(copy);
+            SDL_FreeSurface(copy);
         }
         if (!entry->thresholded) return;
         texture = entry->thresholded;
         kind = alpha_kind::binary;
     }
-    apply_texture_state(texture, kind);
-    SDL_Rect target{x, y, entry->pixels->w, entry->pixels->h};
-    SDL_RenderCopy(context.renderer, texture, nullptr, &target);
+    draw_command c;
+    c.kind = command_kind::copy;
+    set_texture_look(c, kind);
+    c.source = entry.get();
+    c.variant = twin ? 1 : 0;
+    c.texture = texture;
+    if (context.software && c.blend != SDL_BLENDMODE_NONE) c.plan = plan_of(*entry, c.variant);
+    c.src = SDL_Rect{0, 0, entry->pixels->w, entry->pixels->h};
+    c.dst = SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(entry->pixels->w),
+                      static_cast<float>(entry->pixels->h)};
+    c.keep = std::move(entry);
+    record(std::move(c));
 }
 
 } // namespace platform

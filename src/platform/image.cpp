@@ -1,5 +1,7 @@
 #include "platform/image.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +22,13 @@ bool textures_current(const image_data& img)
     return context.started && img.generation == context.generation;
 }
 
+void drop_darkening(image_data& img)
+{
+    if (textures_current(img))
+        for (const auto& [alpha, texture] : img.darkening) SDL_DestroyTexture(texture);
+    img.darkening.clear();
+}
+
 void drop_textures(image_data& img)
 {
     // Textures of an earlier renderer went with it.
@@ -27,6 +36,7 @@ void drop_textures(image_data& img)
         if (img.texture) SDL_DestroyTexture(img.texture);
         if (img.thresholded) SDL_DestroyTexture(img.thresholded);
     }
+    drop_darkening(img);
     img.texture = nullptr;
     img.thresholded = nullptr;
 }
@@ -101,10 +111,40 @@ SDL_Texture* image_thresholded_texture(image_data& img)
     return img.thresholded;
 }
 
+const band_plan* image_band_plan(image_data& img, int variant)
+{
+    if (variant < 0 || variant > 1) return nullptr;
+    if (img.plan_versions[variant] != img.version) {
+        img.plans[variant] = make_band_plan(img.pixels, SDL_Rect{0, 0, img.pixels->w, img.pixels->h}, variant == 1);
+        img.plan_versions[variant] = img.version;
+    }
+    return &img.plans[variant];
+}
+
+SDL_Texture* image_darkening_texture(image_data& img, Uint8 alpha)
+{
+    if (!image_texture(img)) return nullptr;
+    for (const auto& [a, texture] : img.darkening)
+        if (a == alpha) return texture;
+    SDL_Surface* twin = darkening_copy(img.pixels, alpha);
+    if (!twin) return nullptr;
+    SDL_Texture* t = make_texture(twin, img);
+    SDL_FreeSurface(twin);
+    if (t) img.darkening.emplace_back(alpha, t);
+    return t;
+}
+
 SDL_Rect frame_rect(const image_data& img, int frame)
 {
     return SDL_Rect{(frame % img.columns) * img.frame_w, (frame / img.columns) * img.frame_h, img.frame_w,
                     img.frame_h};
+}
+
+bool decode_picture(const std::string& path)
+{
+    SDL_Surface* s = IMG_Load(path.c_str());
+    SDL_FreeSurface(s);
+    return s != nullptr;
 }
 
 Image load_image(const std::string& path, int flags)
@@ -206,6 +246,8 @@ void copy_to_image(int x, int y, int w, int h, const Image& img, int frame)
         SDL_DestroyTexture(img->thresholded);
         img->thresholded = nullptr;
     }
+    drop_darkening(*img);
+    ++img->version;
 }
 
 bool images_overlap(const Image& a, float ax, float ay, int fa, const Image& b, float bx, float by, int fb)

@@ -6,6 +6,10 @@
 // Pictures: loading, frames, handle points, copying from the back buffer, the overlap test.
 namespace platform {
 
+// Decodes the file and drops the pixels: what a load costs beyond decoding shows against this.
+// False when the file cannot be read.
+bool decode_picture(const std::string& path);
+
 // Flags of a picture. The game's "default flags" are image_default (masked and filtered);
 // "no flags" (0) loads the picture unchanged, unmasked and unfiltered.
 enum image_flag : int {

@@ -1,6 +1,10 @@
 #pragma once
 #include <SDL.h>
 
+#include <utility>
+#include <vector>
+
+#include "platform/band_plan.h"
 #include "platform/context.h"
 #include "platform/handles.h"
 
@@ -18,6 +22,12 @@ struct image_data {
     SDL_Texture* texture = nullptr;
     SDL_Texture* thresholded = nullptr;  // alpha 0 or 255, made when first needed
     long generation = 0;                 // of the renderer that made the textures
+    long version = 0;                    // counts rewrites of the pixels
+    // Software renderer: the plans of the picture and of its thresholded twin (made when first
+    // drawn, for the version they were made for), and its darkening twins by alpha.
+    band_plan plans[2];
+    long plan_versions[2] = {-1, -1};
+    std::vector<std::pair<Uint8, SDL_Texture*>> darkening;
 
     image_data() = default;
     image_data(const image_data&) = delete;
@@ -25,14 +35,19 @@ struct image_data {
     ~image_data();
 };
 
-// A raw pixel buffer and the streaming texture it is drawn through. Lives as long as its handle.
+// A raw pixel buffer and the texture it is drawn through. The texture is a render target, so
+// the back buffer is copied into it on the renderer; the CPU copy is read back only when a pixel
+// is asked for. Lives as long as its handle.
 struct pixmap_data {
     SDL_Surface* pixels = nullptr;  // ARGB8888
     SDL_Texture* texture = nullptr;
     long generation = 0;
-    bool changed = true;  // pixels differ from the last upload
+    bool upload = true;          // the surface holds pixels the texture lacks
+    bool on_renderer = false;    // the texture holds pixels the surface lacks
+    std::vector<SDL_Rect> copied;  // where the back buffer was copied in since (alpha 255 there)
+    long version = 0;            // counts rewrites of the pixels
 
-    pixmap_data() = default;
+    pixmap_data();
     pixmap_data(const pixmap_data&) = delete;
     pixmap_data& operator=(const pixmap_data&) = delete;
     ~pixmap_data();
@@ -42,11 +57,18 @@ struct pixmap_data {
 // The picture's texture, made or remade for the current renderer; null when that fails.
 SDL_Texture* image_texture(image_data& img);
 SDL_Texture* image_thresholded_texture(image_data& img);
+// Software renderer: the plan of the picture (variant 0) or of its thresholded twin (1).
+const band_plan* image_band_plan(image_data& img, int variant);
+// The picture's darkening twin: multiplying by it darkens as the picture drawn black at this
+// alpha does (255 − picture alpha × alpha / 255, in every channel). Null when it cannot be made.
+SDL_Texture* image_darkening_texture(image_data& img, Uint8 alpha);
 // Where a frame's cell lies in the picture's surface.
 SDL_Rect frame_rect(const image_data& img, int frame);
 
 // pixmap.cpp
 // The pixmap's texture, holding its current pixels.
 SDL_Texture* pixmap_texture(pixmap_data& pix);
+// Before the renderer goes: every pixmap's pixels are brought back from it.
+void keep_pixmaps_on_cpu();
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/frame.h"
 #include "platform/picture_check.h"
 
 namespace platform {
@@ -96,6 +97,21 @@ SDL_Surface* thresholded_copy(const SDL_Surface* s)
     return t;
 }
 
+SDL_Surface* darkening_copy(const SDL_Surface* s, Uint8 alpha)
+{
+    SDL_Surface* t = blank_argb(s->w, s->h);
+    if (!t) return nullptr;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* from = row(s, y);
+        Uint32* to = row(t, y);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 v = 255 - (from[x] >> 24) * alpha / 255;
+            to[x] = alpha_mask | v << 16 | v << 8 | v;
+        }
+    }
+    return t;
+}
+
 SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, int dx, int dy)
 {
     // Clip the source to the back buffer, moving the destination along with it.
@@ -107,6 +123,8 @@ SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, in
     h = std::min({h, back_buffer_height - y, dest->h - dy});
     if (w <= 0 || h <= 0 || !context.started) return SDL_Rect{0, 0, 0, 0};
 
+    // What is recorded but not yet drawn belongs in what is read.
+    flush_frame();
     SDL_Rect source{x, y, w, h};
     std::vector<Uint32> buffer(static_cast<size_t>(w) * h);
     if (SDL_RenderReadPixels(context.renderer, &source, SDL_PIXELFORMAT_ARGB8888, buffer.data(),

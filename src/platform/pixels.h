@@ -21,6 +21,10 @@ void apply_mask(SDL_Surface* s, const SDL_Rect& area);
 // A copy with alpha < 128 as transparent black and everything else fully opaque.
 SDL_Surface* thresholded_copy(const SDL_Surface* s);
 
+// A copy whose every channel is 255 − alpha × `alpha` / 255 (alpha of the pixel): multiplying by
+// it darkens exactly as blending the picture tinted black at that alpha does.
+SDL_Surface* darkening_copy(const SDL_Surface* s, Uint8 alpha);
+
 // Copies the back buffer's rectangle (x, y, w, h) to (dx, dy) of the surface with alpha 255,
 // clipped to both. Returns the part of the surface that was written (empty when nothing).
 SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, int dx, int dy);

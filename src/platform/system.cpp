@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "platform/context.h"
+#include "platform/frame.h"
+#include "platform/image_data.h"
 
 namespace platform {
 
@@ -72,6 +74,7 @@ bool create_window_and_renderer(run_mode mode)
 
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(context.renderer, &info) == 0) context.renderer_name = info.name;
+    context.software = context.renderer_name == "software";
     return true;
 }
 
@@ -126,6 +129,7 @@ void start_platform(run_mode mode)
 
     context.started = true;
     draw_state = draw_state_type{};
+    reset_frames();
     start_clock();
     start_events();
     start_audio();
@@ -136,7 +140,9 @@ void stop_platform()
     if (!context.started) return;
     stop_events();
     stop_audio();
+    reset_frames();
     clear_text_cache();
+    keep_pixmaps_on_cpu();
     // Destroying the renderer frees every texture; handles still held notice by the generation.
     SDL_DestroyRenderer(context.renderer);
     SDL_DestroyWindow(context.window);

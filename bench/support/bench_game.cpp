@@ -1,0 +1,85 @@
+#include "support/bench_game.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/startup.h"
+#include "core/state.h"
+#include "core/world_records.h"
+#include "games/hexagon/hexagon_state.h"
+#include "games/mancala/mancala_state.h"
+#include "platform/events.h"
+#include "platform/image.h"
+#include "platform/system.h"
+#include "presentation/buttons.h"
+#include "presentation/flight.h"
+#include "presentation/page_screens.h"
+#include "presentation/sound.h"
+#include "presentation/text_helpers.h"
+#include "presentation/text_pages.h"
+#include "screens/game_book.h"
+#include "screens/menu.h"
+#include "screens/options_screen.h"
+#include "screens/reward.h"
+#include "screens/title_icons.h"
+#include "world/scene_model.h"
+
+namespace {
+
+std::string save_folder()
+{
+    static const std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lhdemo-bench-XXXXXX").string();
+        return mkdtemp(pattern.data()) ? pattern + "/" : std::string("/tmp/");
+    }();
+    return folder;
+}
+
+void reset_modules()
+{
+    app = app_state{};
+    world = world_records{};
+    scene_model = scene_model_state{};
+    sound = sound_state{};
+    flight = flight_state{};
+    button_store = button_state{};
+    text_pages = text_page_state{};
+    page_screens = page_screen_state{};
+    title_icons = title_icons_state{};
+    menu = menu_state{};
+    options_screen_pictures = options_screen_state{};
+    hexagon = hexagon_state{};
+    text_helpers = text_helper_state{};
+    game_book = game_book_state{};
+    mancala = mancala_state{};
+    reward = reward_state{};
+}
+
+} // namespace
+
+std::string content_dir() { return std::string(LHDEMO_GAME_DIR) + "/"; }
+
+void fresh_game()
+{
+    if (!platform::platform_started())
+        platform::start_platform(platform::run_mode::simulation);
+    reset_modules();
+    app.data_dir = content_dir();
+    app.save_dir = save_folder();
+    app.sound_option = 0;
+    app.music_option = 0;
+    load_shared_pictures();
+    load_content_tables();
+    app.background_image = platform::load_image(app.data_dir + "images/title/bgd.png", 0);
+    icon_type& icon = app.player_icon;
+    icon.name = "Quarm";
+    icon.img = platform::load_image(app.data_dir + "images/icons/small/Quarm.png");
+    icon.img100 = platform::load_image(app.data_dir + "images/icons/s100/Quarm.png");
+    platform::centre_image_handle(icon.img100);
+    icon.x1 = 10;
+    icon.y1 = 768 - platform::image_height(icon.img) - 10;
+    icon.x2 = icon.x1 + platform::image_width(icon.img);
+    icon.y2 = icon.y1 + platform::image_height(icon.img);
+}
+
+void move_pointer(int x, int y) { platform::sim_move_pointer(x, y); }

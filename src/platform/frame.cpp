@@ -1,0 +1,257 @@
+#include "platform/frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/context.h"
+#include "platform/frame_execute.h"
+
+namespace platform {
+
+namespace {
+
+// Beyond this many commands on top of a known frame the back buffer is simply taken as unknown.
+constexpr size_t stacked_limit = 4096;
+// A frame that differs in more places than this is drawn with one clip rectangle per place.
+constexpr size_t most_places = 4;
+// Differences covering more of the screen than this are cheaper to draw without clipping.
+constexpr long long whole_redraw_area = back_buffer_width * back_buffer_height / 2;
+
+// Lives from start to stop of the platform.
+struct frame_state_type {
+    std::vector<draw_command> pending;  // recorded since the last flush or present
+    bool pending_covered = false;       // pending starts with a command that covers everything
+    // Commands that, drawn on a cleared back buffer in order, give what it holds now. Sources
+    // are compared by version, so a command here stands for the pixels it drew then.
+    std::vector<draw_command> held;
+    bool held_known = false;
+    bool display_stale = true;  // the back buffer changed since the display last showed it
+    bool repaint = false;
+};
+
+frame_state_type frame;
+
+const SDL_Rect whole_screen{0, 0, back_buffer_width, back_buffer_height};
+
+bool integral(float v) { return std::floor(v) == v; }
+
+bool covers_screen(const draw_command& c)
+{
+    switch (c.kind) {
+    case command_kind::clear: return true;
+    case command_kind::fill:
+        return c.blend == SDL_BLENDMODE_NONE && c.shape.x <= 0 && c.shape.y <= 0 &&
+               c.shape.x + c.shape.w >= back_buffer_width && c.shape.y + c.shape.h >= back_buffer_height;
+    case command_kind::copy: {
+        const SDL_FRect& d = c.dst;
+        return c.blend == SDL_BLENDMODE_NONE && c.flip == SDL_FLIP_NONE && integral(d.x) && integral(d.y) &&
+               integral(d.w) && integral(d.h) && d.x <= 0 && d.y <= 0 && d.x + d.w >= back_buffer_width &&
+               d.y + d.h >= back_buffer_height;
+    }
+    default: return false;
+    }
+}
+
+long long area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b)
+{
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Adds a place that changed, keeping at most most_places by merging the pair that grows least.
+void add_place(std::vector<SDL_Rect>& places, SDL_Rect r)
+{
+    if (!SDL_IntersectRect(&r, &whole_screen, &r))
+        return;
+    places.push_back(r);
+    while (places.size() > most_places) {
+        size_t best_a = 0, best_b = 1;
+        long long best_growth = -1;
+        for (size_t a = 0; a < places.size(); ++a)
+            for (size_t b = a + 1; b < places.size(); ++b) {
+                const long long growth = area(united(places[a], places[b])) - area(places[a]) - area(places[b]);
+                if (best_growth < 0 || growth < best_growth) {
+                    best_growth = growth;
+                    best_a = a;
+                    best_b = b;
+                }
+            }
+        places[best_a] = united(places[best_a], places[best_b]);
+        places.erase(places.begin() + static_cast<long>(best_b));
+    }
+}
+
+// Where two self-contained frames differ: every pixel outside the places is drawn by the same
+// commands in the same order in both. Empty when they are the same frame.
+std::vector<SDL_Rect> changed_places(const std::vector<draw_command>& was, const std::vector<draw_command>& now)
+{
+    size_t head = 0;
+    while (head < was.size() && head < now.size() && same_drawing(was[head], now[head]))
+        ++head;
+    size_t tail = 0;
+    while (tail < was.size() - head && tail < now.size() - head &&
+           same_drawing(was[was.size() - 1 - tail], now[now.size() - 1 - tail]))
+        ++tail;
+    std::vector<SDL_Rect> places;
+    if (head == was.size() && head == now.size())
+        return places;
+    if (head == 0)
+        return {whole_screen};
+    for (size_t i = head; i < was.size() - tail; ++i)
+        add_place(places, command_bounds(was[i]));
+    for (size_t i = head; i < now.size() - tail; ++i)
+        add_place(places, command_bounds(now[i]));
+    return places;
+}
+
+// Grows the place until every command that touches it and cannot be drawn clipped lies inside.
+SDL_Rect widen_for_unclippable(SDL_Rect place, const std::vector<draw_command>& list)
+{
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const draw_command& c : list) {
+            if (clips_exactly(c))
+                continue;
+            const SDL_Rect b = command_bounds(c);
+            if (SDL_HasIntersection(&b, &place) && !contains(place, b)) {
+                place = united(place, b);
+                grown = true;
+            }
+        }
+    }
+    SDL_IntersectRect(&place, &whole_screen, &place);
+    return place;
+}
+
+void execute_whole(const std::vector<draw_command>& list)
+{
+    for (const draw_command& c : list)
+        execute_command(c, nullptr);
+}
+
+void execute_inside(const std::vector<draw_command>& list, const SDL_Rect& place)
+{
+    SDL_RenderSetClipRect(context.renderer, &place);
+    for (const draw_command& c : list) {
+        const SDL_Rect b = command_bounds(c);
+        if (SDL_HasIntersection(&b, &place))
+            execute_command(c, &place);
+    }
+    SDL_RenderSetClipRect(context.renderer, nullptr);
+}
+
+// Draws the new self-contained frame over the one the back buffer holds, where they differ.
+void redraw_changes(const std::vector<draw_command>& now)
+{
+    std::vector<SDL_Rect> places = changed_places(frame.held, now);
+    if (places.empty())
+        return;
+    long long total = 0;
+    for (SDL_Rect& p : places) {
+        p = widen_for_unclippable(p, now);
+        total += area(p);
+    }
+    if (total >= whole_redraw_area) {
+        execute_whole(now);
+    } else {
+        for (const SDL_Rect& p : places)
+            execute_inside(now, p);
+    }
+    frame.display_stale = true;
+}
+
+// The pending commands have been drawn on top of what the back buffer held.
+void stack_pending()
+{
+    if (frame.pending_covered) {
+        frame.held = std::move(frame.pending);
+        frame.held_known = true;
+    } else if (frame.held_known && frame.held.size() + frame.pending.size() <= stacked_limit) {
+        for (draw_command& c : frame.pending)
+            frame.held.push_back(std::move(c));
+    } else {
+        frame.held.clear();
+        frame.held_known = false;
+    }
+    frame.pending.clear();
+    frame.pending_covered = false;
+}
+
+} // namespace
+
+bool same_drawing(const draw_command& a, const draw_command& b)
+{
+    if (a.kind != b.kind || a.blend != b.blend || a.color.r != b.color.r || a.color.g != b.color.g ||
+        a.color.b != b.color.b || a.color.a != b.color.a)
+        return false;
+    switch (a.kind) {
+    case command_kind::clear: return true;
+    case command_kind::copy:
+        return a.source == b.source && a.variant == b.variant && a.version == b.version && a.flip == b.flip &&
+               SDL_RectEquals(&a.src, &b.src) && a.dst.x == b.dst.x && a.dst.y == b.dst.y &&
+               a.dst.w == b.dst.w && a.dst.h == b.dst.h;
+    default: return SDL_RectEquals(&a.shape, &b.shape);
+    }
+}
+
+void record(draw_command&& c)
+{
+    if (covers_screen(c)) {
+        // Nothing drawn before it in this frame can show.
+        frame.pending.clear();
+        frame.pending_covered = true;
+    }
+    frame.pending.push_back(std::move(c));
+}
+
+void flush_frame()
+{
+    if (frame.pending.empty() || !context.started)
+        return;
+    execute_whole(frame.pending);
+    frame.display_stale = true;
+    stack_pending();
+}
+
+bool finish_frame()
+{
+    if (!frame.pending.empty()) {
+        if (frame.pending_covered && frame.held_known) {
+            redraw_changes(frame.pending);
+        } else {
+            execute_whole(frame.pending);
+            frame.display_stale = true;
+        }
+        stack_pending();
+    }
+    return frame.display_stale || frame.repaint;
+}
+
+void frame_shown()
+{
+    frame.display_stale = false;
+    frame.repaint = false;
+}
+
+void request_repaint() { frame.repaint = true; }
+
+void invalidate_back_buffer()
+{
+    frame.held.clear();
+    frame.held_known = false;
+    frame.repaint = true;
+}
+
+void reset_frames() { frame = frame_state_type{}; }
+
+} // namespace platform
