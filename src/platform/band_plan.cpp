@@ -11,8 +11,6 @@ constexpr int band_rows = 8;
 constexpr int smallest_gap = 8;
 // Opaque stretches narrower than this are blended with their edges.
 constexpr int narrowest_opaque = 8;
-// What one more draw call costs, in blended pixels.
-constexpr long long call_cost = 100;
 
 struct span {
     int left, right;  // columns left .. right - 1
@@ -102,14 +100,6 @@ void add_rect(std::vector<SDL_Rect>& rects, size_t band_start, SDL_Rect r)
     rects.push_back(r);
 }
 
-long long total_area(const std::vector<SDL_Rect>& rects)
-{
-    long long sum = 0;
-    for (const SDL_Rect& r : rects)
-        sum += static_cast<long long>(r.w) * r.h;
-    return sum;
-}
-
 } // namespace
 
 band_plan make_band_plan(const SDL_Surface* s, const SDL_Rect& area, bool thresholded)
@@ -134,10 +124,6 @@ band_plan make_band_plan(const SDL_Surface* s, const SDL_Rect& area, bool thresh
                 add_rect(plan.mixed, mixed_open, {area.x + core.right, top, sp.right - core.right, h});
         }
     }
-    const long long whole = static_cast<long long>(area.w) * area.h;
-    const long long parts = total_area(plan.mixed) + total_area(plan.opaque) / 8 +
-                            call_cost * static_cast<long long>(plan.opaque.size() + plan.mixed.size());
-    plan.worth_it = parts * 5 < whole * 4;
     return plan;
 }
 

@@ -12,7 +12,6 @@ namespace platform {
 struct band_plan {
     std::vector<SDL_Rect> opaque;  // every pixel fully opaque
     std::vector<SDL_Rect> mixed;   // the rest of what is not fully see-through
-    bool worth_it = false;         // drawing by parts saves work over drawing whole
 };
 
 // The plan of the surface's area (ARGB8888). With `thresholded`, alpha counts as it does in the

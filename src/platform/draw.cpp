@@ -121,6 +121,11 @@ float scale_y()
     return draw_state.scale_y;
 }
 
+void set_drawing_by_parts(bool allowed)
+{
+    context.parts_allowed = allowed;
+}
+
 void set_clear_color(int r, int g, int b)
 {
     draw_state.clear_color = {std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255)};

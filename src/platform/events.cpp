@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/context.h"
+#include "platform/frame.h"
 
 namespace platform {
 
@@ -61,17 +62,36 @@ void track_pointer(int wx, int wy)
 }
 
 // False for SDL events the game has no use for (key repeats, window housekeeping, text input,
-// devices coming and going), so they cause no pass.
+// devices coming and going), so they cause no pass. Those that say the window lost its picture
+// only make the next present show it again.
 bool translate(const SDL_Event& e, event& out)
 {
     out = event{};
     switch (e.type) {
     case SDL_QUIT: out.kind = event_kind::terminate; return true;
     case SDL_WINDOWEVENT:
-        if (e.window.event != SDL_WINDOWEVENT_CLOSE) return false;
-        context.close_requested = true;
-        out.kind = event_kind::other;
-        return true;
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            context.close_requested = true;
+            out.kind = event_kind::other;
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The window lost its picture (or never had it at this size): the next present
+            // draws and shows its frame whole, also when it is the frame shown before. No pass
+            // of its own: the next timer tick comes within 20 ms.
+            invalidate_back_buffer();
+            return false;
+        default:
+            return false;
+        }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        invalidate_back_buffer();
+        return false;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (e.key.repeat) return false;
@@ -238,6 +258,17 @@ void sim_window_motion(int wx, int wy)
     e.motion.windowID = SDL_GetWindowID(context.window);
     e.motion.x = wx;
     e.motion.y = wy;
+    SDL_PushEvent(&e);
+    ++event_state.pushes;
+}
+
+void sim_expose_window()
+{
+    if (!context.started) return;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    e.window.windowID = SDL_GetWindowID(context.window);
     SDL_PushEvent(&e);
     ++event_state.pushes;
 }

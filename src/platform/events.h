@@ -48,6 +48,9 @@ void sim_move_pointer(int x, int y);
 // Queues a mouse motion in window coordinates, as the window system would send it: the pointer
 // follows through the letterbox mapping when the event is taken.
 void sim_window_motion(int wx, int wy);
+// Queues the window system's word that the window was exposed (uncovered), as the X server sends
+// it when a window that lay over the game's moves away.
+void sim_expose_window();
 // Lets wait_event deliver timer ticks until the virtual clock has moved on by ms.
 void sim_run_for(int ms);
 // Called by wait_event whenever no event is queued and no ticks are due: it may queue events,

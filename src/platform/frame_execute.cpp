@@ -11,8 +11,11 @@ namespace platform {
 
 namespace {
 
-// What one more draw call costs, in blended pixels.
-constexpr long long call_cost = 100;
+// What one more draw call costs on the software renderer, in pixels blended plainly or tinted,
+// and how many opaque pixels are copied for one blended.
+constexpr long long plain_call_cost = 60;
+constexpr long long tinted_call_cost = 15;
+constexpr long long opaque_weight = 8;
 
 const SDL_Rect whole_screen{0, 0, back_buffer_width, back_buffer_height};
 
@@ -55,48 +58,61 @@ void copy_parts(const draw_command& c, SDL_Texture* t, const std::vector<SDL_Rec
     }
 }
 
+// Whether drawing the parts of the plan (each call costing `call_cost` blended pixels) beats
+// blending the whole source.
+bool parts_pay(const band_plan& plan, const SDL_Rect& src, long long opaque_share, long long call_cost)
+{
+    const long long parts = area_of(plan.mixed) + area_of(plan.opaque) / opaque_share +
+                            call_cost * static_cast<long long>(plan.opaque.size() + plan.mixed.size());
+    return parts * 5 < static_cast<long long>(src.w) * src.h * 4;
+}
+
 // On the software renderer a blend costs per pixel: fully see-through parts are left out,
 // opaque ones copied straight when nothing tints them, and a picture darkened by black is
-// multiplied by its darkening twin, which gives the same pixels for less work. False when the
-// command is better drawn whole.
-bool copy_by_parts(const draw_command& c, const SDL_Rect* clip)
+// multiplied by its darkening twin, which gives the same pixels for a third of the work. False
+// when the command is best drawn whole as it stands.
+bool copy_on_software(const draw_command& c, const SDL_Rect* clip)
 {
-    if (!context.software || !c.plan || !drawn_unscaled(c))
+    if (!context.software || !context.parts_allowed || !drawn_unscaled(c))
         return false;
-    const band_plan& plan = *c.plan;
-    const bool straight = c.blend == SDL_BLENDMODE_BLEND && untinted(c.color);
-    if (straight) {
-        if (!plan.worth_it)
+    const band_plan* plan = c.plan;
+    if (c.blend == SDL_BLENDMODE_BLEND && untinted(c.color)) {
+        if (!plan || !parts_pay(*plan, c.src, opaque_weight, plain_call_cost))
             return false;
         set_texture_state(c.texture, SDL_BLENDMODE_NONE, c.color);
-        copy_parts(c, c.texture, plan.opaque, clip);
+        copy_parts(c, c.texture, plan->opaque, clip);
         set_texture_state(c.texture, SDL_BLENDMODE_BLEND, c.color);
-        copy_parts(c, c.texture, plan.mixed, clip);
+        copy_parts(c, c.texture, plan->mixed, clip);
         return true;
     }
-    if (c.blend != SDL_BLENDMODE_BLEND && c.blend != SDL_BLENDMODE_ADD)
-        return false;
-    const long long parts = area_of(plan.opaque) + area_of(plan.mixed) +
-                            call_cost * static_cast<long long>(plan.opaque.size() + plan.mixed.size());
-    if (parts * 5 >= static_cast<long long>(c.src.w) * c.src.h * 4)
-        return false;
     SDL_Texture* t = c.texture;
+    long long call_cost = tinted_call_cost;
     if (c.blend == SDL_BLENDMODE_BLEND && black(c.color) && c.image && c.variant == 0) {
         if (SDL_Texture* twin = image_darkening_texture(*c.image, c.color.a)) {
             t = twin;
+            call_cost = plain_call_cost;
             set_texture_state(t, SDL_BLENDMODE_MOD, SDL_Color{255, 255, 255, 255});
         }
+    } else if (c.blend != SDL_BLENDMODE_BLEND && c.blend != SDL_BLENDMODE_ADD) {
+        return false;
     }
-    if (t == c.texture)
+    if (t == c.texture) {
+        if (!plan || !parts_pay(*plan, c.src, 1, call_cost))
+            return false;
         set_texture_state(t, c.blend, c.color);
-    copy_parts(c, t, plan.opaque, clip);
-    copy_parts(c, t, plan.mixed, clip);
+    }
+    if (plan && parts_pay(*plan, c.src, 1, call_cost)) {
+        copy_parts(c, t, plan->opaque, clip);
+        copy_parts(c, t, plan->mixed, clip);
+    } else {
+        SDL_RenderCopyF(context.renderer, t, &c.src, &c.dst);
+    }
     return true;
 }
 
 void execute_copy(const draw_command& c, const SDL_Rect* clip)
 {
-    if (!c.texture || copy_by_parts(c, clip))
+    if (!c.texture || copy_on_software(c, clip))
         return;
     set_texture_state(c.texture, c.blend, c.color);
     if (c.flip == SDL_FLIP_NONE)
