@@ -44,9 +44,15 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                samples_[r.benchmark_name()].push_back(to_ns(r.GetAdjustedCPUTime(), r.time_unit));
+        for (const Run& r : runs) {
+            if (r.error_occurred)
+                continue;
+            const double ns = to_ns(r.GetAdjustedCPUTime(), r.time_unit);
+            if (r.run_type == Run::RT_Iteration)
+                samples_[r.run_name.str()].push_back(ns);
+            else if (r.aggregate_name == "median")
+                medians_[r.run_name.str()] = ns;
+        }
     }
 
     void Finalize() override
@@ -55,6 +61,9 @@ public:
         timings t;
         for (const auto& [name, values] : samples_)
             t[name] = median(values);
+        // Repeated runs report their median (alone, with --benchmark_report_aggregates_only).
+        for (const auto& [name, value] : medians_)
+            t[name] = value;
         std::printf("\nRatios within this run (CPU time):\n");
         size_t width = 0;
         for (const ratio_line& l : lines())
@@ -74,6 +83,7 @@ public:
 
 private:
     std::map<std::string, std::vector<double>> samples_;
+    std::map<std::string, double> medians_;
 };
 
 } // namespace

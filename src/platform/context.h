@@ -34,7 +34,7 @@ struct context_type {
     std::string renderer_name;
     // What is on screen; in the player mode current_display reads the system instead.
     bool software = false;  // the software renderer, which blends pixel by pixel on the CPU
-    bool parts_allowed = true;  // it may blend pictures part by part
+    bool shortcuts_allowed = true;  // drawing may take the shortcuts that give the same pixels
     display_mode opened{back_buffer_width, back_buffer_height, 32, 0};
     screen_kind kind = screen_kind::window;
     // The size the game asked for, which it draws in whatever the screen shows.

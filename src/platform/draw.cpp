@@ -121,9 +121,9 @@ float scale_y()
     return draw_state.scale_y;
 }
 
-void set_drawing_by_parts(bool allowed)
+void set_drawing_shortcuts(bool allowed)
 {
-    context.parts_allowed = allowed;
+    context.shortcuts_allowed = allowed;
 }
 
 void set_clear_color(int r, int g, int b)

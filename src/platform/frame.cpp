@@ -214,6 +214,52 @@ void record(draw_command&& c)
     frame.pending.push_back(std::move(c));
 }
 
+bool draw_into_texture(const void* source, long version, long next_version, SDL_Texture* texture, int x, int y)
+{
+    std::vector<draw_command>& p = frame.pending;
+    int w = 0, h = 0;
+    if (!context.started || !context.shortcuts_allowed || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0)
+        return false;
+    const SDL_Rect area{x, y, w, h};
+    size_t base = p.size();
+    while (base-- > 0) {
+        const draw_command& c = p[base];
+        if (c.kind == command_kind::copy && c.source == source && c.version == version)
+            break;
+        if (!contains(area, command_bounds(c)))
+            return false;
+    }
+    if (base >= p.size())
+        return false;
+    draw_command& drawn = p[base];
+    const SDL_FRect at{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    if (drawn.blend != SDL_BLENDMODE_NONE || drawn.flip != SDL_FLIP_NONE || drawn.dst.x != at.x ||
+        drawn.dst.y != at.y || drawn.dst.w != at.w || drawn.dst.h != at.h || drawn.src.x != 0 || drawn.src.y != 0 ||
+        drawn.src.w != w || drawn.src.h != h)
+        return false;
+
+    SDL_Renderer* r = context.renderer;
+    SDL_SetRenderTarget(r, texture);
+    for (size_t i = base + 1; i < p.size(); ++i) {
+        draw_command moved = p[i];
+        moved.dst.x -= static_cast<float>(x);
+        moved.dst.y -= static_cast<float>(y);
+        if (moved.kind == command_kind::fill || moved.kind == command_kind::line) {
+            moved.shape.x -= x;
+            moved.shape.y -= y;
+        }
+        if (moved.kind == command_kind::line) {
+            moved.shape.w -= x;
+            moved.shape.h -= y;
+        }
+        execute_command(moved, nullptr);
+    }
+    SDL_SetRenderTarget(r, context.back_buffer);
+    p.resize(base + 1);
+    drawn.version = next_version;
+    return true;
+}
+
 void flush_frame()
 {
     if (frame.pending.empty() || !context.started)

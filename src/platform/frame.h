@@ -46,6 +46,13 @@ void record(draw_command&& c);
 // Carries out everything recorded so far: the back buffer then holds exactly what drawing it
 // straight away would have left there.
 void flush_frame();
+// The back buffer's rectangle at (x, y) of the texture's size is about to be copied into the
+// texture. When what is recorded so far ends with that texture drawn there (opaque, unscaled)
+// and drawing inside it on top, that drawing is carried out in the texture itself and the frame
+// keeps only the texture, drawn again: the same pixels in both, for one copy instead of three.
+// `source` and `version` are those the texture was recorded with; `next_version` the new one.
+// False when the frame is not like that (then nothing changed).
+bool draw_into_texture(const void* source, long version, long next_version, SDL_Texture* texture, int x, int y);
 // At a present: carries out the frame where it differs from the back buffer. True when the
 // display must be shown the back buffer (it changed since last shown, or a repaint is due).
 bool finish_frame();

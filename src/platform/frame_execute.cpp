@@ -73,7 +73,7 @@ bool parts_pay(const band_plan& plan, const SDL_Rect& src, long long opaque_shar
 // when the command is best drawn whole as it stands.
 bool copy_on_software(const draw_command& c, const SDL_Rect* clip)
 {
-    if (!context.software || !context.parts_allowed || !drawn_unscaled(c))
+    if (!context.software || !context.shortcuts_allowed || !drawn_unscaled(c))
         return false;
     const band_plan* plan = c.plan;
     if (c.blend == SDL_BLENDMODE_BLEND && untinted(c.color)) {

@@ -61,13 +61,16 @@ void copy_from_back_buffer(pixmap_data& pix, int x, int y)
     w = std::min(w, back_buffer_width - x);
     h = std::min(h, back_buffer_height - y);
     if (w <= 0 || h <= 0) return;
-    // The back buffer must hold everything drawn so far.
-    flush_frame();
-    SDL_Renderer* r = context.renderer;
-    SDL_SetRenderTarget(r, t);
     const SDL_Rect from{x, y, w, h}, to{dx, dy, w, h};
-    SDL_RenderCopy(r, context.back_buffer, &from, &to);
-    SDL_SetRenderTarget(r, context.back_buffer);
+    // The pixmap drawn into the back buffer and drawn on: the drawing is done in the pixmap.
+    if (!draw_into_texture(&pix, pix.version, pix.version + 1, t, x, y)) {
+        // The back buffer must hold everything drawn so far.
+        flush_frame();
+        SDL_Renderer* r = context.renderer;
+        SDL_SetRenderTarget(r, t);
+        SDL_RenderCopy(r, context.back_buffer, &from, &to);
+        SDL_SetRenderTarget(r, context.back_buffer);
+    }
     pix.on_renderer = true;
     ++pix.version;
     if (std::none_of(pix.copied.begin(), pix.copied.end(), [&to](const SDL_Rect& c) { return SDL_RectEquals(&c, &to); }))

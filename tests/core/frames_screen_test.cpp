@@ -197,7 +197,7 @@ const std::vector<screen_case>& screens()
 class frames_of_every_screen : public game_test, public testing::WithParamInterface<size_t> {
 protected:
     // Hashes of the frame after each pass, from a fresh start of the platform (the same seed, so
-    // the same game). `whole`: every frame drawn whole, the plain way.
+    // the same game). `whole`: every frame drawn whole, the plain way (no shortcut taken).
     std::vector<size_t> play(const screen_case& c, bool whole)
     {
         reset_game_state();
@@ -213,7 +213,7 @@ protected:
         platform::centre_image_handle(app.player_icon.img100);
         app.background_image = platform::load_image(app.data_dir + "images/title/bgd.png", 0);
         c.enter();
-        platform::set_drawing_by_parts(!whole);
+        platform::set_drawing_shortcuts(!whole);
         std::vector<size_t> hashes;
         for (int pass = 0; pass < c.passes; ++pass) {
             c.input(pass);
@@ -222,7 +222,7 @@ protected:
             run_pass();
             hashes.push_back(frame_hash());
         }
-        platform::set_drawing_by_parts(true);
+        platform::set_drawing_shortcuts(true);
         std::error_code ec;
         std::filesystem::remove_all(app.save_dir, ec);
         return hashes;
@@ -300,10 +300,10 @@ TEST_F(still_screen, a_shot_after_passes_left_undrawn_is_the_frame_drawn_whole)
     EXPECT_EQ(shown_over(5), 0);
     const std::string file = save_path("shot.png");
     ASSERT_TRUE(platform::save_screenshot(file));
-    platform::set_drawing_by_parts(false);
+    platform::set_drawing_shortcuts(false);
     platform::force_full_redraw();
     run_pass();
-    platform::set_drawing_by_parts(true);
+    platform::set_drawing_shortcuts(true);
     const std::vector<unsigned> whole = platform::read_back_buffer(0, 0, 1024, 768);
     const platform::Image shot = platform::load_image(file, 0);
     ASSERT_TRUE(shot);

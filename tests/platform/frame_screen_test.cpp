@@ -84,10 +84,10 @@ protected:
     }
 
     // Hashes of the back buffer after each of `count` frames of the scene, drawn as the platform
-    // does, or each drawn whole by the plain way (no part skipped, no picture drawn by parts).
+    // does, or each drawn whole by the plain way (no frame left undrawn, no shortcut taken).
     std::vector<size_t> run(const scene_case& s, int count, bool whole)
     {
-        platform::set_drawing_by_parts(!whole);
+        platform::set_drawing_shortcuts(!whole);
         std::vector<size_t> hashes;
         for (int k = 0; k < count; ++k) {
             if (whole) platform::force_full_redraw();
@@ -95,7 +95,7 @@ protected:
             platform::present();
             hashes.push_back(frame_hash());
         }
-        platform::set_drawing_by_parts(true);
+        platform::set_drawing_shortcuts(true);
         return hashes;
     }
 
@@ -210,14 +210,16 @@ protected:
                  if (k == 0) canvas = nullptr;
                  platform::set_clear_color(0, 0, 0);
                  platform::clear();
-                 if (!canvas) canvas = platform::copy_to_pixmap(0, 0, 400, 400);
+                 if (!canvas) canvas = platform::copy_to_pixmap(100, 50, 400, 400);
                  if (k % 2 == 0) {
-                     platform::draw_pixmap(canvas, 0, 0);
+                     platform::draw_pixmap(canvas, 100, 50);
                      platform::set_blend(platform::blend_alpha);
                      platform::set_color(40 * k % 256, 255, 100);
-                     platform::draw_image(piece, 20.0f + 25 * k, 30.0f + 19 * k);
+                     platform::draw_image(piece, 120.0f + 25 * k, 80.0f + 19 * k);
+                     platform::set_alpha(0.5f);
+                     platform::fill_rect(130 + 10 * k, 300, 40, 40);
                      reset_state();
-                     platform::refill_pixmap(canvas, 0, 0);
+                     platform::refill_pixmap(canvas, 100, 50);
                      platform::clear();
                  }
                  platform::draw_pixmap(canvas, 300, 200);
