@@ -16,6 +16,7 @@
 #include "core/world_records.h"
 #include "games/hexagon/hexagon_screen.h"
 #include "games/hexagon/hexagon_state.h"
+#include "games/mancala/ball_motion.h"
 #include "games/mancala/mancala_rules.h"
 #include "games/mancala/mancala_state.h"
 #include "platform/clock.h"
@@ -181,15 +182,20 @@ void enter_mancala()
 // Every ball gathered in the player's first dish and sown from there: 48 balls on the way.
 void sow_all_balls()
 {
+    constexpr int dish = 8;
     for (int i = 1; i <= ball_count; ++i) {
         mancala_type& b = mancala.balls[i];
-        b.dish = 8;
+        const ball_offset o = ball_offset_at((i - 1) % 21 + 1);
+        b.dish = dish;
+        b.z = (i - 1) / 21;
+        b.x = static_cast<float>(mancala.dish_x[dish] + o.dx);
+        b.y = static_cast<float>(mancala.dish_y[dish] + o.dy);
         b.moving = at_rest;
         b.dest = 0;
     }
     mancala.turn = player_side;
     reset_move_state();
-    start_sowing(8);
+    start_sowing(dish);
 }
 void enter_mancala_travelling()
 {

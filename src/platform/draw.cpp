@@ -158,8 +158,13 @@ void draw_image(const Image& img, float x, float y, int frame)
     c.variant = twin ? 1 : 0;
     c.version = img->version;
     c.texture = texture;
-    c.image = img.get();
-    if (context.software && c.blend != SDL_BLENDMODE_NONE) c.plan = image_band_plan(*img, c.variant);
+    if (context.software && c.blend != SDL_BLENDMODE_NONE) {
+        c.plan = image_band_plan(*img, c.variant);
+        if (!twin) {
+            c.pixels = img->pixels;
+            c.twins = &img->twins;
+        }
+    }
     c.src = frame_rect(*img, frame);
     // Pixel u of the frame lands at x + (u - handle) * scale; a negative scale mirrors.
     float left = x - img->handle_x * sx, right = x + (img->frame_w - img->handle_x) * sx;

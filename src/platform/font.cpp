@@ -13,6 +13,7 @@
 #include "platform/context.h"
 #include "platform/frame.h"
 #include "platform/pixels.h"
+#include "platform/twins.h"
 
 namespace platform {
 
@@ -46,6 +47,7 @@ struct text_entry_type {
     alpha_kind kind = alpha_kind::partial;
     band_plan plans[2];
     bool planned[2] = {false, false};
+    twin_set twins;
     long generation = 0;
     long last_used = 0;
 
@@ -58,6 +60,7 @@ struct text_entry_type {
             if (texture) SDL_DestroyTexture(texture);
             if (thresholded) SDL_DestroyTexture(thresholded);
         }
+        drop_twins(twins);
         SDL_FreeSurface(pixels);
     }
 };
@@ -269,7 +272,13 @@ void draw_text(const std::string& text, int x, int y)
     c.source = entry.get();
     c.variant = twin ? 1 : 0;
     c.texture = texture;
-    if (context.software && c.blend != SDL_BLENDMODE_NONE) c.plan = plan_of(*entry, c.variant);
+    if (context.software && c.blend != SDL_BLENDMODE_NONE) {
+        c.plan = plan_of(*entry, c.variant);
+        if (!twin) {
+            c.pixels = entry->pixels;
+            c.twins = &entry->twins;
+        }
+    }
     c.src = SDL_Rect{0, 0, entry->pixels->w, entry->pixels->h};
     c.dst = SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(entry->pixels->w),
                       static_cast<float>(entry->pixels->h)};

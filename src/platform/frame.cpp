@@ -6,6 +6,7 @@
 
 #include "platform/context.h"
 #include "platform/frame_execute.h"
+#include "platform/frame_layer.h"
 
 namespace platform {
 
@@ -15,6 +16,8 @@ namespace {
 constexpr size_t stacked_limit = 4096;
 // A frame that differs in more places than this is drawn with one clip rectangle per place.
 constexpr size_t most_places = 4;
+// A frame bottom of fewer commands than this is not worth a layer.
+constexpr size_t layer_worthy = 3;
 // Differences covering more of the screen than this are cheaper to draw without clipping.
 constexpr long long whole_redraw_area = back_buffer_width * back_buffer_height / 2;
 
@@ -28,6 +31,7 @@ struct frame_state_type {
     bool held_known = false;
     bool display_stale = true;  // the back buffer changed since the display last showed it
     bool repaint = false;
+    size_t last_head = 0;  // how many commands the last two frames drawn started with alike
 };
 
 frame_state_type frame;
@@ -92,10 +96,12 @@ void add_place(std::vector<SDL_Rect>& places, SDL_Rect r)
 }
 
 // Where two self-contained frames differ: every pixel outside the places is drawn by the same
-// commands in the same order in both. Empty when they are the same frame.
-std::vector<SDL_Rect> changed_places(const std::vector<draw_command>& was, const std::vector<draw_command>& now)
+// commands in the same order in both. Empty when they are the same frame. `head` is how many
+// commands they start with alike.
+std::vector<SDL_Rect> changed_places(const std::vector<draw_command>& was, const std::vector<draw_command>& now,
+                                     size_t& head)
 {
-    size_t head = 0;
+    head = 0;
     while (head < was.size() && head < now.size() && same_drawing(was[head], now[head]))
         ++head;
     size_t tail = 0;
@@ -135,37 +141,46 @@ SDL_Rect widen_for_unclippable(SDL_Rect place, const std::vector<draw_command>& 
 
 void execute_whole(const std::vector<draw_command>& list)
 {
-    for (const draw_command& c : list)
-        execute_command(c, nullptr);
+    execute_commands(list, nullptr);
 }
 
-void execute_inside(const std::vector<draw_command>& list, const SDL_Rect& place)
+// A self-contained frame, starting from the layer where it holds the frame's first commands.
+void execute_from_layer(const std::vector<draw_command>& list, const SDL_Rect* place)
 {
-    SDL_RenderSetClipRect(context.renderer, &place);
-    for (const draw_command& c : list) {
-        const SDL_Rect b = command_bounds(c);
-        if (SDL_HasIntersection(&b, &place))
-            execute_command(c, &place);
+    const size_t held = context.shortcuts_allowed ? layer_prefix(list) : 0;
+    if (place)
+        SDL_RenderSetClipRect(context.renderer, place);
+    if (held > 0) {
+        draw_layer(place);
+        execute_commands(std::span(list).subspan(held), place);
+    } else {
+        execute_commands(list, place);
     }
-    SDL_RenderSetClipRect(context.renderer, nullptr);
+    if (place)
+        SDL_RenderSetClipRect(context.renderer, nullptr);
 }
 
 // Draws the new self-contained frame over the one the back buffer holds, where they differ.
 void redraw_changes(const std::vector<draw_command>& now)
 {
-    std::vector<SDL_Rect> places = changed_places(frame.held, now);
+    size_t head = 0;
+    std::vector<SDL_Rect> places = changed_places(frame.held, now, head);
     if (places.empty())
         return;
+    // A bottom that stayed the same twice running is likely to stay: it becomes the layer.
+    if (context.shortcuts_allowed && head >= layer_worthy && head == frame.last_head && layer_prefix(now) < head)
+        build_layer(now, head);
+    frame.last_head = head;
     long long total = 0;
     for (SDL_Rect& p : places) {
         p = widen_for_unclippable(p, now);
         total += area(p);
     }
     if (total >= whole_redraw_area) {
-        execute_whole(now);
+        execute_from_layer(now, nullptr);
     } else {
         for (const SDL_Rect& p : places)
-            execute_inside(now, p);
+            execute_from_layer(now, &p);
     }
     frame.display_stale = true;
 }
@@ -274,6 +289,9 @@ bool finish_frame()
     if (!frame.pending.empty()) {
         if (frame.pending_covered && frame.held_known) {
             redraw_changes(frame.pending);
+        } else if (frame.pending_covered) {
+            execute_from_layer(frame.pending, nullptr);
+            frame.display_stale = true;
         } else {
             execute_whole(frame.pending);
             frame.display_stale = true;
@@ -298,6 +316,10 @@ void invalidate_back_buffer()
     frame.repaint = true;
 }
 
-void reset_frames() { frame = frame_state_type{}; }
+void reset_frames()
+{
+    drop_layer();
+    frame = frame_state_type{};
+}
 
 } // namespace platform

@@ -11,7 +11,7 @@
 namespace platform {
 
 struct band_plan;
-struct image_data;
+struct twin_set;
 
 enum class command_kind : unsigned char { clear, copy, fill, line };
 
@@ -28,8 +28,11 @@ struct draw_command {
     int variant = 0;
     long version = 0;
     SDL_Texture* texture = nullptr;
-    image_data* image = nullptr;      // set when the source is a picture
-    const band_plan* plan = nullptr;  // software renderer: where the texture is see-through
+    // Software renderer: the pixels behind the texture, their twins, and where they are
+    // see-through (set only when the texture is drawn from pixels as they are).
+    const SDL_Surface* pixels = nullptr;
+    twin_set* twins = nullptr;
+    const band_plan* plan = nullptr;
     SDL_Rect src{};
     SDL_FRect dst{};
     SDL_RendererFlip flip = SDL_FLIP_NONE;

@@ -1,11 +1,13 @@
 #include "platform/frame_execute.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/band_plan.h"
 #include "platform/context.h"
 #include "platform/image_data.h"
+#include "platform/twins.h"
 
 namespace platform {
 
@@ -18,6 +20,12 @@ constexpr long long tinted_call_cost = 15;
 constexpr long long opaque_weight = 8;
 
 const SDL_Rect whole_screen{0, 0, back_buffer_width, back_buffer_height};
+
+// Covers are looked up by strips of this many rows.
+constexpr int cover_strip_rows = 32;
+constexpr int cover_strips = back_buffer_height / cover_strip_rows;
+
+int strip_of(int y) { return std::clamp(y / cover_strip_rows, 0, cover_strips - 1); }
 
 bool untinted(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 bool black(const SDL_Color& c) { return c.r == 0 && c.g == 0 && c.b == 0; }
@@ -43,18 +51,81 @@ long long area_of(const std::vector<SDL_Rect>& rects)
     return sum;
 }
 
-// Copies the parts of the plan that fall in the command's source, at the command's place.
-void copy_parts(const draw_command& c, SDL_Texture* t, const std::vector<SDL_Rect>& parts, const SDL_Rect* clip)
+// What later commands of a list cover with pixels of their own: whatever is drawn there before
+// them cannot show.
+struct cover_type {
+    size_t index;  // of the command that covers
+    SDL_Rect area;
+};
+using covers_type = std::vector<cover_type>;
+
+// The pieces of the rectangle that no cover hides. A piece half hidden is cut around the cover
+// hiding most of it; small leftovers are drawn as they are rather than cut further.
+void visible_pieces(const SDL_Rect& r, const covers_type& covers, std::vector<SDL_Rect>& out)
+{
+    constexpr int cut_depth = 3;
+    struct work {
+        SDL_Rect r;
+        int depth;
+    };
+    std::vector<work> todo{{r, 0}};
+    while (!todo.empty()) {
+        const work w = todo.back();
+        todo.pop_back();
+        const cover_type* best = nullptr;
+        long long best_area = 0;
+        bool hidden = false;
+        for (const cover_type& c : covers) {
+            SDL_Rect both;
+            if (!SDL_IntersectRect(&w.r, &c.area, &both))
+                continue;
+            if (SDL_RectEquals(&both, &w.r)) {
+                hidden = true;
+                break;
+            }
+            const long long a = static_cast<long long>(both.w) * both.h;
+            if (a > best_area) {
+                best_area = a;
+                best = &c;
+            }
+        }
+        if (hidden)
+            continue;
+        if (!best || w.depth >= cut_depth || best_area * 4 < static_cast<long long>(w.r.w) * w.r.h) {
+            out.push_back(w.r);
+            continue;
+        }
+        SDL_Rect h;
+        SDL_IntersectRect(&w.r, &best->area, &h);
+        const int right = w.r.x + w.r.w, bottom = w.r.y + w.r.h;
+        if (h.y > w.r.y) todo.push_back({{w.r.x, w.r.y, w.r.w, h.y - w.r.y}, w.depth + 1});
+        if (h.y + h.h < bottom) todo.push_back({{w.r.x, h.y + h.h, w.r.w, bottom - h.y - h.h}, w.depth + 1});
+        if (h.x > w.r.x) todo.push_back({{w.r.x, h.y, h.x - w.r.x, h.h}, w.depth + 1});
+        if (h.x + h.w < right) todo.push_back({{h.x + h.w, h.y, right - h.x - h.w, h.h}, w.depth + 1});
+    }
+}
+
+// Copies the parts of the plan that fall in the command's source, at the command's place, less
+// what is covered.
+void copy_parts(const draw_command& c, SDL_Texture* t, const std::vector<SDL_Rect>& parts, const SDL_Rect* clip,
+                const covers_type& covers)
 {
     const int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y);
+    std::vector<SDL_Rect> pieces;
     for (const SDL_Rect& part : parts) {
         SDL_Rect from;
         if (!SDL_IntersectRect(&part, &c.src, &from))
             continue;
-        const SDL_Rect to{x0 + from.x - c.src.x, y0 + from.y - c.src.y, from.w, from.h};
-        if (clip && !SDL_HasIntersection(&to, clip))
+        SDL_Rect to{x0 + from.x - c.src.x, y0 + from.y - c.src.y, from.w, from.h};
+        if (clip && !SDL_IntersectRect(&to, clip, &to))
             continue;
-        SDL_RenderCopy(context.renderer, t, &from, &to);
+        pieces.clear();
+        visible_pieces(to, covers, pieces);
+        for (const SDL_Rect& piece : pieces) {
+            const SDL_Rect piece_from{from.x + piece.x - (x0 + from.x - c.src.x), from.y + piece.y - (y0 + from.y - c.src.y),
+                                      piece.w, piece.h};
+            SDL_RenderCopy(context.renderer, t, &piece_from, &piece);
+        }
     }
 }
 
@@ -67,64 +138,190 @@ bool parts_pay(const band_plan& plan, const SDL_Rect& src, long long opaque_shar
     return parts * 5 < static_cast<long long>(src.w) * src.h * 4;
 }
 
-// On the software renderer a blend costs per pixel: fully see-through parts are left out,
-// opaque ones copied straight when nothing tints them, and a picture darkened by black is
-// multiplied by its darkening twin, which gives the same pixels for a third of the work. False
-// when the command is best drawn whole as it stands.
-bool copy_on_software(const draw_command& c, const SDL_Rect* clip)
+// How the software renderer draws a copy. A blend costs it per pixel: fully see-through parts
+// are left out; opaque parts are copied straight when nothing makes them see-through (the
+// picture itself, or its tinted twin when tinted); and a picture darkened by black is multiplied
+// by its darkening twin, which gives the same pixels for a third of the work.
+enum class copy_way { as_recorded, straight_parts, tinted_parts, darkened, darkened_parts };
+
+bool darkens(const draw_command& c)
 {
-    if (!context.software || !context.shortcuts_allowed || !drawn_unscaled(c))
-        return false;
-    const band_plan* plan = c.plan;
-    if (c.blend == SDL_BLENDMODE_BLEND && untinted(c.color)) {
-        if (!plan || !parts_pay(*plan, c.src, opaque_weight, plain_call_cost))
-            return false;
-        set_texture_state(c.texture, SDL_BLENDMODE_NONE, c.color);
-        copy_parts(c, c.texture, plan->opaque, clip);
-        set_texture_state(c.texture, SDL_BLENDMODE_BLEND, c.color);
-        copy_parts(c, c.texture, plan->mixed, clip);
-        return true;
-    }
-    SDL_Texture* t = c.texture;
-    long long call_cost = tinted_call_cost;
-    if (c.blend == SDL_BLENDMODE_BLEND && black(c.color) && c.image && c.variant == 0) {
-        if (SDL_Texture* twin = image_darkening_texture(*c.image, c.color.a)) {
-            t = twin;
-            call_cost = plain_call_cost;
-            set_texture_state(t, SDL_BLENDMODE_MOD, SDL_Color{255, 255, 255, 255});
-        }
-    } else if (c.blend != SDL_BLENDMODE_BLEND && c.blend != SDL_BLENDMODE_ADD) {
-        return false;
-    }
-    if (t == c.texture) {
-        if (!plan || !parts_pay(*plan, c.src, 1, call_cost))
-            return false;
-        set_texture_state(t, c.blend, c.color);
-    }
-    if (plan && parts_pay(*plan, c.src, 1, call_cost)) {
-        copy_parts(c, t, plan->opaque, clip);
-        copy_parts(c, t, plan->mixed, clip);
-    } else {
-        SDL_RenderCopyF(context.renderer, t, &c.src, &c.dst);
-    }
-    return true;
+    return c.blend == SDL_BLENDMODE_BLEND && black(c.color) && c.twins;
 }
 
-void execute_copy(const draw_command& c, const SDL_Rect* clip)
+bool copies_straight(const draw_command& c)
 {
-    if (!c.texture || copy_on_software(c, clip))
+    return c.blend == SDL_BLENDMODE_BLEND && c.color.a == 255 && (untinted(c.color) || c.twins);
+}
+
+// With covers over it, a picture is best drawn by parts whatever it costs in calls: the
+// covered parts need not be drawn at all.
+copy_way with_covers(const draw_command& c, copy_way way)
+{
+    if (!c.plan || !context.software || !context.shortcuts_allowed || !drawn_unscaled(c))
+        return way;
+    switch (way) {
+    case copy_way::darkened: return copy_way::darkened_parts;
+    case copy_way::as_recorded:
+        if (copies_straight(c))
+            return copy_way::straight_parts;
+        if (c.blend == SDL_BLENDMODE_BLEND || c.blend == SDL_BLENDMODE_ADD)
+            return copy_way::tinted_parts;
+        return way;
+    default: return way;
+    }
+}
+
+copy_way way_of(const draw_command& c)
+{
+    if (!context.software || !context.shortcuts_allowed || !drawn_unscaled(c))
+        return copy_way::as_recorded;
+    const band_plan* plan = c.plan;
+    if (darkens(c))
+        return plan && parts_pay(*plan, c.src, 1, plain_call_cost) ? copy_way::darkened_parts : copy_way::darkened;
+    if (copies_straight(c)) {
+        const long long call_cost = untinted(c.color) ? plain_call_cost : tinted_call_cost;
+        return plan && parts_pay(*plan, c.src, opaque_weight, call_cost) ? copy_way::straight_parts
+                                                                         : copy_way::as_recorded;
+    }
+    if (c.blend == SDL_BLENDMODE_BLEND || c.blend == SDL_BLENDMODE_ADD)
+        return plan && parts_pay(*plan, c.src, 1, tinted_call_cost) ? copy_way::tinted_parts : copy_way::as_recorded;
+    return copy_way::as_recorded;
+}
+
+SDL_Rect truncated(const SDL_FRect& r)
+{
+    return SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
+// The areas the command fills with pixels of its own, whatever lies under them.
+void add_covers(const draw_command& c, size_t index, copy_way way, covers_type& covers)
+{
+    switch (c.kind) {
+    case command_kind::clear: covers.push_back({index, whole_screen}); return;
+    case command_kind::fill:
+        if (c.blend == SDL_BLENDMODE_NONE)
+            covers.push_back({index, c.shape});
         return;
-    set_texture_state(c.texture, c.blend, c.color);
+    case command_kind::copy:
+        if (c.blend == SDL_BLENDMODE_NONE && c.flip == SDL_FLIP_NONE) {
+            covers.push_back({index, truncated(c.dst)});
+        } else if (way == copy_way::straight_parts) {
+            const int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y);
+            for (const SDL_Rect& part : c.plan->opaque) {
+                SDL_Rect from;
+                if (SDL_IntersectRect(&part, &c.src, &from))
+                    covers.push_back({index, {x0 + from.x - c.src.x, y0 + from.y - c.src.y, from.w, from.h}});
+            }
+        }
+        return;
+    default: return;
+    }
+}
+
+void copy_whole(SDL_Texture* t, const draw_command& c)
+{
     if (c.flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(context.renderer, c.texture, &c.src, &c.dst);
+        SDL_RenderCopyF(context.renderer, t, &c.src, &c.dst);
     else
-        SDL_RenderCopyExF(context.renderer, c.texture, &c.src, &c.dst, 0.0, nullptr, c.flip);
+        SDL_RenderCopyExF(context.renderer, t, &c.src, &c.dst, 0.0, nullptr, c.flip);
+}
+
+void execute_copy(const draw_command& c, copy_way way, const SDL_Rect* clip, const covers_type& covers)
+{
+    if (!c.texture)
+        return;
+    SDL_Texture* t = c.texture;
+    SDL_BlendMode mode = c.blend;
+    SDL_Color color = c.color;
+    const SDL_Color white{255, 255, 255, 255};
+    if (way == copy_way::darkened || way == copy_way::darkened_parts) {
+        if (SDL_Texture* twin = darkening_twin(*c.twins, c.pixels, c.color.a)) {
+            t = twin;
+            mode = SDL_BLENDMODE_MOD;
+            color = white;
+        } else {
+            way = copy_way::as_recorded;
+        }
+    }
+    if (way == copy_way::straight_parts) {
+        SDL_Texture* solid = untinted(c.color) ? c.texture : tinted_twin(*c.twins, c.pixels, c.color);
+        if (solid) {
+            set_texture_state(solid, SDL_BLENDMODE_NONE, white);
+            copy_parts(c, solid, c.plan->opaque, clip, covers);
+            set_texture_state(t, SDL_BLENDMODE_BLEND, color);
+            copy_parts(c, t, c.plan->mixed, clip, covers);
+            return;
+        }
+        way = copy_way::tinted_parts;
+    }
+    switch (way) {
+    case copy_way::tinted_parts:
+    case copy_way::darkened_parts:
+        set_texture_state(t, mode, color);
+        copy_parts(c, t, c.plan->opaque, clip, covers);
+        copy_parts(c, t, c.plan->mixed, clip, covers);
+        return;
+    default:
+        set_texture_state(t, mode, color);
+        // Drawn whole, but not where it is covered.
+        if (!covers.empty() && context.software && drawn_unscaled(c))
+            copy_parts(c, t, {c.src}, clip, covers);
+        else
+            copy_whole(t, c);
+        return;
+    }
 }
 
 void set_draw_state(SDL_BlendMode mode, const SDL_Color& c)
 {
     SDL_SetRenderDrawBlendMode(context.renderer, mode);
     SDL_SetRenderDrawColor(context.renderer, c.r, c.g, c.b, c.a);
+}
+
+bool hidden(const SDL_Rect& r, const SDL_Rect* clip, const covers_type& covers)
+{
+    SDL_Rect seen = r;
+    if (clip && !SDL_IntersectRect(&seen, clip, &seen))
+        return true;
+    for (const cover_type& c : covers) {
+        SDL_Rect both;
+        if (SDL_IntersectRect(&seen, &c.area, &both) && SDL_RectEquals(&both, &seen))
+            return true;
+    }
+    return false;
+}
+
+void execute_one(const draw_command& c, copy_way way, const SDL_Rect* clip, const covers_type& covers)
+{
+    SDL_Renderer* r = context.renderer;
+    switch (c.kind) {
+    case command_kind::clear:
+        if (hidden(whole_screen, clip, covers))
+            return;
+        set_draw_state(SDL_BLENDMODE_NONE, c.color);
+        // Clearing ignores the clip rectangle; inside one it is a fill.
+        if (clip)
+            SDL_RenderFillRect(r, clip);
+        else
+            SDL_RenderClear(r);
+        return;
+    case command_kind::fill:
+        if (hidden(c.shape, clip, covers))
+            return;
+        set_draw_state(c.blend, c.color);
+        SDL_RenderFillRect(r, &c.shape);
+        return;
+    case command_kind::line:
+        set_draw_state(c.blend, c.color);
+        SDL_RenderDrawLine(r, c.shape.x, c.shape.y, c.shape.w, c.shape.h);
+        return;
+    case command_kind::copy:
+        if ((way == copy_way::as_recorded || way == copy_way::darkened) && hidden(truncated(c.dst), clip, covers))
+            return;
+        execute_copy(c, way, clip, covers);
+        return;
+    }
 }
 
 } // namespace
@@ -163,25 +360,52 @@ bool clips_exactly(const draw_command& c)
 
 void execute_command(const draw_command& c, const SDL_Rect* clip)
 {
-    SDL_Renderer* r = context.renderer;
-    switch (c.kind) {
-    case command_kind::clear:
-        set_draw_state(SDL_BLENDMODE_NONE, c.color);
-        // Clearing ignores the clip rectangle; inside one it is a fill.
-        if (clip)
-            SDL_RenderFillRect(r, clip);
-        else
-            SDL_RenderClear(r);
-        break;
-    case command_kind::fill:
-        set_draw_state(c.blend, c.color);
-        SDL_RenderFillRect(r, &c.shape);
-        break;
-    case command_kind::line:
-        set_draw_state(c.blend, c.color);
-        SDL_RenderDrawLine(r, c.shape.x, c.shape.y, c.shape.w, c.shape.h);
-        break;
-    case command_kind::copy: execute_copy(c, clip); break;
+    const covers_type none;
+    execute_one(c, c.kind == command_kind::copy ? way_of(c) : copy_way::as_recorded, clip, none);
+}
+
+void execute_commands(std::span<const draw_command> list, const SDL_Rect* place)
+{
+    std::vector<copy_way> ways(list.size(), copy_way::as_recorded);
+    std::vector<SDL_Rect> bounds(list.size());
+    std::vector<bool> drawn(list.size(), false);
+    covers_type covers;
+    const bool hide = context.software && context.shortcuts_allowed;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const draw_command& c = list[i];
+        bounds[i] = command_bounds(c);
+        drawn[i] = !place || SDL_HasIntersection(&bounds[i], place);
+        if (!drawn[i])
+            continue;
+        if (c.kind == command_kind::copy)
+            ways[i] = way_of(c);
+        if (hide)
+            add_covers(c, i, ways[i], covers);
+    }
+    // The covers by strips of rows, so a command meets only those near it.
+    std::array<std::vector<size_t>, cover_strips> strips;
+    for (size_t k = 0; k < covers.size(); ++k) {
+        const SDL_Rect& a = covers[k].area;
+        for (int s = strip_of(a.y); s <= strip_of(a.y + a.h - 1); ++s)
+            strips[static_cast<size_t>(s)].push_back(k);
+    }
+    std::vector<size_t> seen(covers.size(), list.size());
+    covers_type over;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!drawn[i])
+            continue;
+        // The covers of the commands after this one, where they meet it.
+        over.clear();
+        SDL_Rect reach = bounds[i];
+        if (place)
+            SDL_IntersectRect(&reach, place, &reach);
+        for (int s = strip_of(reach.y); s <= strip_of(reach.y + reach.h - 1); ++s)
+            for (size_t k : strips[static_cast<size_t>(s)])
+                if (covers[k].index > i && seen[k] != i && SDL_HasIntersection(&covers[k].area, &reach)) {
+                    seen[k] = i;
+                    over.push_back(covers[k]);
+                }
+        execute_one(list[i], over.empty() ? ways[i] : with_covers(list[i], ways[i]), place, over);
     }
 }
 

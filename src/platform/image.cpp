@@ -22,13 +22,6 @@ bool textures_current(const image_data& img)
     return context.started && img.generation == context.generation;
 }
 
-void drop_darkening(image_data& img)
-{
-    if (textures_current(img))
-        for (const auto& [alpha, texture] : img.darkening) SDL_DestroyTexture(texture);
-    img.darkening.clear();
-}
-
 void drop_textures(image_data& img)
 {
     // Textures of an earlier renderer went with it.
@@ -36,7 +29,7 @@ void drop_textures(image_data& img)
         if (img.texture) SDL_DestroyTexture(img.texture);
         if (img.thresholded) SDL_DestroyTexture(img.thresholded);
     }
-    drop_darkening(img);
+    drop_twins(img.twins);
     img.texture = nullptr;
     img.thresholded = nullptr;
 }
@@ -119,19 +112,6 @@ const band_plan* image_band_plan(image_data& img, int variant)
         img.plan_versions[variant] = img.version;
     }
     return &img.plans[variant];
-}
-
-SDL_Texture* image_darkening_texture(image_data& img, Uint8 alpha)
-{
-    if (!image_texture(img)) return nullptr;
-    for (const auto& [a, texture] : img.darkening)
-        if (a == alpha) return texture;
-    SDL_Surface* twin = darkening_copy(img.pixels, alpha);
-    if (!twin) return nullptr;
-    SDL_Texture* t = make_texture(twin, img);
-    SDL_FreeSurface(twin);
-    if (t) img.darkening.emplace_back(alpha, t);
-    return t;
 }
 
 SDL_Rect frame_rect(const image_data& img, int frame)
@@ -246,7 +226,7 @@ void copy_to_image(int x, int y, int w, int h, const Image& img, int frame)
         SDL_DestroyTexture(img->thresholded);
         img->thresholded = nullptr;
     }
-    drop_darkening(*img);
+    drop_twins(img->twins);
     ++img->version;
 }
 

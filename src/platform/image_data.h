@@ -7,6 +7,7 @@
 #include "platform/band_plan.h"
 #include "platform/context.h"
 #include "platform/handles.h"
+#include "platform/twins.h"
 
 // What lies behind an Image and a Pixmap handle. Shared by the files that load, draw and copy them.
 namespace platform {
@@ -24,10 +25,10 @@ struct image_data {
     long generation = 0;                 // of the renderer that made the textures
     long version = 0;                    // counts rewrites of the pixels
     // Software renderer: the plans of the picture and of its thresholded twin (made when first
-    // drawn, for the version they were made for), and its darkening twins by alpha.
+    // drawn, for the version they were made for), and the twins of its pixels.
     band_plan plans[2];
     long plan_versions[2] = {-1, -1};
-    std::vector<std::pair<Uint8, SDL_Texture*>> darkening;
+    twin_set twins;
 
     image_data() = default;
     image_data(const image_data&) = delete;
@@ -59,9 +60,7 @@ SDL_Texture* image_texture(image_data& img);
 SDL_Texture* image_thresholded_texture(image_data& img);
 // Software renderer: the plan of the picture (variant 0) or of its thresholded twin (1).
 const band_plan* image_band_plan(image_data& img, int variant);
-// The picture's darkening twin: multiplying by it darkens as the picture drawn black at this
-// alpha does (255 − picture alpha × alpha / 255, in every channel). Null when it cannot be made.
-SDL_Texture* image_darkening_texture(image_data& img, Uint8 alpha);
+
 // Where a frame's cell lies in the picture's surface.
 SDL_Rect frame_rect(const image_data& img, int frame);
 

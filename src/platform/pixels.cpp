@@ -112,6 +112,22 @@ SDL_Surface* darkening_copy(const SDL_Surface* s, Uint8 alpha)
     return t;
 }
 
+SDL_Surface* tinted_copy(const SDL_Surface* s, Uint8 r, Uint8 g, Uint8 b)
+{
+    SDL_Surface* t = blank_argb(s->w, s->h);
+    if (!t) return nullptr;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* from = row(s, y);
+        Uint32* to = row(t, y);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = from[x];
+            const Uint32 pr = (p >> 16 & 0xFF) * r / 255, pg = (p >> 8 & 0xFF) * g / 255, pb = (p & 0xFF) * b / 255;
+            to[x] = alpha_mask | pr << 16 | pg << 8 | pb;
+        }
+    }
+    return t;
+}
+
 SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, int dx, int dy)
 {
     // Clip the source to the back buffer, moving the destination along with it.
