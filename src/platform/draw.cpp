@@ -158,6 +158,7 @@ void draw_image(const Image& img, float x, float y, int frame)
     c.variant = twin ? 1 : 0;
     c.version = img->version;
     c.texture = texture;
+    c.binary_alpha = twin || img->kind != alpha_kind::partial;
     if (context.software && c.blend != SDL_BLENDMODE_NONE) {
         c.plan = image_band_plan(*img, c.variant);
         if (!twin) {

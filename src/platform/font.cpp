@@ -272,6 +272,7 @@ void draw_text(const std::string& text, int x, int y)
     c.source = entry.get();
     c.variant = twin ? 1 : 0;
     c.texture = texture;
+    c.binary_alpha = kind != alpha_kind::partial;
     if (context.software && c.blend != SDL_BLENDMODE_NONE) {
         c.plan = plan_of(*entry, c.variant);
         if (!twin) {

@@ -185,6 +185,36 @@ void redraw_changes(const std::vector<draw_command>& now)
     frame.display_stale = true;
 }
 
+// Whether every pixel the command draws gets a value that does not depend on what was there:
+// drawing such commands again over their own result changes nothing.
+bool overwrites(const draw_command& c)
+{
+    switch (c.kind) {
+    case command_kind::clear: return true;
+    case command_kind::fill: return c.blend == SDL_BLENDMODE_NONE;
+    case command_kind::copy:
+        return c.blend == SDL_BLENDMODE_NONE ||
+               (c.blend == SDL_BLENDMODE_BLEND && c.binary_alpha && c.color.r == 255 && c.color.g == 255 &&
+                c.color.b == 255 && c.color.a == 255);
+    default: return false;
+    }
+}
+
+// The pending commands were the last drawn on top of the back buffer too, and drawing them
+// again would change nothing.
+bool pending_already_drawn()
+{
+    const std::vector<draw_command>& p = frame.pending;
+    const std::vector<draw_command>& h = frame.held;
+    if (!frame.held_known || p.size() > h.size())
+        return false;
+    const size_t offset = h.size() - p.size();
+    for (size_t i = 0; i < p.size(); ++i)
+        if (!overwrites(p[i]) || !same_drawing(p[i], h[offset + i]))
+            return false;
+    return true;
+}
+
 // The pending commands have been drawn on top of what the back buffer held.
 void stack_pending()
 {
@@ -292,6 +322,8 @@ bool finish_frame()
         } else if (frame.pending_covered) {
             execute_from_layer(frame.pending, nullptr);
             frame.display_stale = true;
+        } else if (pending_already_drawn()) {
+            frame.pending.clear();
         } else {
             execute_whole(frame.pending);
             frame.display_stale = true;

@@ -36,6 +36,7 @@ struct draw_command {
     SDL_Rect src{};
     SDL_FRect dst{};
     SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool binary_alpha = false;  // the texture's pixels are opaque or fully see-through
 
     // Fills: the rectangle. Lines: from (x, y) to (w, h), both ends included.
     SDL_Rect shape{};

@@ -13,6 +13,9 @@ text_page_state text_pages;
 
 namespace {
 
+// Pages drawn pass after pass: a screen shows at most two at once.
+constexpr size_t laid_out_pages_kept = 4;
+
 // The fixed stores of laid-out lines; text beyond them is not laid out.
 constexpr size_t text_block_store = 10;
 constexpr size_t message_box_store = 20;
@@ -114,6 +117,22 @@ int lay_out_lines(const std::vector<std::string>& lines, int width, size_t store
         }
     }
     return py;
+}
+
+// The page's layout, from the pages laid out last when it is one of them.
+const page_layout_type& laid_out_page(const std::string& path, int x, int top, int width, int bottom, int x2,
+                                      const platform::Image& picture, int centred)
+{
+    page_key_type key{path, x, top, width, bottom, x2, centred, picture.get(), platform::current_font().get(),
+                      text_pages.reveal_pictures, app.player_icon.name, app.player_icon.img.get()};
+    std::vector<laid_out_page_type>& kept = text_pages.laid_out;
+    for (const laid_out_page_type& p : kept)
+        if (p.key == key)
+            return p.page;
+    if (kept.size() >= laid_out_pages_kept)
+        kept.erase(kept.begin());
+    kept.push_back({std::move(key), lay_out_page(path, x, top, width, bottom, x2, picture, centred)});
+    return kept.back().page;
 }
 
 void draw_lines(const std::vector<line_type>& lines, int dy)
@@ -233,7 +252,7 @@ void draw_page(const std::string& path, int x, int top, int width, int bottom, i
 {
     const int saved_blend = platform::get_blend();
     platform::set_blend(platform::blend_alpha);
-    const page_layout_type page = lay_out_page(path, x, top, width, bottom, x2, picture, centred);
+    const page_layout_type& page = laid_out_page(path, x, top, width, bottom, x2, picture, centred);
     for (const page_item_type& item : page.items) {
         if (item.picture) {
             platform::set_color(255, 255, 255);

@@ -16,18 +16,6 @@ struct line_type {
 
 constexpr int page_store_lines = 39;  // lines a page file may hold
 
-// The page and picture caches; they live for the whole run.
-struct text_page_state {
-    std::array<std::string, 40> page_lines;  // from slot 1
-    int page_line_count = 0;
-    std::string page_path;
-    platform::Image inline_picture;
-    std::string inline_picture_name;
-    int reveal_pictures = 0;
-};
-
-extern text_page_state text_pages;
-
 // One placed element of a laid-out page: a line of text or a picture.
 struct page_item_type {
     std::string text;         // empty for a picture
@@ -42,6 +30,37 @@ struct page_layout_type {
     int pen_x = 0;
     int pen_y = 0;
 };
+
+// Everything a page's layout depends on: the same key, the same layout.
+struct page_key_type {
+    std::string path;
+    int x = 0, top = 0, width = 0, bottom = 0, x2 = 0, centred = 0;
+    const void* picture = nullptr;
+    const void* font = nullptr;
+    int reveal_pictures = 0;
+    std::string player;
+    const void* player_picture = nullptr;
+    bool operator==(const page_key_type&) const = default;
+};
+
+struct laid_out_page_type {
+    page_key_type key;
+    page_layout_type page;
+};
+
+// The page and picture caches; they live for the whole run.
+struct text_page_state {
+    std::array<std::string, 40> page_lines;  // from slot 1
+    int page_line_count = 0;
+    std::string page_path;
+    platform::Image inline_picture;
+    std::string inline_picture_name;
+    int reveal_pictures = 0;
+    // The pages draw_page laid out last, so a page shown pass after pass is laid out once.
+    std::vector<laid_out_page_type> laid_out;
+};
+
+extern text_page_state text_pages;
 
 // Reads the page file (or reuses the lines held for the same path); "Can't read " + path is fatal.
 int read_page(const std::string& path);

@@ -258,6 +258,30 @@ TEST_F(frames, a_frame_like_the_one_shown_is_neither_drawn_nor_shown_again)
     EXPECT_EQ(platform::shown_frames(), shown + 1);
 }
 
+TEST_F(frames, drawing_over_the_last_frame_is_shown_again_unless_it_would_change_nothing)
+{
+    const std::string path = folder.file("cross.bmp");
+    std::vector<uint32_t> px(16 * 16);
+    for (int i = 0; i < 16 * 16; ++i) px[static_cast<size_t>(i)] = (i / 16 == 8 || i % 16 == 8) ? 0xFFFF8000u : 0;
+    fixtures::write_bmp(path, 16, 16, px);
+    const platform::Image cross = platform::load_image(path, 0);
+    ASSERT_TRUE(cross);
+    platform::draw_image(back, 0, 0);
+    platform::present();
+    auto over_it = [&](const platform::Image& img, float x) {
+        platform::set_blend(platform::blend_alpha);
+        platform::draw_image(img, x, 100);
+        platform::present();
+        reset_state();
+        return platform::shown_frames();
+    };
+    const long shown = over_it(cross, 100);
+    EXPECT_EQ(over_it(cross, 100), shown) << "an opaque cross again on itself";
+    EXPECT_EQ(over_it(cross, 120), shown + 1) << "moved";
+    EXPECT_EQ(over_it(piece, 300), shown + 2);
+    EXPECT_EQ(over_it(piece, 300), shown + 3) << "a soft edge darkens with every draw";
+}
+
 TEST_F(frames, what_the_window_lost_is_shown_again)
 {
     const scene_case s = scenes()[3];
