@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/image_data.h"
+#include "platform/picture_pool.h"
 #include "platform/pixels.h"
 
 namespace platform {
@@ -26,8 +27,8 @@ void drop_textures(image_data& img)
 {
     // Textures of an earlier renderer went with it.
     if (textures_current(img)) {
-        if (img.texture) SDL_DestroyTexture(img.texture);
-        if (img.thresholded) SDL_DestroyTexture(img.thresholded);
+        give_texture(img.texture);
+        give_texture(img.thresholded);
     }
     drop_twins(img.twins);
     img.texture = nullptr;
@@ -37,8 +38,7 @@ void drop_textures(image_data& img)
 SDL_Texture* make_texture(SDL_Surface* s, const image_data& img)
 {
     // Always ARGB8888, so updates can pass the surface's pixels as they are.
-    SDL_Texture* t = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       s->w, s->h);
+    SDL_Texture* t = take_texture(s->w, s->h);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
     SDL_SetTextureScaleMode(t, (img.flags & image_filtered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -78,7 +78,7 @@ int frame_columns(int fw, int count)
 image_data::~image_data()
 {
     drop_textures(*this);
-    SDL_FreeSurface(pixels);
+    give_surface(pixels);
 }
 
 SDL_Texture* image_texture(image_data& img)

@@ -7,6 +7,7 @@
 
 #include "platform/frame.h"
 #include "platform/picture_check.h"
+#include "platform/picture_pool.h"
 
 namespace platform {
 
@@ -30,6 +31,14 @@ const Uint32* row(const SDL_Surface* s, int y)
 SDL_Surface* to_argb(SDL_Surface* source)
 {
     if (!source) return nullptr;
+    // Without a colour key or a palette the conversion is pixel by pixel: into a kept surface.
+    if (!SDL_HasColorKey(source) && !SDL_ISPIXELFORMAT_INDEXED(source->format->format)) {
+        SDL_Surface* argb = take_surface(source->w, source->h);
+        if (argb && SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                                      SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch) == 0)
+            return argb;
+        give_surface(argb);
+    }
     return SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
 }
 
@@ -62,17 +71,20 @@ SDL_Surface* blank_argb(int w, int h)
 
 alpha_kind classify_alpha(const SDL_Surface* s)
 {
-    bool only_opaque = true;
+    // Row by row without branches, which the compiler turns into wide instructions: a scene
+    // photograph is classified in a fraction of its decoding time.
+    Uint32 all = alpha_mask;
     for (int y = 0; y < s->h; ++y) {
         const Uint32* p = row(s, y);
+        Uint32 partial = 0;
         for (int x = 0; x < s->w; ++x) {
-            Uint32 a = p[x] & alpha_mask;
-            if (a == alpha_mask) continue;
-            if (a != 0) return alpha_kind::partial;
-            only_opaque = false;
+            const Uint32 a = p[x] >> 24;
+            all &= p[x];
+            partial |= static_cast<Uint32>(static_cast<Uint8>(a - 1) < 254);
         }
+        if (partial) return alpha_kind::partial;
     }
-    return only_opaque ? alpha_kind::opaque : alpha_kind::binary;
+    return (all & alpha_mask) == alpha_mask ? alpha_kind::opaque : alpha_kind::binary;
 }
 
 void apply_mask(SDL_Surface* s, const SDL_Rect& area)

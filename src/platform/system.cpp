@@ -10,6 +10,7 @@
 #include "platform/context.h"
 #include "platform/frame.h"
 #include "platform/image_data.h"
+#include "platform/picture_pool.h"
 
 namespace platform {
 
@@ -143,6 +144,7 @@ void stop_platform()
     reset_frames();
     clear_text_cache();
     keep_pixmaps_on_cpu();
+    empty_picture_pools();
     // Destroying the renderer frees every texture; handles still held notice by the generation.
     SDL_DestroyRenderer(context.renderer);
     SDL_DestroyWindow(context.window);

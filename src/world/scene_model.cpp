@@ -25,7 +25,12 @@ platform::Image load_scene_picture(int n)
 
 void go_to_scene(int n)
 {
-    scene_model.scene_image = load_scene_picture(n);
+    go_to_scene(n, load_scene_picture(n));
+}
+
+void go_to_scene(int n, const platform::Image& picture)
+{
+    scene_model.scene_image = picture;
     app.previous_scene = app.scene_no;
     app.scene_no = n;
     const std::string p = puzzle_at_scene();

@@ -15,6 +15,9 @@ extern scene_model_state scene_model;
 platform::Image load_scene_picture(int n);
 // Enters scene n: its picture, previous_scene and scene_no, and an unsolved puzzle waiting there.
 void go_to_scene(int n);
+// The same with scene n's picture already loaded (a sliding turn has it), so it is not decoded
+// a second time.
+void go_to_scene(int n, const platform::Image& picture);
 std::string puzzle_at_scene();
 int puzzle_solved(const std::string& name);
 void clear_finale(const std::string& name);

@@ -127,7 +127,7 @@ void turn_to(int n, slide_from side)
     const platform::Image next = load_scene_picture(n);
     if (app.slide_option)
         slide_in(next, side);
-    go_to_scene(n);
+    go_to_scene(n, next);
     // Both buffers hold the new view, so nothing of the old one flickers back.
     platform::draw_image(scene_model.scene_image, 0, 0);
     platform::present();
