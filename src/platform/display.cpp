@@ -8,6 +8,7 @@
 
 #include "platform/context.h"
 #include "platform/frame.h"
+#include "platform/frame_report.h"
 #include "platform/pixels.h"
 
 namespace platform {
@@ -275,7 +276,9 @@ void present()
     }
     ++context.frames;
     // A frame the display already shows is not shown again (nor waited for).
-    if (!finish_frame()) return;
+    const bool show = finish_frame();
+    count_frame(show);
+    if (!show) return;
     SDL_Renderer* r = context.renderer;
     SDL_SetRenderTarget(r, nullptr);
     int w = 0, h = 0;

@@ -9,6 +9,7 @@
 
 #include "platform/context.h"
 #include "platform/frame.h"
+#include "platform/frame_report.h"
 #include "platform/image_data.h"
 #include "platform/picture_pool.h"
 
@@ -131,6 +132,7 @@ void start_platform(run_mode mode)
     context.started = true;
     draw_state = draw_state_type{};
     reset_frames();
+    if (mode == run_mode::player) report_frames_on_signal();
     start_clock();
     start_events();
     start_audio();

@@ -6,6 +6,8 @@
 //   x11_probe pixel X Y ...      the colour on the screen at each (X, Y), as "R G B" (one line each)
 //   x11_probe digest             a hash of the whole screen's pixels, to tell when it holds still
 //   x11_probe shot FILE          the whole screen as a binary PPM
+//   x11_probe cover MS           lays a window over the whole screen for MS milliseconds, so
+//                                that what lay under it must be drawn again (expose)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -16,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -173,6 +177,24 @@ int write_shot(Display* d, Window root, const char* path)
     return 0;
 }
 
+int cover_screen(Display* d, Window root, int ms)
+{
+    XWindowAttributes a;
+    XGetWindowAttributes(d, root, &a);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;  // not placed nor framed by the window manager
+    attributes.background_pixel = WhitePixel(d, DefaultScreen(d));
+    const Window w = XCreateWindow(d, root, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), 0,
+                                   CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel,
+                                   &attributes);
+    XMapRaised(d, w);
+    XSync(d, False);
+    usleep(static_cast<useconds_t>(ms) * 1000);
+    XDestroyWindow(d, w);
+    XSync(d, False);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -196,8 +218,10 @@ int main(int argc, char** argv)
         status = print_digest(d, root);
     else if (cmd == "shot" && argc == 3)
         status = write_shot(d, root, argv[2]);
+    else if (cmd == "cover" && argc == 3)
+        status = cover_screen(d, root, std::atoi(argv[2]));
     else
-        std::fprintf(stderr, "usage: x11_probe modes WxH@HZ ... | mode | window ID | pixel X Y ... | digest | shot FILE\n");
+        std::fprintf(stderr, "usage: x11_probe modes WxH@HZ ... | mode | window ID | pixel X Y ... | digest | shot FILE | cover MS\n");
     XCloseDisplay(d);
     return status;
 }
