@@ -27,6 +27,7 @@
 #include "platform/system.h"
 #include "presentation/flight.h"
 #include "presentation/page_screens.h"
+#include "screens/intro.h"
 #include "screens/reward.h"
 #include "screens/title_icons.h"
 #include "support/bench_game.h"
@@ -96,7 +97,7 @@ void enter_menu() { enter_named("menu"); }
 void enter_options() { enter_named("options"); }
 void enter_intro()
 {
-    page_screens.intro_page = 1;
+    intro.intro_page = 1;
     enter_named("intro");
 }
 void enter_how_to_play()

@@ -3,26 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/game_parts.h"
 #include "core/startup.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "games/hexagon/hexagon_state.h"
-#include "games/mancala/mancala_state.h"
 #include "platform/events.h"
 #include "platform/image.h"
 #include "platform/system.h"
-#include "presentation/buttons.h"
-#include "presentation/flight.h"
-#include "presentation/page_screens.h"
-#include "presentation/sound.h"
-#include "presentation/text_helpers.h"
-#include "presentation/text_pages.h"
-#include "screens/game_book.h"
-#include "screens/menu.h"
-#include "screens/options_screen.h"
-#include "screens/reward.h"
-#include "screens/title_icons.h"
-#include "world/scene_model.h"
+#include "screens/game_parts.h"
+#include "support/game/reset_state.h"
 
 namespace {
 
@@ -35,26 +24,6 @@ std::string save_folder()
     return folder;
 }
 
-void reset_modules()
-{
-    app = app_state{};
-    world = world_records{};
-    scene_model = scene_model_state{};
-    sound = sound_state{};
-    flight = flight_state{};
-    button_store = button_state{};
-    text_pages = text_page_state{};
-    page_screens = page_screen_state{};
-    title_icons = title_icons_state{};
-    menu = menu_state{};
-    options_screen_pictures = options_screen_state{};
-    hexagon = hexagon_state{};
-    text_helpers = text_helper_state{};
-    game_book = game_book_state{};
-    mancala = mancala_state{};
-    reward = reward_state{};
-}
-
 } // namespace
 
 std::string content_dir() { return std::string(LHDEMO_GAME_DIR) + "/"; }
@@ -63,7 +32,8 @@ void fresh_game()
 {
     if (!platform::platform_started())
         platform::start_platform(platform::run_mode::simulation);
-    reset_modules();
+    set_game_parts(lhdemo_parts());
+    reset_game_state();
     app.data_dir = content_dir();
     app.save_dir = save_folder();
     app.sound_option = 0;
