@@ -12,8 +12,9 @@ namespace platform {
 
 namespace {
 
-// Every pixmap alive, so their pixels can be saved from a renderer that is going away.
-std::vector<pixmap_data*> live_pixmaps;
+// Every pixmap alive, so their pixels can be saved from a renderer that is going away. Never
+// destroyed: pixmaps held by statics go while the program ends.
+std::vector<pixmap_data*>& live_pixmaps = *new std::vector<pixmap_data*>;
 
 // Past this many separate copies, their bounding box stands for them.
 constexpr size_t copied_places = 16;
