@@ -233,8 +233,6 @@ void keep_flying()
         start_icon_flight();
 }
 
-void enter_blank() { enter_named("nowhere"); }
-
 const std::vector<screen_case>& cases()
 {
     static const std::vector<screen_case> all = {
@@ -257,7 +255,6 @@ const std::vector<screen_case>& cases()
         {"mancala 48 balls travelling", enter_mancala_travelling, keep_travelling, false},
         {"reward step", enter_reward, keep_stepping, false},
         {"flight", enter_flight, keep_flying, false},
-        {"blank (unknown screen)", enter_blank, nothing, true},
     };
     return all;
 }
