@@ -14,6 +14,8 @@ bool mouse_in_rect(int x1, int y1, int x2, int y2)
     return app.mouse_x >= x1 && app.mouse_x <= x2 && app.mouse_y >= y1 && app.mouse_y <= y2;
 }
 
+bool mouse_in_area(const screen_area& a) { return mouse_in_rect(a.x1, a.y1, a.x2, a.y2); }
+
 bool over_picture(const platform::Image& picture, int x, int y, int frame)
 {
     return over_picture_at(picture, x, y, frame, platform::pointer_x(), platform::pointer_y());

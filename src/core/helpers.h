@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
 
+#include "layout/area.h"
 #include "platform/handles.h"
 
 // Pointer tests, the status box and fatal errors shared by every screen.
 
 // True when x1 <= mouse_x <= x2 and y1 <= mouse_y <= y2 (the pointer sampled this pass).
 bool mouse_in_rect(int x1, int y1, int x2, int y2);
+bool mouse_in_area(const screen_area& a);
 // Pixel-exact: the frame of the picture drawn at (x, y) against the hit probe at the live pointer.
 bool over_picture(const platform::Image& picture, int x, int y, int frame);
 // The same test with the pointer at (px, py): where a click there would land.

@@ -4,6 +4,7 @@
 #include "core/options_file.h"
 #include "core/progress_file.h"
 #include "core/state.h"
+#include "layout/quit.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/events.h"
@@ -23,7 +24,7 @@ void confirm_quit()
         app.mouse_x = platform::pointer_x();
         app.mouse_y = platform::pointer_y();
         platform::draw_image(app.background_image, 0, 0);
-        platform::draw_image(app.exit_image, 376, 327);
+        platform::draw_image(app.exit_image, quit_picture_x, quit_picture_y);
         platform::draw_image(app.pointer_image, static_cast<float>(app.mouse_x), static_cast<float>(app.mouse_y));
         platform::present();
         const platform::event e = platform::wait_event();
@@ -37,9 +38,9 @@ void confirm_quit()
         case platform::event_kind::mouse_down:
             if (e.button != platform::mouse_left)
                 break;
-            if (mouse_in_rect(527, 358, 605, 407))
+            if (mouse_in_area(quit_leave_area))
                 quit_game();
-            if (mouse_in_rect(417, 342, 498, 421))
+            if (mouse_in_area(quit_stay_area))
                 return;
             break;
         default:

@@ -1,6 +1,13 @@
 #pragma once
 #include <array>
 
+// The finished jigsaw picture, centred on the 1024 × 768 puzzle screen: the generator writes the
+// pieces' homes there (the game reads them from "images/hexagon2/pieces.txt").
+inline constexpr int jigsaw_width = 757;
+inline constexpr int jigsaw_height = 572;
+inline constexpr int jigsaw_screen_x = (1024 - jigsaw_width) / 2;
+inline constexpr int jigsaw_screen_y = (768 - jigsaw_height) / 2;
+
 // The hexagon jigsaw's 22 pieces. Pieces 1..11 are the hexagons, each listed with the pieces it
 // touches in the finished picture; a border piece (12..22) is found in its neighbours' lists. The
 // game joins only listed neighbours; the generator's pieces must touch exactly these.

@@ -13,10 +13,10 @@ inline constexpr int row_offset = 111;    // of the two rows from the middle lin
 
 // Where the k-th ball of a dish lies, from the dish's centre; the balls past the 21st start again
 // at the first place, one layer up.
-struct ball_place_type {
+struct ball_offset_row {
     int dx = 0, dy = 0;
 };
-inline constexpr std::array<ball_place_type, 21> ball_places = {{
+inline constexpr std::array<ball_offset_row, 21> ball_offset_table = {{
     {0, 0},    {31, 0},    {15, 26},   {-15, 26},  {-31, 0},   {-15, -26}, {15, -26},
     {0, 51},   {0, -51},   {30, 52},   {-30, 52},  {-30, -52}, {30, -52},  {15, 77},
     {-15, 77}, {-15, -77}, {15, -77},  {44, 25},   {-44, 25},  {-44, -25}, {44, -25},

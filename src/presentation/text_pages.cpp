@@ -4,6 +4,7 @@
 
 #include "core/helpers.h"
 #include "core/state.h"
+#include "layout/pages.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -20,10 +21,7 @@ constexpr size_t laid_out_pages_kept = 4;
 constexpr size_t text_block_store = 10;
 constexpr size_t message_box_store = 20;
 
-// The demo notices: the whole width, from below the top of the screen to its bottom.
-constexpr int demo_top = 190;
-constexpr int demo_width = 1024;
-constexpr int demo_bottom = 768;
+// The demo notices, in pale ink.
 constexpr platform::rgb_color demo_color{255, 255, 192};
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -301,6 +299,6 @@ void draw_message_box(const std::vector<std::string>& lines, int cx, int cy, int
 void draw_demo_page(int n)
 {
     platform::set_font(app.font_tahoma40);
-    draw_page(app.data_dir + "text/demo" + std::to_string(n) + ".txt", 0, demo_top, demo_width, demo_bottom, 0,
-              nullptr, demo_color.r, demo_color.g, demo_color.b, 1);
+    draw_page(app.data_dir + "text/demo" + std::to_string(n) + ".txt", 0, demo_page_top, demo_page_width,
+              demo_page_bottom, 0, nullptr, demo_color.r, demo_color.g, demo_color.b, 1);
 }

@@ -19,19 +19,10 @@ game_book_state game_book;
 
 namespace {
 
-constexpr int cells_per_row = 4;
-constexpr int cell_pitch_x = 256, cell_pitch_y = 192;
-constexpr int first_cell_x = 2, first_cell_y = 2;
 constexpr int number_dx = 126, number_dy = 94;
 constexpr float number_alpha = 0.3f;
 
-// A game's picture and the part of it that starts the game; the rest of the cell is the frame.
-constexpr int picture_dx = 23, picture_dy = 21;
-constexpr int picture_right = 231, picture_bottom = 166;
-constexpr int clue_label_dx = 43, clue_label_dy = 95;
-
 // The caption fills the lower half of the grid while nothing is listed there.
-constexpr int caption_x = 512, caption_y = 545;
 constexpr int caption_below_cell = 9;
 constexpr int game_demo_page = 2;
 
@@ -42,7 +33,9 @@ bool holds_game(int n) { return n <= game_count() && !world.games[n].name.empty(
 
 void click_cell(const games_type& g, const book_cell_type& c)
 {
-    if (mouse_in_rect(c.x + picture_dx, c.y + picture_dy, c.x + picture_right, c.y + picture_bottom)) {
+    // The game's picture starts the game; the rest of the cell is the frame.
+    if (mouse_in_rect(c.x + game_picture_dx, c.y + game_picture_dy, c.x + game_picture_right,
+                      c.y + game_picture_bottom)) {
         if (g.state >= state_found) {
             show_message_now("please wait");
             app.menu_return = screen::game_book;
@@ -61,9 +54,9 @@ void click_cell(const games_type& g, const book_cell_type& c)
 
 book_cell_type book_cell(int n)
 {
-    const int c = (n - 1) % cells_per_row;
-    const int r = (n - 1) / cells_per_row;
-    return {first_cell_x + cell_pitch_x * c, first_cell_y + cell_pitch_y * r};
+    const int c = (n - 1) % book_cells_per_row;
+    const int r = (n - 1) / book_cells_per_row;
+    return {book_first_cell_x + book_cell_pitch_x * c, book_first_cell_y + book_cell_pitch_y * r};
 }
 
 void draw_cell_number(int n)
@@ -102,7 +95,8 @@ void draw_game_book()
                 draw_label("clue", c.x + clue_label_dx, c.y + clue_label_dy);
             }
             if (g.state >= state_found)
-                platform::draw_image(g.img, static_cast<float>(c.x + picture_dx), static_cast<float>(c.y + picture_dy));
+                platform::draw_image(g.img, static_cast<float>(c.x + game_picture_dx),
+                                     static_cast<float>(c.y + game_picture_dy));
             if (g.state == state_mastered)
                 platform::draw_image(game_book.gold_frame_image, static_cast<float>(c.x), static_cast<float>(c.y));
         }
@@ -112,7 +106,7 @@ void draw_game_book()
     if (last_listed_game() < caption_below_cell) {
         platform::set_color(255, 255, 192);
         platform::set_font(app.font_tahoma72);
-        draw_shadow_text("GAMES or Game Location Clues", caption_x, caption_y, true, true, false, 1);
+        draw_shadow_text("GAMES or Game Location Clues", book_caption_x, book_caption_y, true, true, false, 1);
         platform::set_color(255, 255, 255);
     }
     if (world.games[1].state == state_mastered)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/books.h"
 #include "platform/handles.h"
 
 // The Game Book: the games found, the clues to the others and the frames of mastered games.
@@ -12,9 +13,6 @@ struct game_book_state {
 extern game_book_state game_book;
 
 // Both books lay out sixteen cells, four to a row; cell n (1..16) has its top left here.
-constexpr int book_cells = 16;
-constexpr int book_cell_width = 253;  // of the outline
-constexpr int book_cell_height = 189;
 struct book_cell_type {
     int x = 0;
     int y = 0;

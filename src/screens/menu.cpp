@@ -8,6 +8,7 @@
 #include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
+#include "layout/menu.h"
 #include "platform/draw.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -20,9 +21,9 @@ menu_state menu;
 
 namespace {
 
-constexpr int entry_count = 9;
-constexpr int entry_height = 57;
-constexpr int entry_pitch = 79;
+constexpr int entry_count = menu_entry_count;
+constexpr int entry_height = menu_entry_height;
+constexpr int entry_pitch = menu_entry_pitch;
 // The strip is centred in the right half of the screen.
 constexpr int half_width = 512, screen_height = 768;
 
@@ -38,19 +39,13 @@ enum entry_id {
     entry_quit,
 };
 
-constexpr int wizard_x = 18, wizard_y = 47;
 constexpr int backdrop_icon_x = 391, backdrop_icon_y = 268;
 constexpr int glow_x = 326, glow_y = 216;
 constexpr float glow_alpha = 0.5f;
 
 // Hovering these shows a book's help; they lie over entries 3 and 5 of the strip at (612, 36).
-struct rect {
-    int x1, y1, x2, y2;
-};
-constexpr rect puzzle_book_help_area = {612, 194, 923, 254};
-constexpr rect game_book_help_area = {612, 354, 923, 411};
-
-constexpr int help_x = 55, help_y = 352, help_width = 502;
+constexpr screen_area puzzle_book_help_area = {612, 194, 923, 254};
+constexpr screen_area game_book_help_area = {612, 354, 923, 411};
 
 struct strip_origin {
     int x0, y0;
@@ -61,8 +56,6 @@ strip_origin strip_of(const platform::Image& strip)
     const int w = platform::image_width(strip), h = platform::image_height(strip);
     return {(half_width - w) / 2 + half_width, (screen_height - h) / 2};
 }
-
-bool in_area(const rect& r) { return mouse_in_rect(r.x1, r.y1, r.x2, r.y2); }
 
 // The first available entry under the pointer; 0 for none.
 int entry_under_pointer()
@@ -141,7 +134,7 @@ void draw_menu_backdrop()
     platform::draw_image(app.background_image, 0, 0);
     if (!menu.wizard_image)
         load_menu_images();
-    platform::draw_image(menu.wizard_image, wizard_x, wizard_y);
+    platform::draw_image(menu.wizard_image, menu_wizard_x, menu_wizard_y);
     const platform::Image& icon = app.player_icon.img;
     platform::centre_image_handle(icon);
     platform::draw_image(icon, backdrop_icon_x, backdrop_icon_y);
@@ -184,9 +177,9 @@ void menu_screen()
     if (app.left_click)
         choose_entry(entry_under_pointer());
 
-    if (in_area(puzzle_book_help_area) && menu.menu_entries[entry_puzzle_book].visible)
+    if (mouse_in_area(puzzle_book_help_area) && menu.menu_entries[entry_puzzle_book].visible)
         draw_puzzle_book_help();
-    if (in_area(game_book_help_area) && menu.menu_entries[entry_game_book].visible)
+    if (mouse_in_area(game_book_help_area) && menu.menu_entries[entry_game_book].visible)
         draw_game_book_help();
 }
 
@@ -224,7 +217,7 @@ void draw_game_book_help()
     if (any_game_mastered())
         lines[10] = "Clicking the gold frame replays the reward.";
     platform::set_font(app.font_arial20);
-    draw_text_block(lines, help_x, help_y, help_width);
+    draw_text_block(lines, menu_help_x, menu_help_y, menu_help_width);
 }
 
 void draw_puzzle_book_help()
@@ -236,7 +229,7 @@ void draw_puzzle_book_help()
     lines[2] = "Clicking on a puzzle will reset it and take you straight there.";
     lines[4] = "Solving a puzzle opens the gateway to a game.";
     platform::set_font(app.font_arial20);
-    draw_text_block(lines, help_x, help_y, help_width);
+    draw_text_block(lines, menu_help_x, menu_help_y, menu_help_width);
 }
 
 int last_found_puzzle()

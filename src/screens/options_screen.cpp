@@ -6,6 +6,7 @@
 #include "core/options_file.h"
 #include "core/screen_table.h"
 #include "core/state.h"
+#include "layout/options.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "presentation/sound.h"
@@ -15,11 +16,10 @@ options_screen_state options_screen_pictures;
 
 namespace {
 
-constexpr int panel_x = 557, panel_y = 87;
-constexpr int first_row_y = 159, row_pitch = 217;
-constexpr int on_x = 602, off_x = 761;
-// A box's far edges are inside it: the on box runs from 602 to 731 inclusive.
-constexpr int box_width = 129, box_height = 74;
+constexpr int panel_x = options_panel_x, panel_y = options_panel_y;
+constexpr int first_row_y = option_first_row_y, row_pitch = option_row_pitch;
+constexpr int on_x = option_on_x, off_x = option_off_x;
+constexpr int box_width = option_box_width, box_height = option_box_height;
 
 enum option_row { row_slide = 0, row_sound = 1, row_music = 2 };
 

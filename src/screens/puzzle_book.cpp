@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int caption_x = 512, caption_y = 545;
 constexpr int caption_below_cell = 9;
 constexpr int puzzle_demo_page = 3;
 
@@ -66,7 +65,7 @@ void draw_puzzle_book()
     }
     if (last_found_puzzle() < caption_below_cell) {
         platform::set_color(255, 255, 192);
-        draw_shadow_text("PUZZLES", caption_x, caption_y, true, true, false, 1);
+        draw_shadow_text("PUZZLES", book_caption_x, book_caption_y, true, true, false, 1);
         platform::set_color(255, 255, 255);
     }
     if (world.puzzles[1].solved)

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "layout/jigsaw.h"
+#include "layout/mancala.h"
 #include "test_names.h"
 
 namespace {
@@ -131,32 +133,27 @@ INSTANTIATE_TEST_SUITE_P(every, games_picture, ::testing::ValuesIn(pictures),
 // Screen centres of the fourteen dishes, as the game places them.
 std::pair<int, int> dish_centre(int dish)
 {
-    const int x = dish <= 7 ? 98 + 119 * dish : 98 + 119 * (14 - dish);
-    const int y = (dish == 0 || dish == 7) ? 342 : (dish < 7 ? 231 : 453);
+    const int x = dish <= 7 ? board_left + dish_spacing * dish : board_left + dish_spacing * (14 - dish);
+    const int y = (dish == 0 || dish == 7) ? board_mid_y : (dish < 7 ? board_mid_y - row_offset : board_mid_y + row_offset);
     return {x, y};
 }
-
-// The places of the balls in a dish, from its centre (the game's layout).
-const int ball_places[21][2] = {{0, 0},   {31, 0},   {15, 26},   {-15, 26}, {-31, 0},  {-15, -26}, {15, -26},
-                                {0, 51},  {0, -51},  {30, 52},   {-30, 52}, {-30, -52}, {30, -52}, {15, 77},
-                                {-15, 77}, {-15, -77}, {15, -77}, {44, 25},  {-44, 25}, {-44, -25}, {44, -25}};
 
 TEST(games_pictures, board_overlay_is_clear_over_every_ball_place_and_solid_between_the_pits)
 {
     picture_type top;
     ASSERT_TRUE(load_picture("images/mancala/top.png", top));
-    const int ox = 10, oy = 36;  // where the game draws it
+    const int ox = board_top_x, oy = board_top_y;  // where the game draws it
     const int ball_radius = 13;  // the ball picture is opaque out to 13.6 pixels
     for (int dish = 0; dish < 14; ++dish) {
         SCOPED_TRACE("dish " + std::to_string(dish));
         const auto [cx, cy] = dish_centre(dish);
         int covered = 0;
-        for (const auto& place : ball_places)
+        for (const auto& place : ball_offset_table)
             for (int dy = -ball_radius; dy <= ball_radius; ++dy)
                 for (int dx = -ball_radius; dx <= ball_radius; ++dx) {
                     if (dx * dx + dy * dy > ball_radius * ball_radius)
                         continue;
-                    const int tx = cx + place[0] + dx - ox, ty = cy + place[1] + dy - oy;
+                    const int tx = cx + place.dx + dx - ox, ty = cy + place.dy + dy - oy;
                     ASSERT_TRUE(tx >= 0 && ty >= 0 && tx < top.w && ty < top.h);
                     covered += top.alpha(tx, ty) != 0;
                 }
@@ -347,29 +344,20 @@ TEST_F(games_jigsaw, pieces_at_home_cover_the_picture_once_without_gaps)
     EXPECT_EQ(broken_columns, 0);
 }
 
-// The game's neighbour lists: the pieces each hexagon may join with.
-const std::vector<int> neighbour_lists[12] = {
-    {},
-    {2, 5, 12, 13, 16},
-    {1, 3, 5, 6, 12, 13, 14, 16, 17},
-    {2, 4, 6, 7, 13, 14, 15, 17, 18},
-    {3, 7, 14, 15, 18},
-    {1, 2, 6, 8, 9, 12, 13, 16, 17, 19, 20},
-    {2, 3, 5, 7, 9, 10, 13, 14, 16, 17, 18, 20, 21},
-    {3, 4, 6, 10, 11, 14, 15, 17, 18, 21, 22},
-    {5, 9, 16, 19, 20},
-    {5, 6, 8, 10, 15, 17, 19, 20, 21},
-    {6, 7, 9, 11, 17, 18, 20, 21, 22},
-    {7, 10, 18, 21, 22},
-};
+// The pieces the game lets hexagon a (1..11) join with: its neighbour list up to the first 0.
+std::vector<int> neighbour_list(int a)
+{
+    const auto& l = jigsaw_neighbours[static_cast<size_t>(a - 1)].pieces;
+    return {l.begin(), std::find(l.begin(), l.end(), 0)};
+}
 
 bool listed(int a, int b)
 {
     if (a > b)
         std::swap(a, b);
-    if (a > 11)
+    if (a > jigsaw_listed_pieces)
         return false;  // two border pieces never join directly
-    const auto& l = neighbour_lists[a];
+    const std::vector<int> l = neighbour_list(a);
     return std::find(l.begin(), l.end(), b) != l.end();
 }
 
@@ -412,7 +400,7 @@ TEST_F(games_jigsaw, touching_pieces_can_join_and_the_report_shows_the_rest)
     EXPECT_TRUE(unlisted.empty()) << "touching but not neighbours: " << ::testing::PrintToString(unlisted);
     // Every pair of hexagons that neighbour in the honeycomb shares an edge.
     for (int a = 1; a <= 11; ++a)
-        for (int b : neighbour_lists[a]) {
+        for (int b : neighbour_list(a)) {
             if (b <= 11) {
                 EXPECT_TRUE(touch(a, b)) << a << "-" << b;
             }

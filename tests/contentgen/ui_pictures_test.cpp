@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/icons.h"
 #include "picture_file.h"
 #include "test_names.h"
 
@@ -22,8 +23,6 @@ bool pure_black(rgba_type c) { return c.r == 0 && c.g == 0 && c.b == 0; }
 // What the game's mask blend draws: alpha of one half or more, and not the mask colour.
 bool drawn(rgba_type c) { return c.a >= 128 && !pure_black(c); }
 float luminance(rgba_type c) { return (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b) / 255.0f; }
-
-const char* const creature_names[] = {"Quarm", "Bert", "Pentar", "Klops", "Ringo", "Kwiggle"};
 
 // How the game loads each picture decides what its pixels may hold.
 enum class load_kind {
@@ -70,8 +69,8 @@ std::vector<expected_picture_type> expected_pictures()
     };
     for (int k = 0; k <= 4; ++k)
         e.push_back({"images/score/" + std::to_string(k) + ".png", 60, 200, 12, 24, load_kind::masked});
-    for (const char* n : creature_names) {
-        const std::string name = n;
+    for (const icon_spot_type& icon : icon_spots) {
+        const std::string name = icon.name;
         e.push_back({"images/icons/" + name + ".png", 100, 310, 100, 320, load_kind::hard});
         e.push_back({"images/icons/glow/" + name + ".png", 170, 380, 170, 390, load_kind::masked});
         e.push_back({"images/icons/small/" + name + ".png", 40, 102, 40, 86, load_kind::hard});
@@ -124,15 +123,8 @@ TEST_P(ui_picture, loads_with_its_size_and_keeps_black_for_see_through_only)
 INSTANTIATE_TEST_SUITE_P(every, ui_picture, ::testing::ValuesIn(expected_pictures()),
                          [](const ::testing::TestParamInfo<expected_picture_type>& p) { return test_name_of(p.param.path); });
 
-// The icon screen: where the game draws each creature and where it takes a click.
-struct icon_spot_type {
-    int glow_x, glow_y;
-    int x1, y1, x2, y2;
-};
-const icon_spot_type icon_spots[] = {
-    {141, 1, 162, 38, 423, 314},  {480, 134, 512, 157, 683, 416}, {712, 18, 703, 46, 974, 368},
-    {12, 307, 52, 334, 250, 646}, {286, 392, 320, 423, 576, 717}, {650, 445, 654, 479, 986, 733},
-};
+// The icon screen: where the game draws each creature and where it takes a click are the
+// layout's icon spots.
 
 TEST(ui_pictures, each_large_creature_is_the_sheet_at_its_place_inside_its_click_rectangle)
 {
@@ -140,12 +132,12 @@ TEST(ui_pictures, each_large_creature_is_the_sheet_at_its_place_inside_its_click
     ASSERT_TRUE(sheet.loaded());
     std::vector<bool> covered(sheet.px.size(), false);
     for (int k = 0; k < 6; ++k) {
-        const std::string name = creature_names[k];
+        const std::string name = icon_spots[k].name;
         SCOPED_TRACE(name);
         const icon_spot_type& s = icon_spots[k];
         const picture_type large = load_picture("images/icons/" + name + ".png");
         ASSERT_TRUE(large.loaded());
-        const int ox = s.glow_x + 35, oy = s.glow_y + 35;
+        const int ox = s.glow_x + icon_glow_margin, oy = s.glow_y + icon_glow_margin;
         ASSERT_LE(ox + large.w, sheet.w);
         ASSERT_LE(oy + large.h, sheet.h);
         int mismatches = 0, outside_click = 0, shown = 0;

@@ -106,10 +106,10 @@ TEST_F(content_tables, the_mini_game_tables_hold_their_values)
 {
     const int offsets[] = {0,  0,   31,  0,   15, 26,  -15, 26, -31, 0,   -15, -26, 15,  -26, 0,   51,  0,   -51, 30, 52, -30,
                            52, -30, -52, 30,  -52, 15, 77,  -15, 77, -15, -77, 15,  -77, 44,  25,  -44, 25,  -44, -25, 44, -25};
-    ASSERT_EQ(ball_places.size() * 2, std::size(offsets));
-    for (size_t k = 0; k < ball_places.size(); ++k) {
-        EXPECT_EQ(ball_places[k].dx, offsets[2 * k]) << "place " << k + 1;
-        EXPECT_EQ(ball_places[k].dy, offsets[2 * k + 1]) << "place " << k + 1;
+    ASSERT_EQ(ball_offset_table.size() * 2, std::size(offsets));
+    for (size_t k = 0; k < ball_offset_table.size(); ++k) {
+        EXPECT_EQ(ball_offset_table[k].dx, offsets[2 * k]) << "place " << k + 1;
+        EXPECT_EQ(ball_offset_table[k].dy, offsets[2 * k + 1]) << "place " << k + 1;
     }
 
     const minigame_type* mancala_row = find_minigame(minigame_kind::game, "mancala");

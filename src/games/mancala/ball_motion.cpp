@@ -29,9 +29,9 @@ corners_type corners()
 
 ball_offset ball_offset_at(int k)
 {
-    if (k < 1 || k > static_cast<int>(ball_places.size()))
+    if (k < 1 || k > static_cast<int>(ball_offset_table.size()))
         return {};
-    return {ball_places[k - 1].dx, ball_places[k - 1].dy};
+    return {ball_offset_table[k - 1].dx, ball_offset_table[k - 1].dy};
 }
 
 void fill_dish_positions()

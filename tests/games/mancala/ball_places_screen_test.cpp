@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr int places = 21;
+constexpr int places = static_cast<int>(ball_offset_table.size());
 constexpr int quiet_x = 512, quiet_y = 20;  // above the board: no count is drawn
 constexpr const char* ball_picture = "images/mancala/ball.png";
 constexpr const char* overlay_picture = "images/mancala/top.png";
-constexpr int overlay_x = 10, overlay_y = 36;
+constexpr int overlay_x = board_top_x, overlay_y = board_top_y;
 constexpr int ball_half = 15;    // the ball picture is drawn centred
 constexpr float near_edge = 11;  // the ball is opaque out to about 13 pixels
 const rgb tint = {90, 210, 255};

@@ -1,5 +1,6 @@
 #include "notice_panel.h"
 
+#include "layout/pages.h"
 #include "raster/io.h"
 #include "raster/shapes.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 // The page puts the panel half a line below its top (y 190 + 20), centred on the 1024-pixel
 // screen; it ends above the books' caption round y 545. The notice's lines run from y 230 to 470.
-constexpr int picture_top = 210, screen_w = 1024;
+constexpr int picture_top = demo_page_top + demo_line_height / 2, screen_w = demo_page_width;
 constexpr float panel_x0 = 84, panel_y0 = 214, panel_x1 = 940, panel_y1 = 486, panel_radius = 18;
 constexpr float feather = 6;
 constexpr int picture_w = 872, picture_h = 290;

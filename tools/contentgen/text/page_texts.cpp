@@ -36,8 +36,9 @@ std::vector<page_text_type> make_pages()
 
     // Over the Game Book once the game is mastered, and over the Puzzle Book once the mosaic is
     // solved: the panel half a line down, then back to the top of the page to write on it. The
-    // lines (40 high) keep off the books' grid lines, which cross at y 191–194 and 383–386: two
-    // half lines put the first three at y 230–350, two more the last two at y 390–470.
+    // lines (40 high, from y 190: src/layout/pages.h) keep off the books' grid lines, which cross
+    // at y 191–194 and 383–386 (src/layout/books.h): two half lines put the first three at
+    // y 230–350, two more the last two at y 390–470.
     auto book_notice = [](std::vector<std::string> second_row, std::vector<std::string> third_row) {
         std::vector<std::string> lines = {"", std::string("%") + notice_panel_file, "%%", "", ""};
         lines.insert(lines.end(), second_row.begin(), second_row.end());

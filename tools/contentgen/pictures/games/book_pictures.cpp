@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "jigsaw_layout.h"
+#include "layout/books.h"
 #include "mancala_geometry.h"
 #include "mancala_scene.h"
 #include "paint_helpers.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int cell_w = 253, cell_h = 189;
+constexpr int cell_w = book_cell_width, cell_h = book_cell_height;
 
 } // namespace
 
@@ -66,8 +67,9 @@ canvas paint_game_book_mancala(const mancala_board_type& board)
 canvas paint_gold_frame()
 {
     constexpr int s = 4;
-    // The opening the game picture shows through: (23, 21) to (231, 166) inclusive.
-    const float ox0 = 23, oy0 = 21, ox1 = 232, oy1 = 167;
+    // The opening the game picture shows through, both corners inside it.
+    const float ox0 = game_picture_dx, oy0 = game_picture_dy, ox1 = game_picture_right + 1,
+                oy1 = game_picture_bottom + 1;
     auto height = [&](float x, float y) {
         const float to_opening = -sd_box(x, y, ox0, oy0, ox1, oy1) ;  // negative outside the opening
         const float to_edge = -sd_box(x, y, 0, 0, cell_w, cell_h, 7);
@@ -146,7 +148,7 @@ canvas paint_puzzle_book_hexagon(const canvas& mosaic)
 canvas paint_mancala_clue()
 {
     constexpr int s = 2;
-    const float label_x = 43, label_y = 95;  // the game's "clue" label sits here: keep it quiet
+    const float label_x = clue_label_dx, label_y = clue_label_dy;  // the game's "clue" label: keep it quiet
     canvas big = make_canvas(cell_w * s, cell_h * s);
     // A glade in the evening wood: dark foliage behind, warm light falling from the left.
     fill_pixels(big, [&](float bx, float by) {

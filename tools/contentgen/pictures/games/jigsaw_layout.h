@@ -2,16 +2,13 @@
 #include <array>
 #include <vector>
 
+#include "layout/jigsaw.h"
 #include "raster/shapes.h"
 
 // The hexagon jigsaw as geometry: eleven pointy-top hexagons in rows of 4, 3 and 4 and eleven
-// border pieces between them and the picture's rounded outline. Coordinates are picture pixels.
-constexpr int jigsaw_piece_count = 22;
-constexpr int jigsaw_width = 757;
-constexpr int jigsaw_height = 572;
-// Where the finished picture sits on the 1024 × 768 puzzle screen (centred).
-constexpr int jigsaw_screen_x = (1024 - jigsaw_width) / 2;
-constexpr int jigsaw_screen_y = (768 - jigsaw_height) / 2;
+// border pieces between them and the picture's rounded outline. Coordinates are picture pixels;
+// the picture's size and its place on the screen are the layout's.
+constexpr int jigsaw_piece_count = jigsaw_pieces;
 constexpr float jigsaw_corner_radius = 26.0f;
 
 struct jigsaw_piece_type {

@@ -15,8 +15,8 @@ constexpr int scale = 2;
 constexpr int big_w = 1024 * scale, big_h = 768 * scale;
 constexpr float pit_depth = 40;  // in painted (doubled) pixels
 constexpr float pit_wall = 24;   // screen pixels from the opening to the flat of the floor
-// The Wizard's face, centred at (60, 100), reaches this far right and down.
-constexpr int wizard_x1 = 120, wizard_y1 = 182;
+// The Wizard's face, centred where the layout puts it, reaches this far right and down.
+constexpr int wizard_x1 = wizard_face_x + 60, wizard_y1 = wizard_face_y + 82;
 
 float board_sd(float u, float v)
 {

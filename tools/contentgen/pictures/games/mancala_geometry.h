@@ -1,8 +1,12 @@
 #pragma once
 
-// Where the game puts the mancala dishes on the 1024 × 768 screen, and the board drawn around them.
-// Dish 0 and 7 are the stores at the ends; 1..6 the Wizard's row, 13..8 the player's row below.
-constexpr float mancala_store_left_x = 98, mancala_mid_y = 342, mancala_spacing = 119, mancala_row_offset = 111;
+#include "layout/mancala.h"
+
+// Where the game puts the mancala dishes on the 1024 × 768 screen (the layout), and the board
+// drawn around them. Dish 0 and 7 are the stores at the ends; 1..6 the Wizard's row, 13..8 the
+// player's row below.
+constexpr float mancala_store_left_x = board_left, mancala_mid_y = board_mid_y, mancala_spacing = dish_spacing,
+                mancala_row_offset = row_offset;
 
 inline float mancala_dish_x(int dish)
 {
@@ -20,13 +24,9 @@ inline float mancala_dish_y(int dish)
 
 inline bool mancala_is_store(int dish) { return dish == 0 || dish == 7; }
 
-// Where the k-th ball of a dish lies, relative to the dish centre (the game's own layout); the
-// balls past the 21st start again at the first place, one layer up.
-constexpr int mancala_ball_places = 21;
-constexpr int mancala_ball_offsets[mancala_ball_places][2] = {
-    {0, 0},   {31, 0},   {15, 26},   {-15, 26},  {-31, 0},   {-15, -26}, {15, -26},
-    {0, 51},  {0, -51},  {30, 52},   {-30, 52},  {-30, -52}, {30, -52},  {15, 77},
-    {-15, 77}, {-15, -77}, {15, -77}, {44, 25},  {-44, 25},  {-44, -25}, {44, -25}};
+// The balls of a dish lie at the places of the layout's ball_offset_table; past the 21st they
+// start again at the first place, one layer up.
+constexpr int mancala_ball_places = static_cast<int>(ball_offset_table.size());
 
 // The openings must show every one of those places whole. A playing pit is the outline round
 // its outermost ball places grown by a ball's radius and a hair more: neighbouring pits are
@@ -42,4 +42,4 @@ constexpr float mancala_store_rx = 62, mancala_store_ry = 120;
 // The board: a rounded slab of wood round both rows, and the overlay's placement on the screen.
 constexpr float mancala_board_x0 = 18, mancala_board_y0 = 136, mancala_board_x1 = 1008, mancala_board_y1 = 548;
 constexpr float mancala_board_radius = 96;
-constexpr int mancala_top_x = 10, mancala_top_y = 36, mancala_top_w = 1004, mancala_top_h = 516;
+constexpr int mancala_top_x = board_top_x, mancala_top_y = board_top_y, mancala_top_w = 1004, mancala_top_h = 516;

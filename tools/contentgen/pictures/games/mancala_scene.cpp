@@ -15,8 +15,9 @@ canvas compose_mancala_scene(const mancala_board_type& board, const std::array<i
             const int shift = (n == 2 || n == 3) ? -16 : (n == 4 ? -8 : 0);
             for (int k = layer * 21; k < n && k < (layer + 1) * 21; ++k) {
                 const color tint = ball_colours()[static_cast<size_t>(r.between(0, 21))];
-                draw_tinted_ball(scene, ball, shadow, mancala_dish_x(dish) + mancala_ball_offsets[k % mancala_ball_places][0] + shift,
-                                 mancala_dish_y(dish) + mancala_ball_offsets[k % mancala_ball_places][1], tint);
+                const ball_offset_row& place = ball_offset_table[static_cast<size_t>(k % mancala_ball_places)];
+                draw_tinted_ball(scene, ball, shadow, mancala_dish_x(dish) + place.dx + shift,
+                                 mancala_dish_y(dish) + place.dy, tint);
             }
         }
     draw_canvas(scene, board.overlay, mancala_top_x, mancala_top_y);

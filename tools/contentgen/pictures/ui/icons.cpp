@@ -7,17 +7,14 @@
 
 #include "creatures.h"
 #include "finish.h"
+#include "layout/icons.h"
 #include "raster/filters.h"
 #include "raster/shapes.h"
 
 namespace {
 
-// Where the game draws each creature's glow; its large picture sits 35 pixels further in.
-struct glow_spot_type {
-    int x = 0, y = 0;
-};
-const glow_spot_type glow_spots[] = {{141, 1}, {480, 134}, {712, 18}, {12, 307}, {286, 392}, {650, 445}};
-constexpr int glow_grow = 35;
+// The game draws each creature's glow at its icon spot, its large picture icon_glow_margin further in.
+constexpr int glow_grow = icon_glow_margin;
 
 constexpr int small_w = 100, small_h = 84;
 constexpr int portrait_size = 96;
@@ -107,7 +104,7 @@ void write_icon_pictures(const std::filesystem::path& out)
     for (size_t i = 0; i < creatures.size(); ++i) {
         const creature_type& k = creatures[i];
         const canvas large = standing(k, 1.0f, k.w, k.h, 2, true);
-        const int lx = glow_spots[i].x + glow_grow, ly = glow_spots[i].y + glow_grow;
+        const int lx = icon_spots[i].glow_x + glow_grow, ly = icon_spots[i].glow_y + glow_grow;
         draw_canvas(sheet, large, lx, ly);
         save_masked(large, out / ("images/icons/" + k.name + ".png"));
 

@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "finish.h"
+#include "layout/menu.h"
 #include "paint.h"
 #include "raster/noise.h"
 #include "raster/text.h"
 
 namespace {
 
-constexpr int strip_w = 311, strip_h = 696;
-constexpr int entry_h = 57, entry_step = 79;
-constexpr int entry_count = 9;
+constexpr int strip_w = menu_strip_width, strip_h = menu_strip_height;
+constexpr int entry_h = menu_entry_height, entry_step = menu_entry_pitch;
+constexpr int entry_count = menu_entry_count;
 const char* const entry_words[entry_count] = {"Intro",    "Options",     "Puzzle Book", "Puzzle Notes", "Game Book",
                                               "How to Play", "How to Win", "Credits",     "Quit"};
 constexpr int word_px = 31;

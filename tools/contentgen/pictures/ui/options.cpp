@@ -3,18 +3,20 @@
 #include <cmath>
 
 #include "finish.h"
+#include "layout/options.h"
 #include "paint.h"
 #include "raster/noise.h"
 #include "raster/text.h"
 
 namespace {
 
-// The panel is drawn at (557, 87); the boxes are where the game tests clicks.
-constexpr int panel_x = 557, panel_y = 87;
+// The panel is drawn at the layout's place; the boxes are where the game tests clicks.
+constexpr int panel_x = options_panel_x, panel_y = options_panel_y;
 constexpr int panel_w = 380, panel_h = 600;
-constexpr int row_top[3] = {159, 376, 593};
-constexpr int on_x = 602, off_x = 761;
-constexpr int box_w = 129, box_h = 74;
+constexpr int row_top[3] = {option_first_row_y, option_first_row_y + option_row_pitch,
+                            option_first_row_y + 2 * option_row_pitch};
+constexpr int on_x = option_on_x, off_x = option_off_x;
+constexpr int box_w = option_box_width, box_h = option_box_height;
 const char* const row_titles[3] = {"Sliding turns", "Sound", "Music"};
 constexpr int ss = 2;
 constexpr float box_round = 16;

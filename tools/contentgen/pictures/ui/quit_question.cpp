@@ -3,16 +3,19 @@
 #include <cmath>
 
 #include "finish.h"
+#include "layout/quit.h"
 #include "paint.h"
 #include "raster/noise.h"
 #include "raster/text.h"
 
 namespace {
 
-// The picture is drawn at (376, 327); the game's click regions, in picture coordinates.
-constexpr int origin_x = 376, origin_y = 327;
-constexpr float stay_x0 = 417 - origin_x, stay_y0 = 342 - origin_y, stay_x1 = 498 - origin_x, stay_y1 = 421 - origin_y;
-constexpr float quit_x0 = 527 - origin_x, quit_y0 = 358 - origin_y, quit_x1 = 605 - origin_x, quit_y1 = 407 - origin_y;
+// The picture is drawn at the layout's place; the game's click regions, in picture coordinates.
+constexpr int origin_x = quit_picture_x, origin_y = quit_picture_y;
+constexpr float stay_x0 = quit_stay_area.x1 - origin_x, stay_y0 = quit_stay_area.y1 - origin_y,
+                stay_x1 = quit_stay_area.x2 - origin_x, stay_y1 = quit_stay_area.y2 - origin_y;
+constexpr float quit_x0 = quit_leave_area.x1 - origin_x, quit_y0 = quit_leave_area.y1 - origin_y,
+                quit_x1 = quit_leave_area.x2 - origin_x, quit_y1 = quit_leave_area.y2 - origin_y;
 constexpr int pic_w = 560, pic_h = 110;
 constexpr int ss = 3;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "finish.h"
+#include "layout/menu.h"
 #include "pictures/world/backdrops.h"
 #include "raster/shapes.h"
 #include "wizard.h"
@@ -36,12 +37,16 @@ void dusk(canvas& c)
     });
 }
 
-// The menu draws the Wizard at (18, 47) over the title backdrop and writes its help, white 20-pixel
-// text, in the column x 55–557 from y 352 down. Round that column the picture carries a darker copy
-// of what lies behind it, so every pixel under the help is at most as bright as a luminance of
-// `veil_cap` and white text on it keeps a contrast of (1.05 / (cap + 0.05)) : 1, above 4.5 : 1.
-constexpr int menu_x = 18, menu_y = 47;
-constexpr float veil_x0 = 47, veil_y0 = 344, veil_x1 = 565, veil_y1 = 572, veil_radius = 30, veil_feather = 26;
+// The menu draws the Wizard at the layout's place over the title backdrop and writes its help,
+// white 20-pixel text, in the layout's column (x 55–557 from y 352 down). Round that column the
+// picture carries a darker copy of what lies behind it, so every pixel under the help is at most
+// as bright as a luminance of `veil_cap` and white text on it keeps a contrast of
+// (1.05 / (cap + 0.05)) : 1, above 4.5 : 1.
+constexpr int menu_x = menu_wizard_x, menu_y = menu_wizard_y;
+constexpr float veil_margin = 8, veil_depth = 220;
+constexpr float veil_x0 = menu_help_x - veil_margin, veil_y0 = menu_help_y - veil_margin;
+constexpr float veil_x1 = menu_help_x + menu_help_width + veil_margin, veil_y1 = menu_help_y + veil_depth;
+constexpr float veil_radius = 30, veil_feather = 26;
 constexpr float veil_cap = 0.15f;
 constexpr int veiled_w = 580;  // wide enough for the veil's right edge
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "layout/area.h"
+
+// The main menu: a strip of nine entries centred in the right half of the screen, the Wizard on
+// the left and, under him, the books' help. The generator draws the strip, the Wizard and the
+// dark veil behind the help to fit.
+inline constexpr int menu_entry_count = 9;
+inline constexpr int menu_strip_width = 311, menu_strip_height = 696;
+inline constexpr int menu_entry_height = 57, menu_entry_pitch = 79;
+inline constexpr int menu_wizard_x = 18, menu_wizard_y = 47;
+// The help's column: 20-pixel text from its top, wrapped to its width.
+inline constexpr int menu_help_x = 55, menu_help_y = 352, menu_help_width = 502;

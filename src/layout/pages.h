@@ -1,0 +1,8 @@
+#pragma once
+
+// The demo notices: a page over the whole width of the screen from below its top, in Tahoma 40
+// (lines 40 high). The generator's panel behind the books' notices fits these lines.
+inline constexpr int demo_page_top = 190;
+inline constexpr int demo_page_width = 1024;
+inline constexpr int demo_page_bottom = 768;
+inline constexpr int demo_line_height = 40;
