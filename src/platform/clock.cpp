@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <numbers>
 #include <random>
 #include <utility>
 
@@ -87,16 +86,6 @@ float rand_float(float lo, float hi)
     // Rounding to float may land on hi itself, which the range excludes.
     if (hi > lo && value >= hi) value = std::nextafter(hi, lo);
     return value;
-}
-
-float sin_deg(float degrees)
-{
-    return static_cast<float>(std::sin(static_cast<double>(degrees) * std::numbers::pi / 180.0));
-}
-
-float cos_deg(float degrees)
-{
-    return static_cast<float>(std::cos(static_cast<double>(degrees) * std::numbers::pi / 180.0));
 }
 
 } // namespace platform

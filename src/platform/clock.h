@@ -17,7 +17,4 @@ void sim_set_seed(uint32_t seed);
 int rand_int(int lo, int hi);           // inclusive
 float rand_float(float lo, float hi);   // [lo, hi)
 
-float sin_deg(float degrees);
-float cos_deg(float degrees);
-
 } // namespace platform

@@ -163,11 +163,6 @@ bool platform_started()
     return context.started;
 }
 
-run_mode current_mode()
-{
-    return context.mode;
-}
-
 bool simulation()
 {
     return context.mode == run_mode::simulation;

@@ -26,7 +26,6 @@ struct program_exit {
 void start_platform(run_mode mode);
 void stop_platform();
 bool platform_started();
-run_mode current_mode();
 bool simulation();
 // The SDL render driver in use ("opengl", "software", ...), empty before start_platform.
 std::string renderer_name();

@@ -10,8 +10,7 @@
 flight_state flight;
 
 bool start_anim(const std::string& name, const platform::Image& img, float x0, float y0, float x1, float y1,
-                const std::string& sound_name, int steps, float final_scale, int scene, const platform::Image& overlay,
-                int reversing)
+                const std::string& sound_name, int steps, float final_scale, int scene, const platform::Image& overlay)
 {
     // The step sizes divide by the number of steps.
     if (steps <= 0)
@@ -23,7 +22,6 @@ bool start_anim(const std::string& name, const platform::Image& img, float x0, f
     a.final_scale = final_scale;
     a.scene = scene;
     a.overlay = overlay;
-    a.reversing = reversing;
     a.x = x0;
     a.y = y0;
     a.count = 1;

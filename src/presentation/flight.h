@@ -25,7 +25,6 @@ struct anim_type {
     float final_scale = 0;
     int scene = 0;
     platform::Image overlay;
-    int reversing = 0;
 };
 
 // The one flight record, reused by every flight; lives for the whole run.
@@ -43,8 +42,7 @@ constexpr int anim_step_ms = 10;
 // Fills the flight record and switches to the "anim" screen; a flight of no steps is refused
 // (false, nothing changes).
 bool start_anim(const std::string& name, const platform::Image& img, float x0, float y0, float x1, float y1,
-                const std::string& sound, int steps, float final_scale, int scene, const platform::Image& overlay,
-                int reversing);
+                const std::string& sound, int steps, float final_scale, int scene, const platform::Image& overlay);
 // One frame of the "anim" screen.
 void update_anim();
 // Ends the flight: the icon flight resumes play, others go to "scene".

@@ -151,7 +151,7 @@ void start_icon_flight()
     const float sy = static_cast<float>(t.icon_glow_y + icon_glow_margin);
     platform::draw_image(app.background_image, 0, 0);
     start_anim("icon", t.icon_big_image, sx, sy, static_cast<float>(app.player_icon.x1),
-               static_cast<float>(app.player_icon.y1), "", flight_steps, flight_final_scale, 0, nullptr, 0);
+               static_cast<float>(app.player_icon.y1), "", flight_steps, flight_final_scale, 0, nullptr);
     t.icon_state = 4;
     play_music("start1");
     // This frame matches the flight's first position.

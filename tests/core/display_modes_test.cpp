@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/display_modes.h"
 #include "core/main_loop.h"
 #include "core/state.h"
@@ -19,6 +21,8 @@ struct mode_case {
     bool found;
     display_mode chosen;
 };
+
+std::ostream& operator<<(std::ostream& out, const mode_case& c) { return out << c.what; }
 
 class mode_search : public ::testing::TestWithParam<mode_case> {};
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 #include "core/game_parts.h"
 #include "core/helpers.h"
@@ -91,6 +92,8 @@ struct click_case {
     int button;
     int left, right, pointer_after;
 };
+
+std::ostream& operator<<(std::ostream& out, const click_case& c) { return out << c.what; }
 
 class click_flags : public main_loop, public ::testing::WithParamInterface<click_case> {};
 
@@ -221,6 +224,11 @@ struct quit_case {
     int x, y;
     const char* what;  // "quit", "stay" or "ignored"
 };
+
+std::ostream& operator<<(std::ostream& out, const quit_case& c)
+{
+    return out << "a click at " << c.x << "," << c.y << " is " << c.what;
+}
 
 class quit_confirmation : public main_loop, public ::testing::WithParamInterface<quit_case> {};
 

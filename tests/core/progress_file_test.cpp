@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "core/options_file.h"
 #include "core/progress_file.h"
@@ -133,6 +134,8 @@ struct count_case {
     int want_state, want_wins, want_previous;
 };
 
+std::ostream& operator<<(std::ostream& out, const count_case& c) { return out << c.name; }
+
 class progress_counts : public progress_file, public ::testing::WithParamInterface<count_case> {};
 
 TEST_P(progress_counts, numbers_outside_what_the_game_uses_read_as_0)
@@ -154,13 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
                       count_case{"wins_beyond_mastery", "2", "5", "36", 2, 0, 36},
                       count_case{"huge_wins", "2", "2147483647", "36", 2, 0, 36},
                       count_case{"negative_counts", "-1", "-4", "-5", 0, 0, 33},
-                      count_case{"scene_beyond_the_table", "1", "1", "100", 1, 1, 33}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+                      count_case{"scene_beyond_the_table", "1", "1", "100", 1, 1, 33}));
 
 struct bad_scene_case {
+    const char* what;
     const char* file;
     const char* message;
 };
+
+std::ostream& operator<<(std::ostream& out, const bad_scene_case& c) { return out << c.what; }
 
 class progress_bad_scene : public progress_file, public ::testing::WithParamInterface<bad_scene_case> {};
 
@@ -178,11 +183,15 @@ TEST_P(progress_bad_scene, ends_in_the_missing_scene_error)
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, progress_bad_scene,
-                         ::testing::Values(bad_scene_case{"", "can't find scene/0.jpg"},
-                                           bad_scene_case{"1\n0\n0\n0\nscene\n", "can't find scene/0.jpg"},
-                                           bad_scene_case{"1\n0\n0\n0\nscene\n150\n", "can't find scene/150.jpg"},
-                                           bad_scene_case{"1\n0\n0\n0\nscene\n-3\n", "can't find scene/-3.jpg"},
-                                           bad_scene_case{"1\n0\n0\n0\nscene\n99999999999\n",
+                         ::testing::Values(bad_scene_case{"an empty file", "", "can't find scene/0.jpg"},
+                                           bad_scene_case{"no scene line", "1\n0\n0\n0\nscene\n",
+                                                          "can't find scene/0.jpg"},
+                                           bad_scene_case{"scene 150", "1\n0\n0\n0\nscene\n150\n",
+                                                          "can't find scene/150.jpg"},
+                                           bad_scene_case{"scene -3", "1\n0\n0\n0\nscene\n-3\n",
+                                                          "can't find scene/-3.jpg"},
+                                           bad_scene_case{"a scene past the largest number",
+                                                          "1\n0\n0\n0\nscene\n99999999999\n",
                                                           "can't find scene/2147483647.jpg"}));
 
 class options_file : public game_test {};

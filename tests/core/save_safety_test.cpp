@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "core/options_file.h"
 #include "core/progress_file.h"
@@ -99,6 +100,8 @@ struct saver_case {
     void (*save)();
 };
 
+std::ostream& operator<<(std::ostream& out, const saver_case& c) { return out << c.name; }
+
 class full_disk : public save_safety, public ::testing::WithParamInterface<saver_case> {
 protected:
     void TearDown() override
@@ -169,7 +172,6 @@ TEST_P(full_disk, a_full_file_system_leaves_the_old_file)
 INSTANTIATE_TEST_SUITE_P(savers, full_disk,
                          ::testing::Values(saver_case{"options", "options.txt", save_options},
                                            saver_case{"progress", "Quarm.txt", save_progress},
-                                           saver_case{"jigsaw", "Quarm_hexagon2.txt", save_hexagon}),
-                         [](const auto& case_info) { return std::string(case_info.param.name); });
+                                           saver_case{"jigsaw", "Quarm_hexagon2.txt", save_hexagon}));
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "sim_run.h"
 
@@ -41,6 +42,8 @@ struct exit_case {
     int status;
     const char* err;
 };
+
+std::ostream& operator<<(std::ostream& out, const exit_case& c) { return out << c.what; }
 
 class driver_exit : public ::testing::TestWithParam<exit_case> {};
 

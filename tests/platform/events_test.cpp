@@ -216,12 +216,4 @@ TEST_F(simulated_input, random_ranges_hold)
     EXPECT_EQ(platform::rand_int(4, 4), 4);
 }
 
-TEST(degrees, sine_and_cosine)
-{
-    EXPECT_FLOAT_EQ(platform::sin_deg(30), 0.5f);
-    EXPECT_FLOAT_EQ(platform::cos_deg(60), 0.5f);
-    EXPECT_NEAR(platform::cos_deg(90), 0.0f, 1e-7f);
-    EXPECT_FLOAT_EQ(platform::sin_deg(-90), -1.0f);
-}
-
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/image.h"
 
 #include <limits>
+#include <ostream>
 
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -39,6 +40,8 @@ struct overlap_case {
     float bx, by;
     bool hit;
 };
+
+std::ostream& operator<<(std::ostream& out, const overlap_case& c) { return out << c.what; }
 
 class overlaps : public pictures, public testing::WithParamInterface<overlap_case> {};
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <ostream>
 
 #include "platform/fixtures.h"
 
@@ -19,6 +20,8 @@ struct read_case {
     std::string bytes;
     std::vector<std::string> lines;  // read one after another, then more past the end
 };
+
+std::ostream& operator<<(std::ostream& out, const read_case& c) { return out << c.name; }
 
 class reading : public testing::TestWithParam<read_case> {};
 
@@ -44,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     read_case{"zero_byte_ends_a_line", std::string("ab\0cd\r\n", 7), {"ab", "cd"}},
                     read_case{"carriage_returns_anywhere_dropped", "a\rb\r\r\n\r\n", {"ab", ""}},
                     read_case{"empty_file", "", {}},
-                    read_case{"high_bytes_kept", "\xE9t\xE9\r\n", {"\xE9t\xE9"}}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+                    read_case{"high_bytes_kept", "\xE9t\xE9\r\n", {"\xE9t\xE9"}}));
 
 TEST(text_files, end_of_file_only_after_the_last_byte)
 {
@@ -205,6 +207,15 @@ struct number_case {
     const char* text;
     int value;
 };
+
+// The text as a reader sees it: quoted, a tab written \t.
+std::ostream& operator<<(std::ostream& out, const number_case& c)
+{
+    out << "\"";
+    for (const char* p = c.text; *p; ++p)
+        out << (*p == '\t' ? "\\t" : std::string(1, *p));
+    return out << "\" reads " << c.value;
+}
 
 class numbers : public testing::TestWithParam<number_case> {};
 

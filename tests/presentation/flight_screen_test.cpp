@@ -86,7 +86,7 @@ protected:
     bool start(const std::string& name, int steps, float final_scale, int scene = 0,
                const platform::Image& overlay = nullptr)
     {
-        return start_anim(name, picture, x0, y0, x1, y1, "", steps, final_scale, scene, overlay, 0);
+        return start_anim(name, picture, x0, y0, x1, y1, "", steps, final_scale, scene, overlay);
     }
     platform::Image picture;
     float x0 = 450, y0 = 100, x1 = 20, y1 = 300;
@@ -263,7 +263,7 @@ TEST_F(flight_test, the_backdrop_is_black_or_the_scene_and_the_overlay_goes_on_t
     EXPECT_EQ(platform::read_back_buffer(29, 19, 1, 1)[0] & 0xffffffu, 0xffff00u);
     EXPECT_EQ(platform::read_back_buffer(30, 20, 1, 1)[0] & 0xffffffu, 0x00ff00u);
     // The overlay covers the moving picture where they meet.
-    ASSERT_TRUE(start_anim("turn", picture, 0, 0, 100, 100, "", 3, 0, 6, overlay, 0));
+    ASSERT_TRUE(start_anim("turn", picture, 0, 0, 100, 100, "", 3, 0, 6, overlay));
     update_anim();
     EXPECT_EQ(platform::read_back_buffer(10, 10, 1, 1)[0] & 0xffffffu, 0xffff00u);
     EXPECT_EQ(platform::read_back_buffer(40, 40, 1, 1)[0] & 0xffffffu, 0xff0000u);
@@ -284,7 +284,7 @@ TEST_F(flight_test, a_flight_of_no_steps_is_refused_and_changes_nothing)
     for (int steps : {0, -1, -100}) {
         SCOPED_TRACE(steps);
         app.screen = "icons";
-        EXPECT_FALSE(start_anim("turn", nullptr, 1, 2, 3, 4, "number_box", steps, 0.5f, 6, nullptr, 1));
+        EXPECT_FALSE(start_anim("turn", nullptr, 1, 2, 3, 4, "number_box", steps, 0.5f, 6, nullptr));
         EXPECT_EQ(app.screen, "icons");
         EXPECT_EQ(flight.anim.name, before.name);
         EXPECT_EQ(flight.anim.img, before.img);
@@ -302,12 +302,11 @@ TEST_F(flight_test, a_flight_of_no_steps_is_refused_and_changes_nothing)
 
 TEST_F(flight_test, a_flight_with_a_sound_name_plays_that_wav_as_a_named_effect)
 {
-    ASSERT_TRUE(start_anim("turn", picture, 0, 0, 10, 10, "number_box", 5, 0, 0, nullptr, 1));
+    ASSERT_TRUE(start_anim("turn", picture, 0, 0, 10, 10, "number_box", 5, 0, 0, nullptr));
     const auto& log = platform::audio_log();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].op, "play");
     EXPECT_EQ(log[0].path, app.data_dir + "sound/number_box.wav");
-    EXPECT_EQ(flight.anim.reversing, 1);
     platform::clear_audio_log();
     ASSERT_TRUE(start("turn", 5, 0));
     EXPECT_TRUE(platform::audio_log().empty());

@@ -193,6 +193,11 @@ struct outline_case {
     int x, y, w, h;
 };
 
+std::ostream& operator<<(std::ostream& out, const outline_case& c)
+{
+    return out << c.w << "x" << c.h << " at " << c.x << "," << c.y;
+}
+
 class outline : public text_helpers_screen, public ::testing::WithParamInterface<outline_case> {};
 
 TEST_P(outline, draws_all_four_sides_with_their_last_pixels_and_nothing_else)

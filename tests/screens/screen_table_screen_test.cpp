@@ -78,12 +78,12 @@ TEST_F(dispatch_test, a_scene_flight_shows_the_scene_behind_it)
     go_to_scene(34);
     platform::set_clear_color(0, 0, 0);
     platform::clear();
-    ASSERT_TRUE(start_anim("shell", app.rose_image, 100, 100, 200, 200, "", 10, 0, 34, nullptr, 0));
+    ASSERT_TRUE(start_anim("shell", app.rose_image, 100, 100, 200, 200, "", 10, 0, 34, nullptr));
     run_pass();
     const rgb s = content_pixel("scene/34.jpg", 700, 400).c;
     EXPECT_RGB_NEAR(screen_pixel(700, 400), s, "the scene behind");
 
-    ASSERT_TRUE(start_anim("shell", app.rose_image, 100, 100, 200, 200, "", 10, 0, 0, nullptr, 0));
+    ASSERT_TRUE(start_anim("shell", app.rose_image, 100, 100, 200, 200, "", 10, 0, 0, nullptr));
     run_pass();
     EXPECT_RGB_NEAR(screen_pixel(700, 400), (rgb{0, 0, 0}), "black behind a flight without a scene");
 }

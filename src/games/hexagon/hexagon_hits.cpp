@@ -39,7 +39,7 @@ int piece_at(int px, int py, int from)
 
 bool grab_point(int p, int& gx, int& gy)
 {
-    if (!hexagon.loaded || p < 1 || p > hexagon_piece_count || app.screen != "puzzle" ||
+    if (!hexagon.loaded || p < 1 || p > hexagon_piece_count || app.screen != screen::puzzle ||
         hexagon.shatter_active || hexagon.dragged_piece != 0 || hexagon.pieces[p].locked)
         return false;
     const piece_type& piece = hexagon.pieces[p];

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,8 @@ struct damage_case {
     std::string value;
 };
 
+std::ostream& operator<<(std::ostream& out, const damage_case& c) { return out << c.name; }
+
 class hexagon_file_damage : public hexagon_file, public ::testing::WithParamInterface<damage_case> {};
 
 TEST_P(hexagon_file_damage, starts_afresh_and_the_next_save_replaces_the_file)
@@ -180,8 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                       damage_case{"group_beyond_the_counter", 2, "4"}, damage_case{"negative_group", 2, "-1"},
                       damage_case{"counter_beyond_the_pieces", 1, "23"}, damage_case{"stack_naming_no_piece", 6, "99"},
                       damage_case{"stack_holding_a_piece_twice", 6, "2"}, damage_case{"cut_short", 0, "4"},
-                      damage_case{"empty", 0, "0"}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+                      damage_case{"empty", 0, "0"}));
 
 TEST_F(hexagon_file, positions_at_the_edges_of_the_room_are_taken)
 {

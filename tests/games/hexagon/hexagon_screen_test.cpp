@@ -373,6 +373,8 @@ struct damaged_list_case {
     const char* message;   // followed by the file's path
 };
 
+std::ostream& operator<<(std::ostream& out, const damaged_list_case& c) { return out << c.name; }
+
 class damaged_pieces : public hexagon_screen_test, public ::testing::WithParamInterface<damaged_list_case> {};
 
 TEST_P(damaged_pieces, end_the_program_naming_the_file)
@@ -402,8 +404,7 @@ INSTANTIATE_TEST_SUITE_P(
                       damaged_list_case{"home_left_of_the_screen", "pieces.txt", "-1\r\n144\r\n", "Can't read "},
                       damaged_list_case{"home_below_the_screen", "pieces.txt", "10\r\n768\r\n", "Can't read "},
                       damaged_list_case{"missing_piece_picture", "7.png", nullptr, "Can't find "},
-                      damaged_list_case{"garbage_piece_picture", "7.png", "garbage", "Can't find "}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+                      damaged_list_case{"garbage_piece_picture", "7.png", "garbage", "Can't find "}));
 
 TEST_F(hexagon_screen_test, a_short_list_reads_its_missing_homes_as_0)
 {
