@@ -7,7 +7,7 @@
 
 // Scenes the code means by their part in the world; the numbers also name the photographs.
 enum scene_id : int {
-    plaza_scene = 4,        // the stone plaza where the jigsaw waits
+    plaza_scene = 4,  // the stone plaza where the jigsaw waits
     wood_fork_scene = 5,
     number_box_scene = 6,   // the stump with the number box
     wood_edge_scene = 7,    // the wood path beyond: an edge of the demo
@@ -15,8 +15,8 @@ enum scene_id : int {
     arrival_scene = 33,     // the beach where a new player arrives
     rocks_scene = 34,
     dunes_scene = 35,
-    path_inland_scene = 36, // the way to the plaza
-    cliff_edge_scene = 37,  // the cliff path: an edge of the demo
+    path_inland_scene = 36,  // the way to the plaza
+    cliff_edge_scene = 37,   // the cliff path: an edge of the demo
     number_box_close_up = 93,
 };
 
@@ -34,9 +34,9 @@ struct arrow_row {
 
 struct hotspot_row {
     int scene = 0;
-    const char* img_file = "";  // empty for an invisible region
+    const char* img_file = "";           // empty for an invisible region
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // x2 0: the picture's size sets the rectangle
-    int new_scene = 0;                    // 0: the hotspot starts `game` instead
+    int new_scene = 0;                   // 0: the hotspot starts `game` instead
     const char* game = "";
     int visible = 0;
 };

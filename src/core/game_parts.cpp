@@ -4,7 +4,7 @@ namespace {
 
 game_parts_type parts;
 
-} // namespace
+}  // namespace
 
 void set_game_parts(const game_parts_type& p) { parts = p; }
 

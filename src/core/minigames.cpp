@@ -40,7 +40,7 @@ int count_of(minigame_kind kind)
     return static_cast<int>(std::ranges::count(minigames(), kind, &minigame_type::kind));
 }
 
-} // namespace
+}  // namespace
 
 int game_count() { return std::min(count_of(minigame_kind::game), max_games); }
 

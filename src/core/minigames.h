@@ -45,10 +45,10 @@ struct way_in_type {
 
 struct minigame_type {
     minigame_kind kind = minigame_kind::game;
-    const char* name = "";    // its record's name: game_name or puzzle_name, and its key in file names
-    const char* puzzle = "";  // a game: the puzzle whose solution reveals it
-    way_in_type way_in;       // a game: the hotspot that starts it
-    int scene = 0;            // a puzzle: the scene where it waits
+    const char* name = "";       // its record's name: game_name or puzzle_name, and its key in file names
+    const char* puzzle = "";     // a game: the puzzle whose solution reveals it
+    way_in_type way_in;          // a game: the hotspot that starts it
+    int scene = 0;               // a puzzle: the scene where it waits
     void (*screen)() = nullptr;  // one pass of its screen, run between the marking and the corner icon
     module_state_type state;
     // Its own save beside the progress file, written after it; null for none.

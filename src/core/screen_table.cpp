@@ -7,7 +7,7 @@ namespace {
 // The row every mini-game's reward shares: it may be resumed while its way out can be.
 constexpr screen_type reward_row = {.name = "", .resume = resume_rule::way_out};
 
-} // namespace
+}  // namespace
 
 const screen_type* find_screen(const std::string& name)
 {

@@ -22,11 +22,11 @@ inline constexpr char puzzle_notes[] = "puzzle_notes";
 inline constexpr char menu[] = "menu";
 inline constexpr char options[] = "options";
 inline constexpr char intro[] = "intro";
-} // namespace screen
+}  // namespace screen
 
 // Whether play may continue on a screen that a progress file names, given what was saved with it.
 enum class resume_rule {
-    never,        // a way into the game, never where it continues
+    never,  // a way into the game, never where it continues
     always,
     game,         // game_name must name a game of the content
     game_page,    // ... and that game must have this screen's page

@@ -36,7 +36,7 @@ void load_hotspot_picture(hotspot_type& h)
     }
 }
 
-} // namespace
+}  // namespace
 
 void load_games(std::span<const minigame_type> rows)
 {

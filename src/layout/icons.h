@@ -6,7 +6,7 @@
 // in; the generator draws the icon sheet to match.
 struct icon_spot_type {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // where a click chooses it, bounds included
-    const char* name = "";                // its pictures' and its progress file's name
+    const char* name = "";               // its pictures' and its progress file's name
     int glow_x = 0, glow_y = 0;
 };
 

@@ -86,7 +86,7 @@ constexpr std::array<screen_run_type, screen_rows.size()> screen_runs = {{
     {screen::intro, with_corner_icon<intro_screen>},
 }};
 
-} // namespace
+}  // namespace
 
 const game_parts_type& lhdemo_parts()
 {

@@ -26,7 +26,7 @@ constexpr int continue_x = 757;  // the button's centre
 constexpr int continue_y = 633;  // its top
 const char* const button_page = "intro";
 
-} // namespace
+}  // namespace
 
 void intro_screen()
 {

@@ -31,11 +31,11 @@ const std::array<minigame_type, 2> rows = {{
         .way_in = {.scene = number_box_close_up, .x1 = 268, .y1 = 450, .x2 = 786, .y2 = 655},
         .screen = mancala_screen,
         .state = module_state<mancala>(),
-        .reward = {.screen = "mancala_magic", .music = "mo-ps-01", .run = reward_screen,
-                   .state = module_state<reward>()},
+        .reward =
+            {.screen = "mancala_magic", .music = "mo-ps-01", .run = reward_screen, .state = module_state<reward>()},
     },
 }};
 
-} // namespace
+}  // namespace
 
 std::span<const minigame_type> minigame_table() { return rows; }

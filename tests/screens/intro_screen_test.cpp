@@ -96,4 +96,4 @@ TEST_F(intro_test, a_right_click_leaves_the_intro_on_any_page)
     }
 }
 
-} // namespace
+}  // namespace

@@ -202,4 +202,4 @@ TEST_F(minigame_table_test, a_reset_puts_the_rows_own_state_back)
     EXPECT_EQ(made_up.dominoes_passes, 7);
 }
 
-} // namespace
+}  // namespace

@@ -2,6 +2,10 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 #include "audio/effects.h"
 #include "audio/music.h"
 #include "audio/sea.h"
@@ -121,11 +125,32 @@ std::vector<content_job> make_manifest()
     };
 }
 
+// The jobs the generator's files list themselves, gathered while the program starts.
+std::vector<content_job>& listed_by_files()
+{
+    static std::vector<content_job> jobs;
+    return jobs;
+}
+
 } // namespace
+
+content_jobs_entry::content_jobs_entry(std::vector<content_job> jobs)
+{
+    std::vector<content_job>& all = listed_by_files();
+    all.insert(all.end(), jobs.begin(), jobs.end());
+}
 
 const std::vector<content_job>& content_manifest()
 {
-    static const std::vector<content_job> jobs = make_manifest();
+    static const std::vector<content_job> jobs = [] {
+        std::vector<content_job> own = make_manifest();
+        std::vector<content_job> files = listed_by_files();
+        // Files start in an order the linker chooses; the manifest's order is the same every run.
+        auto key = [](const content_job& j) { return std::pair<std::string_view, std::string_view>(j.group, j.name); };
+        std::ranges::sort(files, [&key](const content_job& a, const content_job& b) { return key(a) < key(b); });
+        own.insert(own.end(), files.begin(), files.end());
+        return own;
+    }();
     return jobs;
 }
 

@@ -15,7 +15,15 @@ struct content_job {
     std::vector<std::string> outputs;
 };
 
+// The manifest's own jobs, then those the generator's files list themselves, by group and name.
 const std::vector<content_job>& content_manifest();
+
+// A generator file may list its own jobs, so that a new mini-game's content is that one file:
+//   const content_jobs_entry its_jobs({{"games", "write_dominoes", write_dominoes, {...}}});
+// at namespace scope (the generator links every file of its groups, so the entry is always made).
+struct content_jobs_entry {
+    explicit content_jobs_entry(std::vector<content_job> jobs);
+};
 
 // A job is chosen by a shell pattern that matches its group, its name or one of its files.
 bool job_matches(const content_job& job, const std::string& pattern);
