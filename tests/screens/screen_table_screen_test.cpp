@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/game_parts.h"
 #include "core/main_loop.h"
+#include "core/minigames.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
 #include "games/hexagon/hexagon_state.h"
@@ -11,6 +14,7 @@
 #include "platform/image.h"
 #include "presentation/flight.h"
 #include "presentation/sound.h"
+#include "screens/game_parts.h"
 #include "world/player_view.h"
 #include "world/scene_model.h"
 
@@ -36,6 +40,20 @@ protected:
     }
     int icon_x = 0, icon_y = 0;
 };
+
+TEST(game_parts, run_every_screen_of_the_table_and_every_reward)
+{
+    set_game_parts(lhdemo_parts());
+    for (const screen_type& row : screen_rows)
+        EXPECT_TRUE(screen_run(row.name)) << row.name;
+    for (const minigame_type& m : minigames()) {
+        if (m.reward.screen) {
+            EXPECT_TRUE(screen_run(m.reward.screen)) << m.reward.screen;
+        }
+    }
+    EXPECT_EQ(lhdemo_parts().screen_runs.size(), screen_rows.size()) << "a run for a name of no screen";
+    EXPECT_FALSE(screen_run("nowhere"));
+}
 
 TEST_F(dispatch_test, the_scene_runs_its_screen_the_sea_and_the_corner_icon)
 {
