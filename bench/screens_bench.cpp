@@ -220,7 +220,7 @@ void start_icon_flight()
 {
     title_icons.icon_big_image = platform::load_image(app.data_dir + "images/icons/Quarm.png");
     start_anim("icon", title_icons.icon_big_image, 300, 200, static_cast<float>(app.player_icon.x1),
-               static_cast<float>(app.player_icon.y1), "", 100, 0.4f, 0, nullptr, 0);
+               static_cast<float>(app.player_icon.y1), "", 100, 0.4f, 0, nullptr);
 }
 void enter_flight()
 {

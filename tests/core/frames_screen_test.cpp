@@ -178,7 +178,7 @@ const std::vector<screen_case>& screens()
         {"icon flight",
          [] {
              title_icons.icon_big_image = platform::load_image(app.data_dir + "images/icons/Quarm.png");
-             start_anim("icon", title_icons.icon_big_image, 300, 200, 10, 600, "", 100, 0.4f, 0, nullptr, 0);
+             start_anim("icon", title_icons.icon_big_image, 300, 200, 10, 600, "", 100, 0.4f, 0, nullptr);
          },
          [](int) {}, 20},
         {"status message over a scene",
