@@ -26,7 +26,7 @@ soak_test() {
         if [ "$(cat "$logs/$k.status")" != 0 ]; then
             failed=1
             echo "share $k FAILED:"
-            grep -E "Failure|Sanitizer|runtime error|Expected|Which is" "$logs/$k.log" | head -40
+            grep -E "Failure|Sanitizer|runtime error|, road [12]|LH Demo:|Which is" "$logs/$k.log" | head -60
         fi
     done
     rm -rf "$logs"
