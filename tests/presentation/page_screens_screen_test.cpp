@@ -86,13 +86,13 @@ TEST_F(page_screens_test, a_book_page_hides_its_pictures_until_a_click_on_the_pa
         fresh_pass();
         ASSERT_EQ(hidden_area(), before) << c.screen << ": the page is not drawn the same on every pass";
 
-        press_at(page_x, page_y);
+        press_and_act_at(page_x, page_y);
         EXPECT_EQ(text_pages.reveal_pictures, 1) << c.screen;
         EXPECT_EQ(app.screen, c.screen);
         fresh_pass();
         EXPECT_NE(hidden_area(), before) << c.screen << ": the revealed picture is not drawn";
 
-        press_at(page_x, page_y, platform::mouse_right);
+        press_and_act_at(page_x, page_y, platform::mouse_right);
         EXPECT_EQ(app.screen, c.back);
     }
 }
@@ -103,7 +103,7 @@ TEST_F(page_screens_test, a_click_on_the_corner_icon_opens_the_menu_and_reveals_
     run_pass();
     int x = 0, y = 0;
     ASSERT_TRUE(find_corner_icon_pixel(x, y));
-    press_at(x, y);
+    press_and_act_at(x, y);
     EXPECT_EQ(app.screen, "menu");
     EXPECT_EQ(text_pages.reveal_pictures, 0);
 }
@@ -112,7 +112,7 @@ TEST_F(page_screens_test, another_book_page_starts_hidden_and_the_same_page_keep
 {
     app.screen = "how_to_play";
     run_pass();
-    press_at(page_x, page_y);
+    press_and_act_at(page_x, page_y);
     ASSERT_EQ(text_pages.reveal_pictures, 1);
 
     app.screen = "menu";
@@ -154,7 +154,7 @@ TEST_F(page_screens_test, every_page_shows_its_words_over_its_backdrop)
         EXPECT_GT(pixels_near(p.x, p.y, p.w, p.h, p.r, p.g, p.b), 200) << name << " at x " << p.x;
         keep_screenshot(name);
         if (p.page == 0 && p.x == 550) {
-            press_at(page_x, page_y);
+            press_and_act_at(page_x, page_y);
             fresh_pass();
             keep_screenshot(name + "_shown");
         }

@@ -16,7 +16,7 @@
 
 // A press at (x, y): the pointer moves, the press arrives, and one more pass lets the screen act
 // on it (that pass ends waiting for the next timer tick).
-inline void press_at(int x, int y, int button = platform::mouse_left)
+inline void press_and_act_at(int x, int y, int button = platform::mouse_left)
 {
     platform::sim_move_pointer(x, y);
     platform::sim_push_event({platform::event_kind::mouse_down, 0, button});

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/progress_rules.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
 #include "games/hexagon/hexagon_hits.h"
@@ -32,8 +33,8 @@ std::string flag(bool b) { return b ? "1" : "0"; }
 
 std::string pair_text(int a, int b) { return std::to_string(a) + "," + std::to_string(b); }
 
-bool on_mancala() { return app.screen == "game" && app.game_name == "mancala" && mancala.loaded; }
-bool on_jigsaw() { return app.screen == "puzzle" && app.puzzle_name == "hexagon2"; }
+bool on_mancala() { return app.screen == screen::game && app.game_name == "mancala" && mancala.loaded; }
+bool on_jigsaw() { return app.screen == screen::puzzle && app.puzzle_name == "hexagon2"; }
 
 // The fourteen counts with every travelling ball where it will land.
 std::string board_text()
