@@ -14,8 +14,11 @@ namespace {
 
 // Beyond this many commands on top of a known frame the back buffer is simply taken as unknown.
 constexpr size_t stacked_limit = 4096;
-// A frame that differs in more places than this is drawn with one clip rectangle per place.
-constexpr size_t most_places = 4;
+// A frame that differs in more places than this has the nearest of them drawn as one. The
+// software renderer pays per pixel, so it draws up to four apart; OpenGL pays per command, so
+// one place (each place draws again every command that meets it).
+constexpr size_t most_places_software = 4;
+constexpr size_t most_places_gl = 1;
 // A frame bottom of fewer commands than this is not worth a layer.
 constexpr size_t layer_worthy = 3;
 // Differences covering more of the screen than this are cheaper to draw without clipping.
@@ -72,12 +75,13 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner)
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-// Adds a place that changed, keeping at most most_places by merging the pair that grows least.
+// Adds a place that changed, keeping few by merging the pair that grows least.
 void add_place(std::vector<SDL_Rect>& places, SDL_Rect r)
 {
     if (!SDL_IntersectRect(&r, &whole_screen, &r))
         return;
     places.push_back(r);
+    const size_t most_places = context.software ? most_places_software : most_places_gl;
     while (places.size() > most_places) {
         size_t best_a = 0, best_b = 1;
         long long best_growth = -1;

@@ -53,33 +53,16 @@ rgba expected(int mode, rgba src, rgba tint, float alpha)
 }
 
 // Runs on the software renderer and, where EGL works, on the OpenGL one headless.
-class drawing : public testing::TestWithParam<const char*> {
+class drawing : public fixtures::on_each_renderer {
 protected:
-    std::optional<std::string> saved_driver;
     fixtures::temp_folder folder;
 
     void SetUp() override
     {
-        if (const char* v = std::getenv("SDL_VIDEODRIVER")) saved_driver = v;
-        if (std::string(GetParam()) == "offscreen")
-            ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        else
-            ::unsetenv("SDL_VIDEODRIVER");
-        platform::start_platform(platform::run_mode::simulation);
-        if (std::string(GetParam()) == "offscreen" && platform::renderer_name() != "opengl")
-            GTEST_SKIP() << "no OpenGL renderer through the offscreen driver here (got \""
-                         << platform::renderer_name() << "\")";
+        on_each_renderer::SetUp();
+        if (IsSkipped()) return;
         platform::set_clear_color(background.r, background.g, background.b);
         platform::clear();
-    }
-
-    void TearDown() override
-    {
-        platform::stop_platform();
-        if (saved_driver)
-            ::setenv("SDL_VIDEODRIVER", saved_driver->c_str(), 1);
-        else
-            ::unsetenv("SDL_VIDEODRIVER");
     }
 
     platform::Image picture(const std::vector<rgba>& pixels, int flags)

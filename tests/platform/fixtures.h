@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,5 +103,40 @@ struct simulated_platform : testing::Test {
     void SetUp() override { platform::start_platform(platform::run_mode::simulation); }
     void TearDown() override { platform::stop_platform(); }
 };
+
+// The same, on the renderer the parameter names: "dummy" for the software one, "offscreen" for
+// OpenGL headless (skipped where EGL offers none).
+class on_each_renderer : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (const char* v = std::getenv("SDL_VIDEODRIVER")) saved_driver = v;
+        if (std::string(GetParam()) == "offscreen")
+            ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        else
+            ::unsetenv("SDL_VIDEODRIVER");
+        platform::start_platform(platform::run_mode::simulation);
+        if (std::string(GetParam()) == "offscreen" && platform::renderer_name() != "opengl")
+            GTEST_SKIP() << "no OpenGL renderer through the offscreen driver here (got \""
+                         << platform::renderer_name() << "\")";
+    }
+
+    void TearDown() override
+    {
+        platform::stop_platform();
+        if (saved_driver)
+            ::setenv("SDL_VIDEODRIVER", saved_driver->c_str(), 1);
+        else
+            ::unsetenv("SDL_VIDEODRIVER");
+    }
+
+private:
+    std::optional<std::string> saved_driver;
+};
+
+inline std::string renderer_case_name(const testing::TestParamInfo<const char*>& info)
+{
+    return info.param;
+}
 
 } // namespace fixtures

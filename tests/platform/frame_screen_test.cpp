@@ -67,7 +67,8 @@ struct scene_case {
     std::function<void(int k)> draw;
 };
 
-class frames : public fixtures::simulated_platform {
+// On the software renderer and, where EGL works, on the OpenGL one headless.
+class frames : public fixtures::on_each_renderer {
 protected:
     fixtures::temp_folder folder;
     platform::Image back, piece, glow;
@@ -75,7 +76,8 @@ protected:
 
     void SetUp() override
     {
-        simulated_platform::SetUp();
+        on_each_renderer::SetUp();
+        if (IsSkipped()) return;
         back = backdrop();
         piece = disc(folder, "piece", 120);
         glow = disc(folder, "glow", 300);
@@ -228,7 +230,7 @@ protected:
     }
 };
 
-TEST_F(frames, drawn_only_where_they_differ_give_the_pixels_of_frames_drawn_whole)
+TEST_P(frames, drawn_only_where_they_differ_give_the_pixels_of_frames_drawn_whole)
 {
     for (const scene_case& s : scenes()) {
         const std::vector<size_t> as_drawn = run(s, 12, false);
@@ -238,7 +240,7 @@ TEST_F(frames, drawn_only_where_they_differ_give_the_pixels_of_frames_drawn_whol
     }
 }
 
-TEST_F(frames, a_frame_like_the_one_shown_is_neither_drawn_nor_shown_again)
+TEST_P(frames, a_frame_like_the_one_shown_is_neither_drawn_nor_shown_again)
 {
     const scene_case s = scenes()[0];
     s.draw(3);
@@ -258,7 +260,7 @@ TEST_F(frames, a_frame_like_the_one_shown_is_neither_drawn_nor_shown_again)
     EXPECT_EQ(platform::shown_frames(), shown + 1);
 }
 
-TEST_F(frames, drawing_over_the_last_frame_is_shown_again_unless_it_would_change_nothing)
+TEST_P(frames, drawing_over_the_last_frame_is_shown_again_unless_it_would_change_nothing)
 {
     const std::string path = folder.file("cross.bmp");
     std::vector<uint32_t> px(16 * 16);
@@ -282,7 +284,7 @@ TEST_F(frames, drawing_over_the_last_frame_is_shown_again_unless_it_would_change
     EXPECT_EQ(over_it(piece, 300), shown + 3) << "a soft edge darkens with every draw";
 }
 
-TEST_F(frames, what_the_window_lost_is_shown_again)
+TEST_P(frames, what_the_window_lost_is_shown_again)
 {
     const scene_case s = scenes()[3];
     auto still_frame = [&] {
@@ -303,7 +305,7 @@ TEST_F(frames, what_the_window_lost_is_shown_again)
     EXPECT_EQ(still_frame(), before + 2);
 }
 
-TEST_F(frames, rewritten_pixels_show_in_the_next_frame_drawn_alike)
+TEST_P(frames, rewritten_pixels_show_in_the_next_frame_drawn_alike)
 {
     platform::Image card = platform::create_image(50, 50, 1, 0);
     platform::Pixmap canvas = platform::copy_to_pixmap(0, 0, 50, 50);
@@ -334,7 +336,7 @@ TEST_F(frames, rewritten_pixels_show_in_the_next_frame_drawn_alike)
     EXPECT_EQ(platform::pixmap_pixel(canvas, 5, 5), 0xFFC86432u);
 }
 
-TEST_F(frames, a_shot_after_frames_left_undrawn_is_the_frame_shown)
+TEST_P(frames, a_shot_after_frames_left_undrawn_is_the_frame_shown)
 {
     const scene_case s = scenes()[3];
     platform::force_full_redraw();
@@ -354,5 +356,7 @@ TEST_F(frames, a_shot_after_frames_left_undrawn_is_the_frame_shown)
     platform::present();
     EXPECT_TRUE(platform::read_back_buffer(0, 0, 1024, 768) == shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(renderers, frames, testing::Values("dummy", "offscreen"), fixtures::renderer_case_name);
 
 } // namespace
