@@ -26,6 +26,20 @@ const Uint32* row(const SDL_Surface* s, int y)
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
 }
 
+// A new surface of the same size, each pixel the function of the pixel there.
+template <typename F> SDL_Surface* mapped_copy(const SDL_Surface* s, F f)
+{
+    SDL_Surface* t = blank_argb(s->w, s->h);
+    if (!t) return nullptr;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* from = row(s, y);
+        Uint32* to = row(t, y);
+        for (int x = 0; x < s->w; ++x)
+            to[x] = f(from[x]);
+    }
+    return t;
+}
+
 } // namespace
 
 SDL_Surface* to_argb(SDL_Surface* source)
@@ -98,46 +112,23 @@ void apply_mask(SDL_Surface* s, const SDL_Rect& area)
 
 SDL_Surface* thresholded_copy(const SDL_Surface* s)
 {
-    SDL_Surface* t = blank_argb(s->w, s->h);
-    if (!t) return nullptr;
-    for (int y = 0; y < s->h; ++y) {
-        const Uint32* from = row(s, y);
-        Uint32* to = row(t, y);
-        for (int x = 0; x < s->w; ++x)
-            to[x] = (from[x] >> 24) >= 128 ? (from[x] | alpha_mask) : 0;
-    }
-    return t;
+    return mapped_copy(s, [](Uint32 p) { return (p >> 24) >= 128 ? (p | alpha_mask) : 0; });
 }
 
 SDL_Surface* darkening_copy(const SDL_Surface* s, Uint8 alpha)
 {
-    SDL_Surface* t = blank_argb(s->w, s->h);
-    if (!t) return nullptr;
-    for (int y = 0; y < s->h; ++y) {
-        const Uint32* from = row(s, y);
-        Uint32* to = row(t, y);
-        for (int x = 0; x < s->w; ++x) {
-            Uint32 v = 255 - (from[x] >> 24) * alpha / 255;
-            to[x] = alpha_mask | v << 16 | v << 8 | v;
-        }
-    }
-    return t;
+    return mapped_copy(s, [alpha](Uint32 p) {
+        const Uint32 v = 255 - (p >> 24) * alpha / 255;
+        return alpha_mask | v << 16 | v << 8 | v;
+    });
 }
 
 SDL_Surface* tinted_copy(const SDL_Surface* s, Uint8 r, Uint8 g, Uint8 b)
 {
-    SDL_Surface* t = blank_argb(s->w, s->h);
-    if (!t) return nullptr;
-    for (int y = 0; y < s->h; ++y) {
-        const Uint32* from = row(s, y);
-        Uint32* to = row(t, y);
-        for (int x = 0; x < s->w; ++x) {
-            const Uint32 p = from[x];
-            const Uint32 pr = (p >> 16 & 0xFF) * r / 255, pg = (p >> 8 & 0xFF) * g / 255, pb = (p & 0xFF) * b / 255;
-            to[x] = alpha_mask | pr << 16 | pg << 8 | pb;
-        }
-    }
-    return t;
+    return mapped_copy(s, [r, g, b](Uint32 p) {
+        const Uint32 pr = (p >> 16 & 0xFF) * r / 255, pg = (p >> 8 & 0xFF) * g / 255, pb = (p & 0xFF) * b / 255;
+        return alpha_mask | pr << 16 | pg << 8 | pb;
+    });
 }
 
 SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, int dx, int dy)
