@@ -1,5 +1,7 @@
 #include "mancala_player.h"
 
+#include "games/mancala/wizard.h"
+
 namespace {
 
 constexpr int player = 1, wizard = 2;
@@ -32,17 +34,8 @@ int outlook(const dish_counts& b, int turn, int depth)
 
 int greedy_wizard_dish(const dish_counts& board)
 {
-    int best = -1000, choice = 0;
-    for (int d = 1; d <= 6; ++d)
-        if (board[d] > 0) {
-            const sowing_type s = sow(board, d, wizard);
-            const int score = s.board[0] + (s.extra_turn ? 5 : 0);
-            if (score > best) {
-                best = score;
-                choice = d;
-            }
-        }
-    return choice;
+    // A draw of 2 never lets a later tied dish replace the choice.
+    return choose_wizard_dish(board, [](int, int) { return 2; });
 }
 
 int choose_player_dish(const dish_counts& board)

@@ -9,7 +9,7 @@
 #include "core/world_records.h"
 #include "games/hexagon/hexagon_hits.h"
 #include "games/hexagon/hexagon_state.h"
-#include "games/mancala/mancala_rules.h"
+#include "games/mancala/ball_board.h"
 #include "games/mancala/mancala_state.h"
 #include "screens/menu.h"
 

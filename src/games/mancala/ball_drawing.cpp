@@ -1,6 +1,6 @@
 #include "games/mancala/ball_drawing.h"
 
-#include "games/mancala/mancala_rules.h"
+#include "games/mancala/ball_board.h"
 #include "games/mancala/mancala_state.h"
 #include "platform/draw.h"
 

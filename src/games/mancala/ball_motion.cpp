@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 
-#include "games/mancala/mancala_rules.h"
+#include "games/mancala/ball_board.h"
 #include "games/mancala/mancala_state.h"
-#include "games/mancala/wizard.h"
 #include "layout/mancala.h"
 
 namespace {
@@ -23,6 +22,25 @@ corners_type corners()
     if (mancala.turn == player_side)
         return {player_store, 1, 1, 13};
     return {wizard_store, 8, 8, 6};
+}
+
+// Puts the ball at place k (from 1) of the dish: places 1..21 in layer 0, then again a layer up.
+void put_in_dish(mancala_type& b, int dish, int k)
+{
+    int z = 0;
+    if (k > 2 * layer_size) {
+        z = 2;
+        k -= 2 * layer_size;
+    }
+    if (k > layer_size) {
+        z = 1;
+        k -= layer_size;
+    }
+    const ball_offset o = ball_offset_at(k);
+    b.x = static_cast<float>(mancala.dish_x[dish] + o.dx);
+    b.y = static_cast<float>(mancala.dish_y[dish] + o.dy);
+    b.dish = dish;
+    b.z = z;
 }
 
 } // namespace
@@ -47,6 +65,26 @@ void fill_dish_positions()
     }
 }
 
+void lay_balls(const dish_counts& board)
+{
+    int slot = 1;
+    for (int d = 0; d < dish_count; ++d)
+        for (int k = 1; k <= board[d]; ++k)
+            put_in_dish(mancala.balls[slot++], d, k);
+}
+
+void send_balls(int dish, const sowing_type& move)
+{
+    int k = 0;
+    for (int i = 1; i <= ball_count && k < move.sown; ++i) {
+        mancala_type& b = mancala.balls[i];
+        if (b.dish != dish || b.moving != at_rest)
+            continue;
+        b.dest = move.dests[k++];
+        start_hop(i);
+    }
+}
+
 void start_hop(int slot)
 {
     mancala_type& b = mancala.balls[slot];
@@ -63,22 +101,10 @@ void start_hop(int slot)
     b.moving = along_lane;
 }
 
-void animate_balls()
+step_end step_balls()
 {
-    step_balls();
-    if (mancala.wizard_to_reply) {
-        mancala.wizard_to_reply = false;
-        wizard_move();
-    }
-}
-
-void step_balls()
-{
-    // A capture that starts inside this step slides from the next step on, so that all its balls
-    // stay in step with one another; nothing else sets balls moving inside a step. (A plain
-    // pointer keeps the step cheap in unoptimised builds too, where tests take it millions of
-    // times.)
-    const bool sliding = mancala.capture_steps != 0;
+    // A plain pointer keeps the step cheap in unoptimised builds too, where tests take it millions
+    // of times.
     mancala_type* const balls = mancala.balls.data();
     const corners_type c = corners();
     bool arrived = false, capture_done = false;
@@ -117,14 +143,14 @@ void step_balls()
                 b.dy = -b.dy;
                 b.moving = between_lanes;
             }
-        } else if (m == capture_slide && sliding) {
+        } else if (m == capture_slide) {
             b.x += b.dx;
             if (++b.steps == mancala.capture_steps)
                 capture_done = true;
         }
     }
     if (!capture_done)
-        return;
+        return arrived && !balls_moving() ? step_end::sowing : step_end::nothing;
     for (int i = 1; i <= ball_count; ++i) {
         mancala_type& b = balls[i];
         if (b.moving != capture_slide)
@@ -133,28 +159,14 @@ void step_balls()
         place_ball(i, b.dest);
     }
     mancala.capture_steps = 0;
+    return step_end::capture;
 }
 
 void place_ball(int slot, int dish)
 {
-    int k = count_balls(dish) + 1;
-    int z = 0;
-    if (k > 2 * layer_size) {
-        z = 2;
-        k -= 2 * layer_size;
-    }
-    if (k > layer_size) {
-        z = 1;
-        k -= layer_size;
-    }
-    const ball_offset o = ball_offset_at(k);
     mancala_type& b = mancala.balls[slot];
-    b.x = static_cast<float>(mancala.dish_x[dish] + o.dx);
-    b.y = static_cast<float>(mancala.dish_y[dish] + o.dy);
-    b.dish = dish;
-    b.z = z;
+    put_in_dish(b, dish, count_balls(dish) + 1);
     b.dest = 0;
-    resolve_move();
 }
 
 void start_capture(int dish)

@@ -2,21 +2,9 @@
 #include <array>
 
 #include "games/mancala/palette.h"
+#include "games/mancala/sowing.h"
 #include "layout/mancala.h"
 #include "platform/handles.h"
-
-// Dishes 0..13: 0 the Wizard's store, 1..6 his row (left to right), 7 the player's store,
-// 8..13 the player's row (right to left). Dish d faces dish 14 - d in the same screen column.
-constexpr int dish_count = 14;
-constexpr int wizard_store = 0;
-constexpr int player_store = 7;
-constexpr int ball_count = 48;
-constexpr int balls_per_side = 24;
-
-// Sides, and the values of turn.
-constexpr int round_over_turn = 0;
-constexpr int player_side = 1;
-constexpr int wizard_side = 2;
 
 // Board geometry on the 1024 × 768 screen, round the dishes' places of the layout.
 constexpr int track_offset = 140;   // of the travel lanes outside the rows
@@ -55,8 +43,7 @@ struct mancala_state {
     int capture_dish = 0;  // the Wizard's-row dish of the capture in progress
     int capture_steps = 0; // length of the capture slide in progress
     int wizard_dish = 0;   // the dish of the Wizard's latest move
-    int sowing_end = 1;    // where the rules send the last ball of the sowing in progress
-    bool wizard_to_reply = false;  // the move just ended hands the Wizard his turn
+    sowing_type move;      // the move in progress as the rules decided it when it started
     std::array<int, dish_count> dish_x{};
     std::array<int, dish_count> dish_y{};
     std::array<palette_color, 23> rainbow_palette{};

@@ -1,14 +1,9 @@
 #include "games/mancala/wizard.h"
 
-#include "games/mancala/mancala_rules.h"
-#include "games/mancala/mancala_screen.h"
-#include "games/mancala/mancala_state.h"
-#include "platform/clock.h"
-#include "platform/display.h"
+#include "games/mancala/sowing.h"
 
 namespace {
 
-constexpr int thinking_ms = 1000;
 constexpr int extra_turn_bonus = 5;
 
 } // namespace
@@ -20,7 +15,7 @@ int simulate_sowing(dish_counts& c, int dish)
     return s.extra_turn ? 1 : 0;
 }
 
-int choose_wizard_dish(const dish_counts& counts)
+int choose_wizard_dish(const dish_counts& counts, const random_int& rand)
 {
     int best = -1000, choice = 0;
     for (int i = 1; i <= 6; ++i) {
@@ -29,7 +24,7 @@ int choose_wizard_dish(const dish_counts& counts)
         dish_counts c = counts;
         const int extra = simulate_sowing(c, i);
         const int score = c[wizard_store] + extra_turn_bonus * extra;
-        if (score == best && platform::rand_int(1, 3) == 1)
+        if (score == best && rand(1, 3) == 1)
             choice = i;
         if (score > best) {
             best = score;
@@ -37,17 +32,4 @@ int choose_wizard_dish(const dish_counts& counts)
         }
     }
     return choice;
-}
-
-void wizard_move()
-{
-    draw_mancala();
-    platform::present();
-    platform::sleep_ms(thinking_ms);
-    reset_move_state();
-    const int choice = choose_wizard_dish(resting_board());
-    if (choice == 0)
-        return;
-    mancala.wizard_dish = choice;
-    start_sowing(choice);
 }

@@ -6,9 +6,10 @@
 
 #include "core/state.h"
 #include "core/world_records.h"
+#include "games/mancala/ball_board.h"
 #include "games/mancala/ball_motion.h"
-#include "games/mancala/mancala_rules.h"
 #include "games/mancala/mancala_state.h"
+#include "games/mancala/turn_flow.h"
 #include "platform/clock.h"
 #include "support/game/game_fixture.h"
 

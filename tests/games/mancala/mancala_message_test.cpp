@@ -2,7 +2,7 @@
 #include <string>
 
 #include "board_fixture.h"
-#include "games/mancala/mancala_screen.h"
+#include "games/mancala/mancala_drawing.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "board_fixture.h"
 #include "core/main_loop.h"
-#include "games/mancala/mancala_screen.h"
+#include "games/mancala/mancala_drawing.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "presentation/buttons.h"

@@ -31,7 +31,7 @@ protected:
         // The sown balls leave together and a capture slides whole columns, so balls only land,
         // and the move can only end, as a hop ends.
         for (int steps = 1; steps < 5000; ++steps) {
-            step_balls();
+            step_move();
             if (steps % hop_steps != 0)
                 continue;
             for (int& i : sown)

@@ -1,4 +1,6 @@
 // The Wizard's one-move greedy choice, its ties, and the thinking pause before he sows.
+#include <random>
+
 #include "board_fixture.h"
 #include "games/mancala/wizard.h"
 #include "platform/display.h"
@@ -38,33 +40,32 @@ TEST(simulate_sowing, sows_as_the_wizard_does_and_says_when_he_ends_in_his_store
     }
 }
 
-// How often each dish is chosen for the counts, over many seeds.
+// How often each dish is chosen for the counts, over many seeds of a generator of the test's own.
 std::array<int, 7> choices_over_seeds(const dish_counts& counts, int seeds)
 {
     std::array<int, 7> chosen{};
     for (int seed = 1; seed <= seeds; ++seed) {
-        platform::sim_set_seed(static_cast<uint32_t>(seed));
-        chosen.at(static_cast<size_t>(choose_wizard_dish(counts))) += 1;
+        std::mt19937 rng(static_cast<unsigned>(seed));
+        const random_int rand = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        chosen.at(static_cast<size_t>(choose_wizard_dish(counts, rand))) += 1;
     }
     return chosen;
 }
 
-class wizard_test : public board_test {};
-
-TEST_F(wizard_test, his_only_full_dish_is_chosen_whatever_it_scores)
+TEST(wizard_choice, his_only_full_dish_is_chosen_whatever_it_scores)
 {
     const auto chosen = choices_over_seeds({0, 0, 0, 0, 0, 1, 0, 0, 9, 9, 9, 9, 9, 11}, 50);
     EXPECT_EQ(chosen[5], 50);
 }
 
-TEST_F(wizard_test, the_best_store_after_his_move_wins_and_another_turn_counts_five)
+TEST(wizard_choice, the_best_store_after_his_move_wins_and_another_turn_counts_five)
 {
     // Dish 4 captures 7 + 1; dish 2 ends in the store (1 + 5); dish 6 only adds to the other side.
     const auto chosen = choices_over_seeds({0, 0, 2, 0, 1, 0, 9, 0, 4, 4, 4, 7, 4, 13}, 50);
     EXPECT_EQ(chosen[4], 50);
 }
 
-TEST_F(wizard_test, ending_in_the_store_with_three_ties_with_capturing_five)
+TEST(wizard_choice, ending_in_the_store_with_three_ties_with_capturing_five)
 {
     //                         0  1  2  3  4  5  6  7  8  9 10 11 12 13
     const dish_counts counts{0, 0, 0, 3, 0, 1, 0, 0, 9, 9, 5, 9, 9, 3};
@@ -78,7 +79,7 @@ TEST_F(wizard_test, ending_in_the_store_with_three_ties_with_capturing_five)
     EXPECT_NEAR(chosen[3] / 3000.0, 2.0 / 3.0, 0.04);
 }
 
-TEST_F(wizard_test, the_earliest_of_tied_dishes_is_the_likeliest)
+TEST(wizard_choice, the_earliest_of_tied_dishes_is_the_likeliest)
 {
     struct tie_case {
         const char* what;
@@ -96,7 +97,9 @@ TEST_F(wizard_test, the_earliest_of_tied_dishes_is_the_likeliest)
     }
 }
 
-TEST_F(wizard_test, he_shows_the_board_thinks_a_second_then_sows_his_choice)
+using wizard_move_test = board_test;
+
+TEST_F(wizard_move_test, he_shows_the_board_thinks_a_second_then_sows_his_choice)
 {
     set_board({0, 0, 0, 3, 0, 1, 0, 0, 9, 9, 5, 9, 9, 3});
     mancala.turn = wizard_side;
