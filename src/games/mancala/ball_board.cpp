@@ -50,8 +50,3 @@ bool side_empty(int side)
 {
     return side_empty(resting_board(), side);
 }
-
-bool round_over()
-{
-    return round_over(resting_board());
-}

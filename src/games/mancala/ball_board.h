@@ -11,6 +11,5 @@ bool balls_moving();
 dish_counts resting_board();
 // The counts once every travelling ball has landed: the board as the rules hold it mid-move.
 dish_counts landing_board();
-// The rules' tests over the resting balls.
+// The rules' test over the resting balls.
 bool side_empty(int side);
-bool round_over();

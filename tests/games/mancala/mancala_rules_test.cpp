@@ -116,7 +116,7 @@ TEST_F(round_end_test, a_store_of_25_ends_the_round_with_balls_left_and_a_win_is
     set_board({10, 2, 2, 2, 2, 2, 2, 24, 1, 0, 0, 0, 0, 1});
     sow(8);
     run_move();
-    EXPECT_TRUE(round_over());
+    EXPECT_TRUE(round_over(resting_board()));
     EXPECT_EQ(mancala.turn, player_side);
     check_round();
     EXPECT_EQ(mancala.turn, round_over_turn);

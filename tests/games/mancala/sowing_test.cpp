@@ -43,7 +43,7 @@ protected:
                 break;
         }
         // The screen's check on the next pass hands a Wizard with no move back to the player.
-        if (!round_over())
+        if (!round_over(resting_board()))
             check_round();
         m.board = resting_board();
         m.last_dish = mancala.last_dish;
