@@ -16,9 +16,10 @@
 #include "core/world_records.h"
 #include "games/hexagon/hexagon_screen.h"
 #include "games/hexagon/hexagon_state.h"
+#include "games/mancala/ball_board.h"
 #include "games/mancala/ball_motion.h"
-#include "games/mancala/mancala_rules.h"
 #include "games/mancala/mancala_state.h"
+#include "games/mancala/turn_flow.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -184,16 +185,9 @@ void enter_mancala()
 void sow_all_balls()
 {
     constexpr int dish = 8;
-    for (int i = 1; i <= ball_count; ++i) {
-        mancala_type& b = mancala.balls[i];
-        const ball_offset o = ball_offset_at((i - 1) % 21 + 1);
-        b.dish = dish;
-        b.z = (i - 1) / 21;
-        b.x = static_cast<float>(mancala.dish_x[dish] + o.dx);
-        b.y = static_cast<float>(mancala.dish_y[dish] + o.dy);
-        b.moving = at_rest;
-        b.dest = 0;
-    }
+    dish_counts board{};
+    board[dish] = ball_count;
+    lay_balls(board);
     mancala.turn = player_side;
     reset_move_state();
     start_sowing(dish);
