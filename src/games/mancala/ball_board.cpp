@@ -46,7 +46,4 @@ dish_counts landing_board()
     return c;
 }
 
-bool side_empty(int side)
-{
-    return side_empty(resting_board(), side);
-}
+bool side_empty(int side) { return side_empty(resting_board(), side); }

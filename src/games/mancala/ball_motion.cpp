@@ -43,7 +43,7 @@ void put_in_dish(mancala_type& b, int dish, int k)
     b.z = z;
 }
 
-} // namespace
+}  // namespace
 
 ball_offset ball_offset_at(int k)
 {

@@ -6,7 +6,7 @@ constexpr int winning_store = balls_per_side;  // a store above this ends the ro
 constexpr int fewest_dealt = 3, most_dealt = 5;
 constexpr int dealt_before_fewer = 18;  // beyond this a side's next dishes may get one ball fewer
 
-} // namespace
+}  // namespace
 
 int first_dish(int side) { return side == player_side ? 8 : 1; }
 int own_store(int side) { return side == player_side ? player_store : wizard_store; }

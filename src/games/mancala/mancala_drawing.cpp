@@ -50,7 +50,7 @@ void draw_store_counts()
     }
 }
 
-} // namespace
+}  // namespace
 
 void draw_mancala()
 {

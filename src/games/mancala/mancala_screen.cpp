@@ -30,7 +30,7 @@ platform::Image load_centred(const std::string& file)
     return img;
 }
 
-} // namespace
+}  // namespace
 
 void load_mancala()
 {

@@ -7,10 +7,10 @@
 #include "platform/handles.h"
 
 // Board geometry on the 1024 × 768 screen, round the dishes' places of the layout.
-constexpr int track_offset = 140;   // of the travel lanes outside the rows
+constexpr int track_offset = 140;  // of the travel lanes outside the rows
 constexpr int track_height = 2 * (row_offset + track_offset);
-constexpr int hop_steps = 40;       // animation steps per dish column or lane change
-constexpr int ball_step_ms = 2;     // an animation step needs more than this since the last
+constexpr int hop_steps = 40;    // animation steps per dish column or lane change
+constexpr int ball_step_ms = 2;  // an animation step needs more than this since the last
 constexpr float hop_dx = static_cast<float>(dish_spacing) / hop_steps;
 constexpr float hop_dy = static_cast<float>(track_height) / hop_steps;
 
@@ -24,14 +24,14 @@ constexpr int dish_in_hand = 14;
 
 // One ball.
 struct mancala_type {
-    int dish = 0;       // where it rests; while travelling, the dish it is passing
-    float x = 0, y = 0; // centre on screen
-    int z = 0;          // layer in its dish, 0..2
+    int dish = 0;        // where it rests; while travelling, the dish it is passing
+    float x = 0, y = 0;  // centre on screen
+    int z = 0;           // layer in its dish, 0..2
     int r = 255, g = 255, b = 255;
     float dx = 0, dy = 0;
-    int steps = 0;      // steps taken in the current leg
+    int steps = 0;  // steps taken in the current leg
     int moving = at_rest;
-    int dest = 0;       // where it travels; 0 at rest
+    int dest = 0;  // where it travels; 0 at rest
 };
 
 // The board, the screen's pictures and its flags: made on the screen's first pass, kept all run
@@ -39,11 +39,11 @@ struct mancala_type {
 struct mancala_state {
     std::array<mancala_type, ball_count + 1> balls;  // slots 1..48
     int turn = round_over_turn;
-    int last_dish = 1;     // where the previous move's last ball landed; 1 is neither store
-    int capture_dish = 0;  // the Wizard's-row dish of the capture in progress
-    int capture_steps = 0; // length of the capture slide in progress
-    int wizard_dish = 0;   // the dish of the Wizard's latest move
-    sowing_type move;      // the move in progress as the rules decided it when it started
+    int last_dish = 1;      // where the previous move's last ball landed; 1 is neither store
+    int capture_dish = 0;   // the Wizard's-row dish of the capture in progress
+    int capture_steps = 0;  // length of the capture slide in progress
+    int wizard_dish = 0;    // the dish of the Wizard's latest move
+    sowing_type move;       // the move in progress as the rules decided it when it started
     std::array<int, dish_count> dish_x{};
     std::array<int, dish_count> dish_y{};
     std::array<palette_color, 23> rainbow_palette{};

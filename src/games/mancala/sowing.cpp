@@ -25,7 +25,7 @@ void resolve(sowing_type& s, int side)
         s.turn = hand_over(c, s.turn);
 }
 
-} // namespace
+}  // namespace
 
 sowing_type sow(const dish_counts& board, int dish, int side)
 {

@@ -8,14 +8,15 @@
 
 // The outcome of sowing one dish.
 struct sowing_type {
-    dish_counts board{};    // after the sowing and its capture
+    dish_counts board{};                  // after the sowing and its capture
     std::array<int, ball_count> dests{};  // where the balls sown land, the first ball's first
-    int sown = 0;           // how many balls the dish held
-    int last_dish = 0;      // where the last ball sown lands
-    int capture_dish = 0;   // the Wizard's-row dish of the capture, 0 for none
+    int sown = 0;                         // how many balls the dish held
+    int last_dish = 0;                    // where the last ball sown lands
+    int capture_dish = 0;                 // the Wizard's-row dish of the capture, 0 for none
     bool extra_turn = false;
-    int turn = 0;           // who moves next, 1 the player or 2 the Wizard (after the last
-                            // move of a round, the side the turn went to)
+    // Who moves next, 1 the player or 2 the Wizard; after the last move of a round, the side
+    // the turn went to.
+    int turn = 0;
 };
 
 // `side` sows the dish, which holds balls: one ball a dish in sowing order. The last ball in the

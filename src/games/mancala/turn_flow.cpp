@@ -18,7 +18,7 @@ namespace {
 constexpr int mastery_wins = 4;
 constexpr int thinking_ms = 1000;
 
-} // namespace
+}  // namespace
 
 void deal_round()
 {
@@ -52,8 +52,7 @@ void start_sowing(int dish)
 bool step_move()
 {
     switch (step_balls()) {
-    case step_end::nothing:
-        return false;
+    case step_end::nothing: return false;
     case step_end::sowing:
         mancala.last_dish = mancala.move.last_dish;
         if (mancala.move.capture_dish != 0) {
@@ -61,8 +60,7 @@ bool step_move()
             return false;
         }
         break;
-    case step_end::capture:
-        break;
+    case step_end::capture: break;
     }
     // The move is over: the turn goes where the rules sent it.
     mancala.turn = mancala.move.turn;

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int extra_turn_bonus = 5;
 
-} // namespace
+}  // namespace
 
 int simulate_sowing(dish_counts& c, int dish)
 {

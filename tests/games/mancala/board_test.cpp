@@ -26,4 +26,4 @@ TEST(deal_board, asks_six_numbers_a_side_the_wizards_first_the_limit_falling_onc
     EXPECT_EQ(asked, expected) << "the sixth dish's number is drawn too, and dropped";
 }
 
-} // namespace
+}  // namespace
