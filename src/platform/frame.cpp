@@ -171,8 +171,9 @@ void redraw_changes(const std::vector<draw_command>& now)
     std::vector<SDL_Rect> places = changed_places(frame.held, now, head);
     if (places.empty())
         return;
-    // A bottom that stayed the same twice running is likely to stay: it becomes the layer.
-    if (context.shortcuts_allowed && head >= layer_worthy && head == frame.last_head && layer_prefix(now) < head)
+    // A bottom that stayed the same twice running is likely to stay: it becomes the layer. Only
+    // the software renderer gains by it; OpenGL draws the bottom again for less than the copy.
+    if (context.software && context.shortcuts_allowed && head >= layer_worthy && head == frame.last_head && layer_prefix(now) < head)
         build_layer(now, head);
     frame.last_head = head;
     long long total = 0;

@@ -8,7 +8,7 @@
 
 // The bottom of a frame that stays the same frame after frame (a backdrop, a board, the pieces
 // at rest), drawn once into a texture of its own: a redraw starts from a copy of it and draws
-// only the commands above it.
+// only the commands above it. Software renderer only (it pays for every pixel it blends).
 namespace platform {
 
 // How many of the list's first commands the layer holds; 0 when it holds none of them.
