@@ -17,7 +17,8 @@ namespace {
 
 void start()
 {
-    if (!platform::platform_started()) platform::start_platform(platform::run_mode::simulation);
+    if (!platform::platform_started())
+        platform::start_platform(platform::run_mode::simulation);
 }
 
 // A full-screen picture with some detail in it, made from the back buffer.
@@ -92,7 +93,8 @@ void cached_text(benchmark::State& state)
 {
     start();
     std::string face = std::string(LHDEMO_GAME_DIR) + "/fonts/Arial.ttf";
-    if (!std::filesystem::exists(face)) face = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(face))
+        face = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     platform::Font font = platform::load_font(face, 24);
     if (!font) {
         state.SkipWithError("no font to draw with");
@@ -107,7 +109,7 @@ void cached_text(benchmark::State& state)
 }
 BENCHMARK(cached_text);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

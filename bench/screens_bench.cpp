@@ -41,9 +41,9 @@ namespace {
 // A screen in one of its typical states.
 struct screen_case {
     std::string name;
-    void (*enter)();          // from a fresh game to the state, first passes included
-    void (*keep_going)();     // before each pass: keeps an animation from running out
-    bool still;               // nothing on it moves by itself
+    void (*enter)();       // from a fresh game to the state, first passes included
+    void (*keep_going)();  // before each pass: keeps an animation from running out
+    bool still;            // nothing on it moves by itself
 };
 
 void nothing() {}
@@ -204,10 +204,7 @@ void keep_travelling()
 }
 
 // Each pass takes a step of the turtles: the step time is always due.
-void enter_reward()
-{
-    enter_named("mancala_magic");
-}
+void enter_reward() { enter_named("mancala_magic"); }
 void keep_stepping() { reward.reward_time = platform::millisecs() - 5000; }
 
 void start_icon_flight()
@@ -385,7 +382,8 @@ void register_all()
     add_ratio(
         "slide: one frame",
         [](const timings& t) {
-            const auto with = t.find("turns with slide/iterations:20"), without = t.find("turns without slide/iterations:20");
+            const auto with = t.find("turns with slide/iterations:20"),
+                       without = t.find("turns without slide/iterations:20");
             if (with == t.end() || without == t.end())
                 return -1.0;
             return (with->second - without->second) / (2 * 128);
@@ -396,7 +394,7 @@ void register_all()
     add_ratio("scene change", "scene change", "bare decode", "bare decodes");
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -14,13 +14,13 @@
 #include "core/startup.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "presentation/sound.h"
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/events.h"
 #include "platform/font.h"
 #include "platform/system.h"
+#include "presentation/sound.h"
 #include "screens/game_parts.h"
 #include "support/content_copy.h"
 #include "support/game/reset_state.h"
@@ -37,10 +37,10 @@ constexpr unsigned escape_every = 50;
 bool started = false;
 game_snapshot at_start;  // just after start_game
 game_snapshot warm;      // what reset_game goes back to
-std::string own_folder;   // everything this process writes, in memory
+std::string own_folder;  // everything this process writes, in memory
 std::string saves;
 
-} // namespace
+}  // namespace
 
 void start_game()
 {
@@ -142,8 +142,7 @@ void pass_at(int x, int y, bool left, bool right)
 {
     platform::sim_move_pointer(x, y);
     platform::event drained;
-    while (platform::poll_event(drained)) {
-    }
+    while (platform::poll_event(drained)) {}
     app.mouse_x = std::clamp(x, 0, screen_width - 1);
     app.mouse_y = std::clamp(y, 0, screen_height - 1);
     app.left_click = left ? 1 : 0;
@@ -161,4 +160,4 @@ void require(bool holds, const char* what)
     std::abort();
 }
 
-} // namespace fuzz
+}  // namespace fuzz

@@ -35,4 +35,4 @@ void pass_at(int x, int y, bool left = false, bool right = false);
 // A broken invariant: reported as a finding (the process aborts).
 void require(bool holds, const char* what);
 
-} // namespace fuzz
+}  // namespace fuzz

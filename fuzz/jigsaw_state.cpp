@@ -58,4 +58,4 @@ void play_jigsaw_click(int dx, int dy)
     pass_at(x + dx, y + dy);
 }
 
-} // namespace fuzz
+}  // namespace fuzz

@@ -14,4 +14,4 @@ void require_jigsaw_whole();
 // down, one more.
 void play_jigsaw_click(int dx, int dy);
 
-} // namespace fuzz
+}  // namespace fuzz

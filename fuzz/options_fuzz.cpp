@@ -12,7 +12,7 @@ constexpr int box_y[] = {190, 410, 630};
 
 bool is_flag(int v) { return v == 0 || v == 1; }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

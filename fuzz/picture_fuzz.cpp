@@ -26,7 +26,7 @@ void poke(const platform::Image& picture, int x, int y)
         }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -13,13 +13,12 @@ namespace {
 bool counts_in_range()
 {
     for (int g = 1; g <= game_count(); ++g)
-        if (world.games[g].state < 0 || world.games[g].state > 3 || world.games[g].wins < 0 ||
-            world.games[g].wins > 4)
+        if (world.games[g].state < 0 || world.games[g].state > 3 || world.games[g].wins < 0 || world.games[g].wins > 4)
             return false;
     return app.previous_scene >= 0 && app.previous_scene < static_cast<int>(world.scenes.size());
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,7 +5,4 @@
 #include "core/startup.h"
 #include "screens/game_parts.h"
 
-int main(int argc, char** argv)
-{
-    return run_player(std::vector<std::string>(argv + 1, argv + argc), lhdemo_parts());
-}
+int main(int argc, char** argv) { return run_player(std::vector<std::string>(argv + 1, argv + argc), lhdemo_parts()); }

@@ -24,7 +24,7 @@ std::string save_folder()
     return folder;
 }
 
-} // namespace
+}  // namespace
 
 std::string content_dir() { return std::string(LHDEMO_GAME_DIR) + "/"; }
 

@@ -75,8 +75,7 @@ public:
                 std::printf("  %-*s  -\n", static_cast<int>(width), l.label.c_str());
                 continue;
             }
-            std::printf("  %-*s  %7.2f %s\n", static_cast<int>(width), l.label.c_str(), n / d->second,
-                        l.unit.c_str());
+            std::printf("  %-*s  %7.2f %s\n", static_cast<int>(width), l.label.c_str(), n / d->second, l.unit.c_str());
         }
         std::fflush(stdout);
     }
@@ -86,7 +85,7 @@ private:
     std::map<std::string, double> medians_;
 };
 
-} // namespace
+}  // namespace
 
 void add_ratio(const std::string& label, std::function<double(const timings&)> numerator,
                const std::string& denominator, const std::string& unit)

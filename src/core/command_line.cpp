@@ -9,7 +9,7 @@ std::string as_folder(std::string dir)
     return dir;
 }
 
-} // namespace
+}  // namespace
 
 command_line_type parse_command_line(const std::vector<std::string>& args)
 {

@@ -8,7 +8,7 @@ struct command_line_type {
     std::string save_dir;
     bool help = false;
     bool version = false;
-    std::string error;     // a one-line complaint about a bad argument; empty when all is well
+    std::string error;  // a one-line complaint about a bad argument; empty when all is well
 };
 
 // The arguments after the program's name.

@@ -7,8 +7,8 @@
 
 namespace {
 
-mode_choice first_mode(const std::vector<platform::display_mode>& modes, int width, int height, int depth,
-                       int refresh, bool any_refresh)
+mode_choice first_mode(const std::vector<platform::display_mode>& modes, int width, int height, int depth, int refresh,
+                       bool any_refresh)
 {
     for (const platform::display_mode& m : modes)
         if (m.width == width && m.height == height && m.depth == depth && (any_refresh || m.refresh == refresh))
@@ -16,10 +16,10 @@ mode_choice first_mode(const std::vector<platform::display_mode>& modes, int wid
     return {};
 }
 
-} // namespace
+}  // namespace
 
-mode_choice choose_display_mode(const std::vector<platform::display_mode>& modes, int width, int height,
-                                int windowed, int refresh_rate)
+mode_choice choose_display_mode(const std::vector<platform::display_mode>& modes, int width, int height, int windowed,
+                                int refresh_rate)
 {
     if (windowed)
         return {true, {width, height, 0, 60}};
@@ -34,8 +34,8 @@ mode_choice choose_display_mode(const std::vector<platform::display_mode>& modes
 
 bool open_display(int width, int height)
 {
-    const mode_choice c =
-        choose_display_mode(platform::list_display_modes(), width, height, app.windowed, app.refresh_rate);
+    const mode_choice c = choose_display_mode(platform::list_display_modes(), width, height, app.windowed,
+                                              app.refresh_rate);
     if (c.found && platform::open_display(c.mode.width, c.mode.height, c.mode.depth, c.mode.refresh))
         return true;
     // No mode of the size at the wanted rate (virtual displays, panels with only their own mode,

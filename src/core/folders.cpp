@@ -33,7 +33,7 @@ const char* env_or_empty(const char* name)
     return value ? value : "";
 }
 
-} // namespace
+}  // namespace
 
 folders_type choose_folders(const command_line_type& c, const folder_facts& facts)
 {
@@ -59,10 +59,7 @@ folder_facts this_run()
     return {"", platform::program_folder(), env_or_empty("XDG_DATA_HOME"), env_or_empty("HOME")};
 }
 
-bool holds_content(const std::string& folder)
-{
-    return platform::file_exists(folder + content_marker);
-}
+bool holds_content(const std::string& folder) { return platform::file_exists(folder + content_marker); }
 
 bool open_save_file(platform::text_file& f, const std::string& path)
 {

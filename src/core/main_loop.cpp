@@ -24,14 +24,11 @@ void handle_event(const platform::event& e)
 {
     using platform::event_kind;
     switch (e.kind) {
-    case event_kind::terminate:
-        quit_game();
+    case event_kind::terminate: quit_game();
     case event_kind::key_down:
         app.status_message.clear();
         switch (e.key) {
-        case platform::key_escape:
-            confirm_quit();
-            break;
+        case platform::key_escape: confirm_quit(); break;
         case platform::key_w:
             app.windowed = app.windowed ? 0 : 1;
             // Nothing changed on screen, so the flag goes back to what is there.
@@ -41,15 +38,10 @@ void handle_event(const platform::event& e)
         case platform::key_x:
             app.status_message = std::string(window_title) + " " + app.app_version + " from " + maker_web_address;
             break;
-        case platform::key_f2:
-            show_display_info();
-            break;
+        case platform::key_f2: show_display_info(); break;
         case platform::key_lctrl:
-        case platform::key_rctrl:
-            app.ctrl_down = 1;
-            break;
-        default:
-            break;
+        case platform::key_rctrl: app.ctrl_down = 1; break;
+        default: break;
         }
         break;
     case event_kind::key_up:
@@ -70,8 +62,7 @@ void handle_event(const platform::event& e)
             app.show_pointer = 1;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -18,7 +18,7 @@ int read_flag(platform::text_file& f)
     return platform::parse_number_within(platform::read_line(f), 0, 1).value_or(0);
 }
 
-} // namespace
+}  // namespace
 
 void load_options()
 {

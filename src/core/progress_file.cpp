@@ -65,8 +65,7 @@ bool can_resume(const std::string& name)
     case resume_rule::never: return false;
     case resume_rule::always: return true;
     case resume_rule::game: return find_game() > 0;
-    case resume_rule::game_page:
-        return find_game() > 0 && platform::file_exists(book_page_path(name, app.game_name));
+    case resume_rule::game_page: return find_game() > 0 && platform::file_exists(book_page_path(name, app.game_name));
     case resume_rule::puzzle: return names_puzzle(app.puzzle_name);
     case resume_rule::puzzle_page:
         return names_puzzle(app.puzzle_name) && platform::file_exists(book_page_path(name, app.puzzle_name));
@@ -77,7 +76,7 @@ bool can_resume(const std::string& name)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void save_progress()
 {

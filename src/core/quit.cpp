@@ -29,8 +29,7 @@ void confirm_quit()
         platform::present();
         const platform::event e = platform::wait_event();
         switch (e.kind) {
-        case platform::event_kind::terminate:
-            quit_game();
+        case platform::event_kind::terminate: quit_game();
         case platform::event_kind::key_down:
             if (e.key == platform::key_escape)
                 quit_game();
@@ -43,8 +42,7 @@ void confirm_quit()
             if (mouse_in_area(quit_stay_area))
                 return;
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

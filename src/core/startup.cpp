@@ -40,7 +40,7 @@ platform::Font required_font(const std::string& name, int size)
     return f;
 }
 
-} // namespace
+}  // namespace
 
 void load_shared_pictures()
 {

@@ -52,14 +52,12 @@ struct audio_state_type {
 
 audio_state_type audio;
 
-bool by_clock()
-{
-    return simulation() || !audio.open;
-}
+bool by_clock() { return simulation() || !audio.open; }
 
 bool clock_playing(const channel_type& c)
 {
-    if (c.sound->flags & sound_loop) return true;
+    if (c.sound->flags & sound_loop)
+        return true;
     long long now = c.paused ? c.pause_start_ms : millisecs();
     return now - c.start_ms - c.paused_ms < c.sound->decoded->length_ms;
 }
@@ -69,29 +67,27 @@ bool owns_mixer(Channel id, const channel_type& c)
     return c.mixer >= 0 && c.mixer < static_cast<int>(audio.owner.size()) && audio.owner[c.mixer] == id;
 }
 
-bool owns_music(Channel id, const channel_type& c)
-{
-    return c.music && audio.music_owner == id;
-}
+bool owns_music(Channel id, const channel_type& c) { return c.music && audio.music_owner == id; }
 
 bool playing(Channel id, const channel_type& c)
 {
-    if (by_clock()) return clock_playing(c);
-    if (owns_music(id, c)) return Mix_PlayingMusic() != 0;
+    if (by_clock())
+        return clock_playing(c);
+    if (owns_music(id, c))
+        return Mix_PlayingMusic() != 0;
     return owns_mixer(id, c) && Mix_Playing(c.mixer) != 0;
 }
 
-int mixer_volume(float volume)
-{
-    return static_cast<int>(std::lround(volume * mixer_full_volume));
-}
+int mixer_volume(float volume) { return static_cast<int>(std::lround(volume * mixer_full_volume)); }
 
 void record(const char* op, Channel id, const channel_type* c)
 {
-    if (!simulation()) return;
-    if (audio.log.size() >= log_limit) audio.log.erase(audio.log.begin(), audio.log.begin() + log_limit / 2);
-    audio.log.push_back(audio_event{presented_frames(), millisecs(), op, c ? c->sound->path : std::string{}, id,
-                                    c ? c->volume : 0.0f});
+    if (!simulation())
+        return;
+    if (audio.log.size() >= log_limit)
+        audio.log.erase(audio.log.begin(), audio.log.begin() + log_limit / 2);
+    audio.log.push_back(
+        audio_event{presented_frames(), millisecs(), op, c ? c->sound->path : std::string{}, id, c ? c->volume : 0.0f});
 }
 
 channel_type* find(Channel id)
@@ -112,7 +108,8 @@ int free_mixer_channel()
 {
     int count = static_cast<int>(audio.owner.size());
     for (int i = 0; i < count; ++i)
-        if (!Mix_Playing(i)) return i;
+        if (!Mix_Playing(i))
+            return i;
     int grown = Mix_AllocateChannels(std::max(count * 2, initial_mixer_channels));
     audio.owner.resize(static_cast<size_t>(grown), 0);
     return grown > count ? count : -1;
@@ -134,28 +131,35 @@ void start_on_mixer(Channel id, channel_type& c, bool prepared)
         Mix_HaltMusic();
         Mix_VolumeMusic(prepared ? 0 : mixer_full_volume);
         bool started = Mix_PlayMusic(s.music, loops) == 0;
-        if (started && prepared) Mix_PauseMusic();
+        if (started && prepared)
+            Mix_PauseMusic();
         Mix_VolumeMusic(mixer_full_volume);
-        if (!started) return;
+        if (!started)
+            return;
         c.music = true;
         audio.music_owner = id;
         return;
     }
-    if (!s.chunk) return;
+    if (!s.chunk)
+        return;
     int m = free_mixer_channel();
-    if (m < 0) return;
+    if (m < 0)
+        return;
     Mix_Volume(m, prepared ? 0 : mixer_full_volume);
     bool started = Mix_PlayChannel(m, s.chunk, loops) >= 0;
-    if (started && prepared) Mix_Pause(m);
+    if (started && prepared)
+        Mix_Pause(m);
     Mix_Volume(m, mixer_full_volume);
-    if (!started) return;
+    if (!started)
+        return;
     c.mixer = m;
     audio.owner[static_cast<size_t>(m)] = id;
 }
 
 Channel start(const Sound& sound, bool prepared)
 {
-    if (!sound) return 0;
+    if (!sound)
+        return 0;
     prune();
     Channel id = audio.next_id++;
     channel_type c;
@@ -164,19 +168,18 @@ Channel start(const Sound& sound, bool prepared)
     c.paused = prepared;
     c.pause_start_ms = c.start_ms;
     // One track plays at a time: a new one ends the old.
-    if (sound->flags & sound_stream) stop_music_owner();
-    if (audio.open) start_on_mixer(id, c, prepared);
+    if (sound->flags & sound_stream)
+        stop_music_owner();
+    if (audio.open)
+        start_on_mixer(id, c, prepared);
     channel_type& stored = audio.channels.emplace(id, c).first->second;
     record(prepared ? "prepare" : "play", id, &stored);
     return id;
 }
 
-bool open_mixer()
-{
-    return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-}
+bool open_mixer() { return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0; }
 
-} // namespace
+}  // namespace
 
 void start_audio()
 {
@@ -204,29 +207,26 @@ void stop_audio()
     bool was_open = audio.open;
     audio = audio_state_type{};  // lets go of the sounds while the mixer can still free them
     forget_sound_files();
-    if (was_open) Mix_CloseAudio();
+    if (was_open)
+        Mix_CloseAudio();
 }
 
 Sound load_sound(const std::string& path, int flags)
 {
     auto decoded = shared_sound_file(path, (flags & sound_stream) != 0, audio.open);
-    if (!decoded) return nullptr;
+    if (!decoded)
+        return nullptr;
     return std::make_shared<sound_data>(sound_data{path, flags, std::move(decoded)});
 }
 
-Channel play_sound(const Sound& sound)
-{
-    return start(sound, false);
-}
+Channel play_sound(const Sound& sound) { return start(sound, false); }
 
-Channel prepare_sound(const Sound& sound)
-{
-    return start(sound, true);
-}
+Channel prepare_sound(const Sound& sound) { return start(sound, true); }
 
 void stop_channel(Channel ch)
 {
-    if (ch == 0) return;
+    if (ch == 0)
+        return;
     channel_type* c = find(ch);
     if (c) {
         if (audio.open && owns_mixer(ch, *c)) {
@@ -244,38 +244,47 @@ void stop_channel(Channel ch)
 
 void pause_channel(Channel ch)
 {
-    if (ch == 0) return;
+    if (ch == 0)
+        return;
     channel_type* c = find(ch);
     if (c && !c->paused) {
         c->paused = true;
         c->pause_start_ms = millisecs();
-        if (audio.open && owns_mixer(ch, *c)) Mix_Pause(c->mixer);
-        if (audio.open && owns_music(ch, *c)) Mix_PauseMusic();
+        if (audio.open && owns_mixer(ch, *c))
+            Mix_Pause(c->mixer);
+        if (audio.open && owns_music(ch, *c))
+            Mix_PauseMusic();
     }
     record("pause", ch, c);
 }
 
 void resume_channel(Channel ch)
 {
-    if (ch == 0) return;
+    if (ch == 0)
+        return;
     channel_type* c = find(ch);
     if (c && c->paused) {
         c->paused = false;
         c->paused_ms += millisecs() - c->pause_start_ms;
-        if (audio.open && owns_mixer(ch, *c)) Mix_Resume(c->mixer);
-        if (audio.open && owns_music(ch, *c)) Mix_ResumeMusic();
+        if (audio.open && owns_mixer(ch, *c))
+            Mix_Resume(c->mixer);
+        if (audio.open && owns_music(ch, *c))
+            Mix_ResumeMusic();
     }
     record("resume", ch, c);
 }
 
 void set_channel_volume(Channel ch, float volume)
 {
-    if (ch == 0) return;
+    if (ch == 0)
+        return;
     channel_type* c = find(ch);
     if (c) {
         c->volume = std::clamp(volume, 0.0f, 1.0f);
-        if (audio.open && owns_mixer(ch, *c)) Mix_Volume(c->mixer, mixer_volume(c->volume));
-        if (audio.open && owns_music(ch, *c)) Mix_VolumeMusic(mixer_volume(c->volume));
+        if (audio.open && owns_mixer(ch, *c))
+            Mix_Volume(c->mixer, mixer_volume(c->volume));
+        if (audio.open && owns_music(ch, *c))
+            Mix_VolumeMusic(mixer_volume(c->volume));
     }
     record("volume", ch, c);
 }
@@ -283,34 +292,20 @@ void set_channel_volume(Channel ch, float volume)
 bool channel_playing(Channel ch)
 {
     const channel_type* c = find(ch);
-    if (c && playing(ch, *c)) return true;
+    if (c && playing(ch, *c))
+        return true;
     audio.channels.erase(ch);
     return false;
 }
 
-int sound_length_ms(const Sound& sound)
-{
-    return sound ? sound->decoded->length_ms : 0;
-}
+int sound_length_ms(const Sound& sound) { return sound ? sound->decoded->length_ms : 0; }
 
-bool audio_device_open()
-{
-    return audio.open;
-}
+bool audio_device_open() { return audio.open; }
 
-audio_holdings audio_held()
-{
-    return {kept_sound_files(), audio.channels.size()};
-}
+audio_holdings audio_held() { return {kept_sound_files(), audio.channels.size()}; }
 
-const std::vector<audio_event>& audio_log()
-{
-    return audio.log;
-}
+const std::vector<audio_event>& audio_log() { return audio.log; }
 
-void clear_audio_log()
-{
-    audio.log.clear();
-}
+void clear_audio_log() { audio.log.clear(); }
 
-} // namespace platform
+}  // namespace platform

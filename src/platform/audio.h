@@ -20,8 +20,8 @@ enum sound_flag : int {
 };
 
 Sound load_sound(const std::string& path, int flags = 0);  // null when missing or undecodable
-Channel play_sound(const Sound& sound);                      // starts at once; 0 for a null sound
-Channel prepare_sound(const Sound& sound);                   // starts paused (not yet audible)
+Channel play_sound(const Sound& sound);                    // starts at once; 0 for a null sound
+Channel prepare_sound(const Sound& sound);                 // starts paused (not yet audible)
 void stop_channel(Channel ch);
 void pause_channel(Channel ch);
 void resume_channel(Channel ch);
@@ -43,14 +43,14 @@ audio_holdings audio_held();
 
 // What the game asked of the audio layer, for tests and the scripted driver.
 struct audio_event {
-    long frame = 0;        // presented_frames() at the call
-    int ms = 0;            // millisecs() at the call
-    std::string op;        // "play", "prepare", "stop", "pause", "resume", "volume"
-    std::string path;      // the sound's file
+    long frame = 0;    // presented_frames() at the call
+    int ms = 0;        // millisecs() at the call
+    std::string op;    // "play", "prepare", "stop", "pause", "resume", "volume"
+    std::string path;  // the sound's file
     Channel channel = 0;
-    float volume = 0;      // the channel's volume after the call
+    float volume = 0;  // the channel's volume after the call
 };
 const std::vector<audio_event>& audio_log();
 void clear_audio_log();
 
-} // namespace platform
+}  // namespace platform

@@ -100,7 +100,7 @@ void add_rect(std::vector<SDL_Rect>& rects, size_t band_start, SDL_Rect r)
     rects.push_back(r);
 }
 
-} // namespace
+}  // namespace
 
 band_plan make_band_plan(const SDL_Surface* s, const SDL_Rect& area, bool thresholded)
 {
@@ -127,4 +127,4 @@ band_plan make_band_plan(const SDL_Surface* s, const SDL_Rect& area, bool thresh
     return plan;
 }
 
-} // namespace platform
+}  // namespace platform

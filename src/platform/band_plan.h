@@ -18,4 +18,4 @@ struct band_plan {
 // picture's thresholded twin: 128 and above opaque, below that see-through.
 band_plan make_band_plan(const SDL_Surface* s, const SDL_Rect& area, bool thresholded);
 
-} // namespace platform
+}  // namespace platform

@@ -14,7 +14,7 @@ void sim_advance_clock(int ms);
 // In simulation the seed passed here is replaced by the simulation seed, so runs repeat.
 void seed_random(uint32_t seed);
 void sim_set_seed(uint32_t seed);
-int rand_int(int lo, int hi);           // inclusive
-float rand_float(float lo, float hi);   // [lo, hi)
+int rand_int(int lo, int hi);          // inclusive
+float rand_float(float lo, float hi);  // [lo, hi)
 
-} // namespace platform
+}  // namespace platform

@@ -33,7 +33,7 @@ struct context_type {
     SDL_Texture* back_buffer = nullptr;  // the render target at all times except inside present()
     std::string renderer_name;
     // What is on screen; in the player mode current_display reads the system instead.
-    bool software = false;  // the software renderer, which blends pixel by pixel on the CPU
+    bool software = false;          // the software renderer, which blends pixel by pixel on the CPU
     bool shortcuts_allowed = true;  // drawing may take the shortcuts that give the same pixels
     display_mode opened{back_buffer_width, back_buffer_height, 32, 0};
     screen_kind kind = screen_kind::window;
@@ -88,4 +88,4 @@ void stop_audio();
 // font.cpp
 void clear_text_cache();
 
-} // namespace platform
+}  // namespace platform

@@ -29,15 +29,18 @@ simulated_display_type simulated;
 int depth_class(Uint32 format)
 {
     int bits = SDL_BITSPERPIXEL(format);
-    if (bits == 24 || bits == 32) return 32;
-    if (bits == 15 || bits == 16) return 16;
+    if (bits == 24 || bits == 32)
+        return 32;
+    if (bits == 15 || bits == 16)
+        return 16;
     return bits;
 }
 
 // The back buffer's place in an output of w × h: as large as fits, aspect kept, centred.
 SDL_Rect letterbox(int w, int h)
 {
-    if (w <= 0 || h <= 0) return SDL_Rect{0, 0, back_buffer_width, back_buffer_height};
+    if (w <= 0 || h <= 0)
+        return SDL_Rect{0, 0, back_buffer_width, back_buffer_height};
     if (static_cast<long>(w) * back_buffer_height <= static_cast<long>(h) * back_buffer_width) {
         int lh = static_cast<int>(static_cast<long>(w) * back_buffer_height / back_buffer_width);
         return SDL_Rect{0, (h - lh) / 2, w, lh};
@@ -49,7 +52,8 @@ SDL_Rect letterbox(int w, int h)
 SDL_Rect window_letterbox()
 {
     int w = 0, h = 0;
-    if (context.window) SDL_GetWindowSize(context.window, &w, &h);
+    if (context.window)
+        SDL_GetWindowSize(context.window, &w, &h);
     return letterbox(w, h);
 }
 
@@ -61,7 +65,8 @@ int pick_mode(const std::vector<display_mode>& modes, int width, int height, int
     int best_distance = INT_MAX;
     for (int i = 0; i < static_cast<int>(modes.size()); ++i) {
         const display_mode& m = modes[i];
-        if (m.width != width || m.height != height || m.depth != depth) continue;
+        if (m.width != width || m.height != height || m.depth != depth)
+            continue;
         int distance = std::abs(m.refresh - refresh);
         if (distance < best_distance) {
             best = i;
@@ -77,14 +82,18 @@ bool switch_to_full_screen(int width, int height, int depth, int refresh)
     std::vector<display_mode> modes;
     for (int i = 0; i < SDL_GetNumDisplayModes(0); ++i) {
         SDL_DisplayMode m;
-        if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+        if (SDL_GetDisplayMode(0, i, &m) != 0)
+            continue;
         sdl_modes.push_back(m);
         modes.push_back({m.w, m.h, depth_class(m.format), m.refresh_rate});
     }
     int chosen = pick_mode(modes, width, height, depth, refresh);
-    if (chosen < 0) return false;
-    if (SDL_SetWindowDisplayMode(context.window, &sdl_modes[chosen]) != 0) return false;
-    if (SDL_SetWindowFullscreen(context.window, SDL_WINDOW_FULLSCREEN) != 0) return false;
+    if (chosen < 0)
+        return false;
+    if (SDL_SetWindowDisplayMode(context.window, &sdl_modes[chosen]) != 0)
+        return false;
+    if (SDL_SetWindowFullscreen(context.window, SDL_WINDOW_FULLSCREEN) != 0)
+        return false;
     context.opened = modes[chosen];
     context.kind = screen_kind::mode;
     return true;
@@ -92,14 +101,16 @@ bool switch_to_full_screen(int width, int height, int depth, int refresh)
 
 bool switch_to_desktop()
 {
-    if (SDL_SetWindowFullscreen(context.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+    if (SDL_SetWindowFullscreen(context.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        return false;
     context.kind = screen_kind::desktop;
     return true;
 }
 
 void show_window()
 {
-    if (context.window_shown) return;
+    if (context.window_shown)
+        return;
     SDL_ShowWindow(context.window);
     context.window_shown = true;
 }
@@ -117,7 +128,8 @@ frame_sizes window_frame()
             context.frame = f;
             return f;
         }
-        if (SDL_GetTicks() - start >= frame_wait_ms) return context.frame;
+        if (SDL_GetTicks() - start >= frame_wait_ms)
+            return context.frame;
         SDL_Delay(10);
     }
 }
@@ -141,7 +153,8 @@ void switch_to_window(int width, int height, int refresh)
     SDL_SetWindowPosition(context.window, place.x, place.y);
     int depth = 32;
     SDL_DisplayMode desktop;
-    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) depth = depth_class(desktop.format);
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        depth = depth_class(desktop.format);
     context.opened = {place.w, place.h, depth, refresh};
     context.kind = screen_kind::window;
 }
@@ -152,7 +165,8 @@ bool simulate_opening(int width, int height, int depth, int refresh)
 {
     if (depth > 0) {
         int chosen = pick_mode(simulated.modes, width, height, depth, refresh);
-        if (chosen < 0) return false;
+        if (chosen < 0)
+            return false;
         context.opened = simulated.modes[chosen];
         context.kind = screen_kind::mode;
     } else {
@@ -170,16 +184,18 @@ void opened_at(int width, int height)
     context.logical_width = width;
     context.logical_height = height;
     show_window();
-    if (!simulation()) SDL_RaiseWindow(context.window);
+    if (!simulation())
+        SDL_RaiseWindow(context.window);
     // The window's picture went with its old size and mode.
     invalidate_back_buffer();
 }
 
-} // namespace
+}  // namespace
 
 std::vector<display_mode> list_display_modes()
 {
-    if (simulation()) return simulated.modes;
+    if (simulation())
+        return simulated.modes;
     std::vector<display_mode> modes;
     for (int i = 0; i < SDL_GetNumDisplayModes(0); ++i) {
         SDL_DisplayMode m;
@@ -189,28 +205,22 @@ std::vector<display_mode> list_display_modes()
     return modes;
 }
 
-void set_simulated_modes(const std::vector<display_mode>& modes)
-{
-    simulated.modes = modes;
-}
+void set_simulated_modes(const std::vector<display_mode>& modes) { simulated.modes = modes; }
 
-void set_simulated_desktop_refresh(int hz)
-{
-    simulated.desktop.refresh = hz;
-}
+void set_simulated_desktop_refresh(int hz) { simulated.desktop.refresh = hz; }
 
-void set_simulated_desktop(const display_mode& mode)
-{
-    simulated.desktop = mode;
-}
+void set_simulated_desktop(const display_mode& mode) { simulated.desktop = mode; }
 
 bool open_display(int width, int height, int depth, int refresh)
 {
-    if (!context.started || width <= 0 || height <= 0) return false;
+    if (!context.started || width <= 0 || height <= 0)
+        return false;
     if (simulation()) {
-        if (!simulate_opening(width, height, depth, refresh)) return false;
+        if (!simulate_opening(width, height, depth, refresh))
+            return false;
     } else if (depth > 0) {
-        if (!switch_to_full_screen(width, height, depth, refresh)) return false;
+        if (!switch_to_full_screen(width, height, depth, refresh))
+            return false;
     } else {
         switch_to_window(width, height, refresh);
     }
@@ -220,7 +230,8 @@ bool open_display(int width, int height, int depth, int refresh)
 
 bool open_desktop_full_screen(int width, int height)
 {
-    if (!context.started || width <= 0 || height <= 0) return false;
+    if (!context.started || width <= 0 || height <= 0)
+        return false;
     if (simulation()) {
         context.opened = simulated.desktop;
         context.kind = screen_kind::desktop;
@@ -234,42 +245,38 @@ bool open_desktop_full_screen(int width, int height)
 
 display_mode current_display()
 {
-    if (!context.started || simulation()) return context.opened;
+    if (!context.started || simulation())
+        return context.opened;
     // Read back from the system, so that the numbers are those of the screen, not of the request.
     int w = 0, h = 0;
     SDL_GetWindowSize(context.window, &w, &h);
     SDL_DisplayMode m;
     const int index = SDL_GetWindowDisplayIndex(context.window);
-    if (index < 0 || SDL_GetCurrentDisplayMode(index, &m) != 0) return context.opened;
+    if (index < 0 || SDL_GetCurrentDisplayMode(index, &m) != 0)
+        return context.opened;
     return {w, h, depth_class(m.format), m.refresh_rate};
 }
 
-bool full_screen()
-{
-    return context.kind != screen_kind::window;
-}
+bool full_screen() { return context.kind != screen_kind::window; }
 
-int graphics_width()
-{
-    return context.logical_width;
-}
+int graphics_width() { return context.logical_width; }
 
-int graphics_height()
-{
-    return context.logical_height;
-}
+int graphics_height() { return context.logical_height; }
 
 int desktop_refresh_rate()
 {
-    if (simulation()) return simulated.desktop.refresh;
+    if (simulation())
+        return simulated.desktop.refresh;
     SDL_DisplayMode desktop;
-    if (!context.started || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return 0;
+    if (!context.started || SDL_GetDesktopDisplayMode(0, &desktop) != 0)
+        return 0;
     return desktop.refresh_rate;
 }
 
 void present()
 {
-    if (!context.started) return;
+    if (!context.started)
+        return;
     if (!context.drawing) {
         ++context.frames;
         return;
@@ -278,7 +285,8 @@ void present()
     // A frame the display already shows is not shown again (nor waited for).
     const bool show = finish_frame();
     count_frame(show);
-    if (!show) return;
+    if (!show)
+        return;
     SDL_Renderer* r = context.renderer;
     SDL_SetRenderTarget(r, nullptr);
     int w = 0, h = 0;
@@ -296,25 +304,17 @@ void present()
     ++context.shown_frames;
 }
 
-void force_full_redraw()
-{
-    invalidate_back_buffer();
-}
+void force_full_redraw() { invalidate_back_buffer(); }
 
-long presented_frames()
-{
-    return context.frames;
-}
+long presented_frames() { return context.frames; }
 
 void sim_set_drawing(bool on)
 {
-    if (simulation()) context.drawing = on;
+    if (simulation())
+        context.drawing = on;
 }
 
-long shown_frames()
-{
-    return context.shown_frames;
-}
+long shown_frames() { return context.shown_frames; }
 
 void window_to_back_buffer(int wx, int wy, int& x, int& y)
 {
@@ -329,19 +329,22 @@ void window_to_back_buffer(int wx, int wy, int& x, int& y)
 
 void hide_system_pointer()
 {
-    if (context.started) SDL_ShowCursor(SDL_DISABLE);
+    if (context.started)
+        SDL_ShowCursor(SDL_DISABLE);
 }
 
 void show_system_pointer()
 {
-    if (context.started) SDL_ShowCursor(SDL_ENABLE);
+    if (context.started)
+        SDL_ShowCursor(SDL_ENABLE);
 }
 
 void move_pointer(int x, int y)
 {
     context.pointer_x = std::clamp(x, 0, back_buffer_width - 1);
     context.pointer_y = std::clamp(y, 0, back_buffer_height - 1);
-    if (!context.started || simulation()) return;
+    if (!context.started || simulation())
+        return;
     // To the centre of the back-buffer pixel in window coordinates.
     SDL_Rect box = window_letterbox();
     int wx = box.x + static_cast<int>((context.pointer_x + 0.5) * box.w / back_buffer_width);
@@ -349,16 +352,15 @@ void move_pointer(int x, int y)
     SDL_WarpMouseInWindow(context.window, wx, wy);
 }
 
-bool window_close_requested()
-{
-    return context.close_requested;
-}
+bool window_close_requested() { return context.close_requested; }
 
 bool save_screenshot(const std::string& path)
 {
-    if (!context.started) return false;
+    if (!context.started)
+        return false;
     SDL_Surface* shot = blank_argb(back_buffer_width, back_buffer_height);
-    if (!shot) return false;
+    if (!shot)
+        return false;
     SDL_Rect read = read_back_buffer_into(shot, 0, 0, back_buffer_width, back_buffer_height, 0, 0);
     bool ok = read.w == back_buffer_width && IMG_SavePNG(shot, path.c_str()) == 0;
     SDL_FreeSurface(shot);
@@ -367,10 +369,12 @@ bool save_screenshot(const std::string& path)
 
 std::vector<unsigned> read_back_buffer(int x, int y, int w, int h)
 {
-    if (w <= 0 || h <= 0) return {};
+    if (w <= 0 || h <= 0)
+        return {};
     std::vector<unsigned> result(static_cast<size_t>(w) * h, 0xFF000000u);
     SDL_Surface* area = blank_argb(w, h);
-    if (!area) return result;
+    if (!area)
+        return result;
     SDL_FillRect(area, nullptr, 0xFF000000u);
     read_back_buffer_into(area, x, y, w, h, 0, 0);
     for (int j = 0; j < h; ++j) {
@@ -381,4 +385,4 @@ std::vector<unsigned> read_back_buffer(int x, int y, int w, int h)
     return result;
 }
 
-} // namespace platform
+}  // namespace platform

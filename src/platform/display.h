@@ -74,4 +74,4 @@ bool save_screenshot(const std::string& path);
 // The back buffer's pixels of the rectangle as ARGB (alpha always 255), row by row.
 std::vector<unsigned> read_back_buffer(int x, int y, int w, int h);
 
-} // namespace platform
+}  // namespace platform

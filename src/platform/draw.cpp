@@ -13,10 +13,7 @@ draw_state_type draw_state;
 
 namespace {
 
-Uint8 alpha_byte()
-{
-    return static_cast<Uint8>(std::lround(draw_state.alpha * 255.0f));
-}
+Uint8 alpha_byte() { return static_cast<Uint8>(std::lround(draw_state.alpha * 255.0f)); }
 
 SDL_Color current_color(Uint8 a)
 {
@@ -30,12 +27,19 @@ draw_command shape_command(command_kind kind, const SDL_Rect& shape)
     Uint8 a = 255;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     switch (draw_state.blend) {
-    case blend_alpha: mode = SDL_BLENDMODE_BLEND; a = alpha_byte(); break;
-    case blend_additive: mode = SDL_BLENDMODE_ADD; a = alpha_byte(); break;
+    case blend_alpha:
+        mode = SDL_BLENDMODE_BLEND;
+        a = alpha_byte();
+        break;
+    case blend_additive:
+        mode = SDL_BLENDMODE_ADD;
+        a = alpha_byte();
+        break;
     case blend_multiply: mode = SDL_BLENDMODE_MUL; break;
     default: break;
     }
-    if (mode == SDL_BLENDMODE_BLEND && a == 255) mode = SDL_BLENDMODE_NONE;
+    if (mode == SDL_BLENDMODE_BLEND && a == 255)
+        mode = SDL_BLENDMODE_NONE;
     draw_command c;
     c.kind = kind;
     c.blend = mode;
@@ -44,15 +48,17 @@ draw_command shape_command(command_kind kind, const SDL_Rect& shape)
     return c;
 }
 
-} // namespace
+}  // namespace
 
 bool wants_thresholded(alpha_kind kind)
 {
     // Mask needs it only for in-between alpha. Multiply needs it for any see-through pixel: SDL's
     // multiply adds the destination back by (1 - alpha), so those pixels must be black (as in the
     // twin) to leave the destination alone.
-    if (draw_state.blend == blend_mask) return kind == alpha_kind::partial;
-    if (draw_state.blend == blend_multiply) return kind != alpha_kind::opaque;
+    if (draw_state.blend == blend_mask)
+        return kind == alpha_kind::partial;
+    if (draw_state.blend == blend_multiply)
+        return kind != alpha_kind::opaque;
     return false;
 }
 
@@ -67,7 +73,10 @@ void set_texture_look(draw_command& c, alpha_kind kind)
         a = alpha_byte();
         mode = kind == alpha_kind::opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         break;
-    case blend_additive: mode = SDL_BLENDMODE_ADD; a = alpha_byte(); break;
+    case blend_additive:
+        mode = SDL_BLENDMODE_ADD;
+        a = alpha_byte();
+        break;
     case blend_multiply: mode = SDL_BLENDMODE_MUL; break;
     default: break;
     }
@@ -77,33 +86,22 @@ void set_texture_look(draw_command& c, alpha_kind kind)
 
 void set_blend(int mode)
 {
-    if (mode >= blend_mask && mode <= blend_multiply) draw_state.blend = mode;
+    if (mode >= blend_mask && mode <= blend_multiply)
+        draw_state.blend = mode;
 }
 
-int get_blend()
-{
-    return draw_state.blend;
-}
+int get_blend() { return draw_state.blend; }
 
-void set_alpha(float alpha)
-{
-    draw_state.alpha = std::clamp(alpha, 0.0f, 1.0f);
-}
+void set_alpha(float alpha) { draw_state.alpha = std::clamp(alpha, 0.0f, 1.0f); }
 
-float get_alpha()
-{
-    return draw_state.alpha;
-}
+float get_alpha() { return draw_state.alpha; }
 
 void set_color(int r, int g, int b)
 {
     draw_state.color = {std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255)};
 }
 
-rgb_color get_color()
-{
-    return draw_state.color;
-}
+rgb_color get_color() { return draw_state.color; }
 
 void set_scale(float sx, float sy)
 {
@@ -111,20 +109,11 @@ void set_scale(float sx, float sy)
     draw_state.scale_y = sy;
 }
 
-float scale_x()
-{
-    return draw_state.scale_x;
-}
+float scale_x() { return draw_state.scale_x; }
 
-float scale_y()
-{
-    return draw_state.scale_y;
-}
+float scale_y() { return draw_state.scale_y; }
 
-void set_drawing_shortcuts(bool allowed)
-{
-    context.shortcuts_allowed = allowed;
-}
+void set_drawing_shortcuts(bool allowed) { context.shortcuts_allowed = allowed; }
 
 void set_clear_color(int r, int g, int b)
 {
@@ -133,7 +122,8 @@ void set_clear_color(int r, int g, int b)
 
 void clear()
 {
-    if (!context.started || !context.drawing) return;
+    if (!context.started || !context.drawing)
+        return;
     const rgb_color& k = draw_state.clear_color;
     draw_command c;
     c.kind = command_kind::clear;
@@ -143,12 +133,15 @@ void clear()
 
 void draw_image(const Image& img, float x, float y, int frame)
 {
-    if (!img || !context.started || !context.drawing || frame < 0 || frame >= img->frames) return;
+    if (!img || !context.started || !context.drawing || frame < 0 || frame >= img->frames)
+        return;
     float sx = draw_state.scale_x, sy = draw_state.scale_y;
-    if (sx == 0 || sy == 0) return;
+    if (sx == 0 || sy == 0)
+        return;
     bool twin = wants_thresholded(img->kind);
     SDL_Texture* texture = twin ? image_thresholded_texture(*img) : image_texture(*img);
-    if (!texture) return;
+    if (!texture)
+        return;
 
     draw_command c;
     c.kind = command_kind::copy;
@@ -177,9 +170,11 @@ void draw_image(const Image& img, float x, float y, int frame)
 
 void draw_pixmap(const Pixmap& pix, int x, int y)
 {
-    if (!pix || !context.started || !context.drawing) return;
+    if (!pix || !context.started || !context.drawing)
+        return;
     SDL_Texture* texture = pixmap_texture(*pix);
-    if (!texture) return;
+    if (!texture)
+        return;
     draw_command c;
     c.kind = command_kind::copy;
     c.keep = pix;
@@ -194,17 +189,26 @@ void draw_pixmap(const Pixmap& pix, int x, int y)
 
 void fill_rect(int x, int y, int w, int h)
 {
-    if (!context.started || !context.drawing) return;
-    if (w < 0) { x += w; w = -w; }
-    if (h < 0) { y += h; h = -h; }
-    if (w == 0 || h == 0) return;
+    if (!context.started || !context.drawing)
+        return;
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    if (w == 0 || h == 0)
+        return;
     record(shape_command(command_kind::fill, SDL_Rect{x, y, w, h}));
 }
 
 void draw_line(int x1, int y1, int x2, int y2)
 {
-    if (!context.started || !context.drawing) return;
+    if (!context.started || !context.drawing)
+        return;
     record(shape_command(command_kind::line, SDL_Rect{x1, y1, x2, y2}));
 }
 
-} // namespace platform
+}  // namespace platform

@@ -55,4 +55,4 @@ void draw_line(int x1, int y1, int x2, int y2);
 // the same pixels as the plain way for less work.
 void set_drawing_shortcuts(bool allowed);
 
-} // namespace platform
+}  // namespace platform

@@ -57,4 +57,4 @@ void sim_run_for(int ms);
 // call sim_run_for, or end the run. If it does none of these, one timer tick is delivered.
 void sim_set_input_source(std::function<void()> source);
 
-} // namespace platform
+}  // namespace platform

@@ -31,7 +31,8 @@ struct font_data {
     font_data& operator=(const font_data&) = delete;
     ~font_data()
     {
-        if (face && context.started && generation == context.generation) TTF_CloseFont(face);
+        if (face && context.started && generation == context.generation)
+            TTF_CloseFont(face);
     }
 };
 
@@ -57,8 +58,10 @@ struct text_entry_type {
     ~text_entry_type()
     {
         if (context.started && generation == context.generation) {
-            if (texture) SDL_DestroyTexture(texture);
-            if (thresholded) SDL_DestroyTexture(thresholded);
+            if (texture)
+                SDL_DestroyTexture(texture);
+            if (thresholded)
+                SDL_DestroyTexture(thresholded);
         }
         drop_twins(twins);
         SDL_FreeSurface(pixels);
@@ -86,13 +89,15 @@ struct text_key_equal {
     using is_transparent = void;
     static text_key_view view(const text_key& k) { return {k.font, k.text}; }
     static text_key_view view(const text_key_view& k) { return k; }
-    template <typename A, typename B> bool operator()(const A& a, const B& b) const
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const
     {
         return view(a).font == view(b).font && view(a).text == view(b).text;
     }
 };
 
-template <typename T> using text_map = std::unordered_map<text_key, T, text_key_hash, text_key_equal>;
+template <typename T>
+using text_map = std::unordered_map<text_key, T, text_key_hash, text_key_equal>;
 
 // When full, the caches drop the half used least lately: the strings of a screen come back
 // pass after pass, and a screen's worth stays well within the limit.
@@ -119,11 +124,13 @@ font_state_type font_state;
 long last_used_of(const std::shared_ptr<text_entry_type>& e) { return e->last_used; }
 long last_used_of(const width_entry& e) { return e.last_used; }
 
-template <typename Map> void drop_least_used_half(Map& map)
+template <typename Map>
+void drop_least_used_half(Map& map)
 {
     std::vector<long> ages;
     ages.reserve(map.size());
-    for (const auto& [key, entry] : map) ages.push_back(last_used_of(entry));
+    for (const auto& [key, entry] : map)
+        ages.push_back(last_used_of(entry));
     std::nth_element(ages.begin(), ages.begin() + static_cast<long>(ages.size() / 2), ages.end());
     const long cut = ages[ages.size() / 2];
     std::erase_if(map, [cut](const auto& item) { return last_used_of(item.second) < cut; });
@@ -131,7 +138,8 @@ template <typename Map> void drop_least_used_half(Map& map)
 
 TTF_Font* face_of(font_data& font)
 {
-    if (!context.started) return nullptr;
+    if (!context.started)
+        return nullptr;
     if (font.generation != context.generation) {
         font.face = TTF_OpenFont(font.path.c_str(), font.size);
         font.generation = context.generation;
@@ -141,9 +149,10 @@ TTF_Font* face_of(font_data& font)
 
 SDL_Texture* make_texture(SDL_Surface* s)
 {
-    SDL_Texture* t = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       s->w, s->h);
-    if (t) SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
+    SDL_Texture* t = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w,
+                                       s->h);
+    if (t)
+        SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
     return t;
 }
 
@@ -154,18 +163,22 @@ std::shared_ptr<text_entry_type> rasterised(font_data& font, TTF_Font* face, con
         return found->second;
     }
 
-    if (font_state.cache.size() >= text_cache_limit) drop_least_used_half(font_state.cache);
+    if (font_state.cache.size() >= text_cache_limit)
+        drop_least_used_half(font_state.cache);
     SDL_Surface* rendered = TTF_RenderText_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!rendered) return nullptr;
+    if (!rendered)
+        return nullptr;
     ++font_state.rasterisations;
     auto entry = std::make_shared<text_entry_type>();
     entry->generation = context.generation;
     entry->pixels = to_argb(rendered);
     SDL_FreeSurface(rendered);
-    if (!entry->pixels) return nullptr;
+    if (!entry->pixels)
+        return nullptr;
     entry->kind = classify_alpha(entry->pixels);
     entry->texture = make_texture(entry->pixels);
-    if (!entry->texture) return nullptr;
+    if (!entry->texture)
+        return nullptr;
     entry->last_used = ++font_state.uses;
     font_state.cache.emplace(text_key{font.id, text}, entry);
     return entry;
@@ -180,7 +193,7 @@ const band_plan* plan_of(text_entry_type& e, int variant)
     return &e.plans[variant];
 }
 
-} // namespace
+}  // namespace
 
 void clear_text_cache()
 {
@@ -188,16 +201,15 @@ void clear_text_cache()
     font_state.widths.clear();
 }
 
-long text_rasterisations()
-{
-    return font_state.rasterisations;
-}
+long text_rasterisations() { return font_state.rasterisations; }
 
 Font load_font(const std::string& path, int pixel_size)
 {
-    if (!context.started || pixel_size <= 0) return nullptr;
+    if (!context.started || pixel_size <= 0)
+        return nullptr;
     TTF_Font* face = TTF_OpenFont(path.c_str(), pixel_size);
-    if (!face) return nullptr;
+    if (!face)
+        return nullptr;
     // A font's pixel size is the height of its lines, as the layouts count it: shrink the face
     // until a line is no taller than asked.
     int size = pixel_size;
@@ -212,19 +224,14 @@ Font load_font(const std::string& path, int pixel_size)
     return font;
 }
 
-void set_font(const Font& font)
-{
-    font_state.current = font;
-}
+void set_font(const Font& font) { font_state.current = font; }
 
-Font current_font()
-{
-    return font_state.current;
-}
+Font current_font() { return font_state.current; }
 
 int text_width(const std::string& text)
 {
-    if (!font_state.current) return 0;
+    if (!font_state.current)
+        return 0;
     font_data& font = *font_state.current;
     if (auto found = font_state.widths.find(text_key_view{font.id, text}); found != font_state.widths.end()) {
         found->second.last_used = ++font_state.uses;
@@ -232,37 +239,45 @@ int text_width(const std::string& text)
     }
     TTF_Font* face = face_of(font);
     int w = 0, h = 0;
-    if (!face || TTF_SizeText(face, text.c_str(), &w, &h) != 0) return 0;
-    if (font_state.widths.size() >= width_cache_limit) drop_least_used_half(font_state.widths);
+    if (!face || TTF_SizeText(face, text.c_str(), &w, &h) != 0)
+        return 0;
+    if (font_state.widths.size() >= width_cache_limit)
+        drop_least_used_half(font_state.widths);
     font_state.widths.emplace(text_key{font.id, text}, width_entry{w, ++font_state.uses});
     return w;
 }
 
 int text_height(const std::string&)
 {
-    if (!font_state.current) return 0;
+    if (!font_state.current)
+        return 0;
     TTF_Font* face = face_of(*font_state.current);
     return face ? TTF_FontHeight(face) : 0;
 }
 
 void draw_text(const std::string& text, int x, int y)
 {
-    if (!font_state.current || text.empty() || !context.started || !context.drawing) return;
+    if (!font_state.current || text.empty() || !context.started || !context.drawing)
+        return;
     font_data& font = *font_state.current;
     TTF_Font* face = face_of(font);
-    if (!face) return;
+    if (!face)
+        return;
     std::shared_ptr<text_entry_type> entry = rasterised(font, face, text);
-    if (!entry) return;
+    if (!entry)
+        return;
     SDL_Texture* texture = entry->texture;
     alpha_kind kind = entry->kind;
     const bool twin = wants_thresholded(entry->kind);
     if (twin) {
         if (!entry->thresholded) {
             SDL_Surface* copy = thresholded_copy(entry->pixels);
-            if (copy) entry->thresholded = make_texture(copy);
+            if (copy)
+                entry->thresholded = make_texture(copy);
             SDL_FreeSurface(copy);
         }
-        if (!entry->thresholded) return;
+        if (!entry->thresholded)
+            return;
         texture = entry->thresholded;
         kind = alpha_kind::binary;
     }
@@ -287,4 +302,4 @@ void draw_text(const std::string& text, int x, int y)
     record(std::move(c));
 }
 
-} // namespace platform
+}  // namespace platform

@@ -22,4 +22,4 @@ void draw_text(const std::string& text, int x, int y);
 // How many strings have been rasterised since the program started (each cache miss counts one).
 long text_rasterisations();
 
-} // namespace platform
+}  // namespace platform

@@ -143,10 +143,7 @@ SDL_Rect widen_for_unclippable(SDL_Rect place, const std::vector<draw_command>& 
     return place;
 }
 
-void execute_whole(const std::vector<draw_command>& list)
-{
-    execute_commands(list, nullptr);
-}
+void execute_whole(const std::vector<draw_command>& list) { execute_commands(list, nullptr); }
 
 // A self-contained frame, starting from the layer where it holds the frame's first commands.
 void execute_from_layer(const std::vector<draw_command>& list, const SDL_Rect* place)
@@ -173,7 +170,8 @@ void redraw_changes(const std::vector<draw_command>& now)
         return;
     // A bottom that stayed the same twice running is likely to stay: it becomes the layer. Only
     // the software renderer gains by it; OpenGL draws the bottom again for less than the copy.
-    if (context.software && context.shortcuts_allowed && head >= layer_worthy && head == frame.last_head && layer_prefix(now) < head)
+    if (context.software && context.shortcuts_allowed && head >= layer_worthy && head == frame.last_head &&
+        layer_prefix(now) < head)
         build_layer(now, head);
     frame.last_head = head;
     long long total = 0;
@@ -198,9 +196,8 @@ bool overwrites(const draw_command& c)
     case command_kind::clear: return true;
     case command_kind::fill: return c.blend == SDL_BLENDMODE_NONE;
     case command_kind::copy:
-        return c.blend == SDL_BLENDMODE_NONE ||
-               (c.blend == SDL_BLENDMODE_BLEND && c.binary_alpha && c.color.r == 255 && c.color.g == 255 &&
-                c.color.b == 255 && c.color.a == 255);
+        return c.blend == SDL_BLENDMODE_NONE || (c.blend == SDL_BLENDMODE_BLEND && c.binary_alpha && c.color.r == 255 &&
+                                                 c.color.g == 255 && c.color.b == 255 && c.color.a == 255);
     default: return false;
     }
 }
@@ -237,7 +234,7 @@ void stack_pending()
     frame.pending_covered = false;
 }
 
-} // namespace
+}  // namespace
 
 bool same_drawing(const draw_command& a, const draw_command& b)
 {
@@ -248,8 +245,8 @@ bool same_drawing(const draw_command& a, const draw_command& b)
     case command_kind::clear: return true;
     case command_kind::copy:
         return a.source == b.source && a.variant == b.variant && a.version == b.version && a.flip == b.flip &&
-               SDL_RectEquals(&a.src, &b.src) && a.dst.x == b.dst.x && a.dst.y == b.dst.y &&
-               a.dst.w == b.dst.w && a.dst.h == b.dst.h;
+               SDL_RectEquals(&a.src, &b.src) && a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w &&
+               a.dst.h == b.dst.h;
     default: return SDL_RectEquals(&a.shape, &b.shape);
     }
 }
@@ -359,4 +356,4 @@ void reset_frames()
     frame = frame_state_type{};
 }
 
-} // namespace platform
+}  // namespace platform

@@ -69,4 +69,4 @@ void invalidate_back_buffer();
 // Forgets every frame (the platform starts or stops).
 void reset_frames();
 
-} // namespace platform
+}  // namespace platform

@@ -98,10 +98,14 @@ void visible_pieces(const SDL_Rect& r, const covers_type& covers, std::vector<SD
         SDL_Rect h;
         SDL_IntersectRect(&w.r, &best->area, &h);
         const int right = w.r.x + w.r.w, bottom = w.r.y + w.r.h;
-        if (h.y > w.r.y) todo.push_back({{w.r.x, w.r.y, w.r.w, h.y - w.r.y}, w.depth + 1});
-        if (h.y + h.h < bottom) todo.push_back({{w.r.x, h.y + h.h, w.r.w, bottom - h.y - h.h}, w.depth + 1});
-        if (h.x > w.r.x) todo.push_back({{w.r.x, h.y, h.x - w.r.x, h.h}, w.depth + 1});
-        if (h.x + h.w < right) todo.push_back({{h.x + h.w, h.y, right - h.x - h.w, h.h}, w.depth + 1});
+        if (h.y > w.r.y)
+            todo.push_back({{w.r.x, w.r.y, w.r.w, h.y - w.r.y}, w.depth + 1});
+        if (h.y + h.h < bottom)
+            todo.push_back({{w.r.x, h.y + h.h, w.r.w, bottom - h.y - h.h}, w.depth + 1});
+        if (h.x > w.r.x)
+            todo.push_back({{w.r.x, h.y, h.x - w.r.x, h.h}, w.depth + 1});
+        if (h.x + h.w < right)
+            todo.push_back({{h.x + h.w, h.y, right - h.x - h.w, h.h}, w.depth + 1});
     }
 }
 
@@ -122,8 +126,8 @@ void copy_parts(const draw_command& c, SDL_Texture* t, const std::vector<SDL_Rec
         pieces.clear();
         visible_pieces(to, covers, pieces);
         for (const SDL_Rect& piece : pieces) {
-            const SDL_Rect piece_from{from.x + piece.x - (x0 + from.x - c.src.x), from.y + piece.y - (y0 + from.y - c.src.y),
-                                      piece.w, piece.h};
+            const SDL_Rect piece_from{from.x + piece.x - (x0 + from.x - c.src.x),
+                                      from.y + piece.y - (y0 + from.y - c.src.y), piece.w, piece.h};
             SDL_RenderCopy(context.renderer, t, &piece_from, &piece);
         }
     }
@@ -144,10 +148,7 @@ bool parts_pay(const band_plan& plan, const SDL_Rect& src, long long opaque_shar
 // by its darkening twin, which gives the same pixels for a third of the work.
 enum class copy_way { as_recorded, straight_parts, tinted_parts, darkened, darkened_parts };
 
-bool darkens(const draw_command& c)
-{
-    return c.blend == SDL_BLENDMODE_BLEND && black(c.color) && c.twins;
-}
+bool darkens(const draw_command& c) { return c.blend == SDL_BLENDMODE_BLEND && black(c.color) && c.twins; }
 
 bool copies_straight(const draw_command& c)
 {
@@ -324,7 +325,7 @@ void execute_one(const draw_command& c, copy_way way, const SDL_Rect* clip, cons
     }
 }
 
-} // namespace
+}  // namespace
 
 SDL_Rect command_bounds(const draw_command& c)
 {
@@ -409,4 +410,4 @@ void execute_commands(std::span<const draw_command> list, const SDL_Rect* place)
     }
 }
 
-} // namespace platform
+}  // namespace platform

@@ -22,4 +22,4 @@ void execute_command(const draw_command& c, const SDL_Rect* clip);
 // not drawn.
 void execute_commands(std::span<const draw_command> list, const SDL_Rect* place);
 
-} // namespace platform
+}  // namespace platform

@@ -15,7 +15,7 @@ struct layer_type {
 
 layer_type layer;
 
-} // namespace
+}  // namespace
 
 size_t layer_prefix(const std::vector<draw_command>& list)
 {
@@ -59,4 +59,4 @@ void drop_layer()
     layer = layer_type{};
 }
 
-} // namespace platform
+}  // namespace platform

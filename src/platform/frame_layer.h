@@ -21,4 +21,4 @@ void draw_layer(const SDL_Rect* place);
 // Forgets the layer (the platform starts or stops).
 void drop_layer();
 
-} // namespace platform
+}  // namespace platform

@@ -26,12 +26,14 @@ char* digits(long n, char* end)
 
 void append(char*& at, const char* from, const char* to)
 {
-    while (from < to) *at++ = *from++;
+    while (from < to)
+        *at++ = *from++;
 }
 
 void append(char*& at, const char* text)
 {
-    while (*text) *at++ = *text++;
+    while (*text)
+        *at++ = *text++;
 }
 
 // Only write(2) and plain stores: nothing that may not run inside a signal handler.
@@ -50,12 +52,13 @@ void on_signal(int)
     (void)ignored;
 }
 
-} // namespace
+}  // namespace
 
 void count_frame(bool was_shown)
 {
     presented.fetch_add(1, std::memory_order_relaxed);
-    if (was_shown) shown.fetch_add(1, std::memory_order_relaxed);
+    if (was_shown)
+        shown.fetch_add(1, std::memory_order_relaxed);
 }
 
 void report_frames_on_signal()
@@ -67,4 +70,4 @@ void report_frames_on_signal()
     sigaction(SIGUSR1, &action, nullptr);
 }
 
-} // namespace platform
+}  // namespace platform

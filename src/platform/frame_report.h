@@ -10,4 +10,4 @@ void count_frame(bool shown);
 // Installs the handler (the player mode; simulation has presented_frames and shown_frames).
 void report_frames_on_signal();
 
-} // namespace platform
+}  // namespace platform

@@ -17,4 +17,4 @@ using Font = std::shared_ptr<font_data>;      // a TrueType face at one pixel si
 using Sound = std::shared_ptr<sound_data>;    // a decoded effect or a streamed track
 using Channel = int;                          // a playing sound; 0 = none
 
-} // namespace platform
+}  // namespace platform

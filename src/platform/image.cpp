@@ -18,10 +18,7 @@ namespace {
 // Frames are laid out in rows no wider than this, so a long strip still fits any texture limit.
 constexpr int max_row_width = 4096;
 
-bool textures_current(const image_data& img)
-{
-    return context.started && img.generation == context.generation;
-}
+bool textures_current(const image_data& img) { return context.started && img.generation == context.generation; }
 
 void drop_textures(image_data& img)
 {
@@ -39,7 +36,8 @@ SDL_Texture* make_texture(SDL_Surface* s, const image_data& img)
 {
     // Always ARGB8888, so updates can pass the surface's pixels as they are.
     SDL_Texture* t = take_texture(s->w, s->h);
-    if (!t) return nullptr;
+    if (!t)
+        return nullptr;
     SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
     SDL_SetTextureScaleMode(t, (img.flags & image_filtered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return t;
@@ -55,9 +53,11 @@ Image wrap(SDL_Surface* pixels, int fw, int fh, int frames, int columns, int fla
     img->frames = frames;
     img->columns = columns;
     img->flags = flags;
-    if (flags & image_masked) apply_mask(pixels, SDL_Rect{0, 0, pixels->w, pixels->h});
+    if (flags & image_masked)
+        apply_mask(pixels, SDL_Rect{0, 0, pixels->w, pixels->h});
     img->kind = classify_alpha(pixels);
-    if (context.started) image_texture(*img);
+    if (context.started)
+        image_texture(*img);
     return img;
 }
 
@@ -68,12 +68,9 @@ int64_t whole_pixels(float v)
     return static_cast<int64_t>(std::clamp(std::floor(static_cast<double>(v)), -far_away, far_away));
 }
 
-int frame_columns(int fw, int count)
-{
-    return std::clamp(max_row_width / std::max(fw, 1), 1, std::max(count, 1));
-}
+int frame_columns(int fw, int count) { return std::clamp(max_row_width / std::max(fw, 1), 1, std::max(count, 1)); }
 
-} // namespace
+}  // namespace
 
 image_data::~image_data()
 {
@@ -83,21 +80,25 @@ image_data::~image_data()
 
 SDL_Texture* image_texture(image_data& img)
 {
-    if (!context.started) return nullptr;
+    if (!context.started)
+        return nullptr;
     if (!textures_current(img)) {
         drop_textures(img);
         img.generation = context.generation;
     }
-    if (!img.texture) img.texture = make_texture(img.pixels, img);
+    if (!img.texture)
+        img.texture = make_texture(img.pixels, img);
     return img.texture;
 }
 
 SDL_Texture* image_thresholded_texture(image_data& img)
 {
-    if (!image_texture(img)) return nullptr;
+    if (!image_texture(img))
+        return nullptr;
     if (!img.thresholded) {
         SDL_Surface* twin = thresholded_copy(img.pixels);
-        if (!twin) return nullptr;
+        if (!twin)
+            return nullptr;
         img.thresholded = make_texture(twin, img);
         SDL_FreeSurface(twin);
     }
@@ -106,7 +107,8 @@ SDL_Texture* image_thresholded_texture(image_data& img)
 
 const band_plan* image_band_plan(image_data& img, int variant)
 {
-    if (variant < 0 || variant > 1) return nullptr;
+    if (variant < 0 || variant > 1)
+        return nullptr;
     if (img.plan_versions[variant] != img.version) {
         img.plans[variant] = make_band_plan(img.pixels, SDL_Rect{0, 0, img.pixels->w, img.pixels->h}, variant == 1);
         img.plan_versions[variant] = img.version;
@@ -116,8 +118,7 @@ const band_plan* image_band_plan(image_data& img, int variant)
 
 SDL_Rect frame_rect(const image_data& img, int frame)
 {
-    return SDL_Rect{(frame % img.columns) * img.frame_w, (frame / img.columns) * img.frame_h, img.frame_w,
-                    img.frame_h};
+    return SDL_Rect{(frame % img.columns) * img.frame_w, (frame / img.columns) * img.frame_h, img.frame_w, img.frame_h};
 }
 
 bool decode_picture(const std::string& path)
@@ -130,15 +131,18 @@ bool decode_picture(const std::string& path)
 Image load_image(const std::string& path, int flags)
 {
     SDL_Surface* s = load_argb_surface(path);
-    if (!s) return nullptr;
+    if (!s)
+        return nullptr;
     return wrap(s, s->w, s->h, 1, 1, flags);
 }
 
 Image load_image_frames(const std::string& path, int frame_w, int frame_h, int first, int count, int flags)
 {
-    if (frame_w <= 0 || frame_h <= 0 || first < 0 || count <= 0) return nullptr;
+    if (frame_w <= 0 || frame_h <= 0 || first < 0 || count <= 0)
+        return nullptr;
     SDL_Surface* sheet = load_argb_surface(path);
-    if (!sheet) return nullptr;
+    if (!sheet)
+        return nullptr;
     int sheet_columns = sheet->w / frame_w;
     int sheet_rows = sheet->h / frame_h;
     if (sheet_columns <= 0 || static_cast<long>(sheet_columns) * sheet_rows < static_cast<long>(first) + count) {
@@ -164,61 +168,53 @@ Image load_image_frames(const std::string& path, int frame_w, int frame_h, int f
 
 Image create_image(int w, int h, int frames, int flags)
 {
-    if (w <= 0 || h <= 0 || frames <= 0) return nullptr;
+    if (w <= 0 || h <= 0 || frames <= 0)
+        return nullptr;
     int columns = frame_columns(w, frames);
     SDL_Surface* cells = blank_argb(columns * w, ((frames + columns - 1) / columns) * h);
-    if (!cells) return nullptr;
+    if (!cells)
+        return nullptr;
     return wrap(cells, w, h, frames, columns, flags);
 }
 
-int image_width(const Image& img)
-{
-    return img ? img->frame_w : 0;
-}
+int image_width(const Image& img) { return img ? img->frame_w : 0; }
 
-int image_height(const Image& img)
-{
-    return img ? img->frame_h : 0;
-}
+int image_height(const Image& img) { return img ? img->frame_h : 0; }
 
-int image_frames(const Image& img)
-{
-    return img ? img->frames : 0;
-}
+int image_frames(const Image& img) { return img ? img->frames : 0; }
 
 void set_image_handle(const Image& img, int x, int y)
 {
-    if (!img) return;
+    if (!img)
+        return;
     img->handle_x = x;
     img->handle_y = y;
 }
 
 void centre_image_handle(const Image& img)
 {
-    if (img) set_image_handle(img, img->frame_w / 2, img->frame_h / 2);
+    if (img)
+        set_image_handle(img, img->frame_w / 2, img->frame_h / 2);
 }
 
-int image_handle_x(const Image& img)
-{
-    return img ? img->handle_x : 0;
-}
+int image_handle_x(const Image& img) { return img ? img->handle_x : 0; }
 
-int image_handle_y(const Image& img)
-{
-    return img ? img->handle_y : 0;
-}
+int image_handle_y(const Image& img) { return img ? img->handle_y : 0; }
 
 void copy_to_image(int x, int y, int w, int h, const Image& img, int frame)
 {
-    if (!img || !context.started || frame < 0 || frame >= img->frames) return;
+    if (!img || !context.started || frame < 0 || frame >= img->frames)
+        return;
     SDL_Rect cell = frame_rect(*img, frame);
     w = std::min(w, cell.w);
     h = std::min(h, cell.h);
     // Only inside the frame's cell: clip the destination there before reading.
     SDL_Surface* s = img->pixels;
     SDL_Rect written = read_back_buffer_into(s, x, y, w, h, cell.x, cell.y);
-    if (written.w <= 0 || written.h <= 0) return;
-    if (img->flags & image_masked) apply_mask(s, written);
+    if (written.w <= 0 || written.h <= 0)
+        return;
+    if (img->flags & image_masked)
+        apply_mask(s, written);
     img->kind = classify_alpha(s);
     if (SDL_Texture* t = image_texture(*img))
         SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
@@ -232,8 +228,10 @@ void copy_to_image(int x, int y, int w, int h, const Image& img, int frame)
 
 bool images_overlap(const Image& a, float ax, float ay, int fa, const Image& b, float bx, float by, int fb)
 {
-    if (!a || !b || fa < 0 || fa >= a->frames || fb < 0 || fb >= b->frames) return false;
-    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return false;
+    if (!a || !b || fa < 0 || fa >= a->frames || fb < 0 || fb >= b->frames)
+        return false;
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
+        return false;
     // Positions may come from anywhere (a saved piece, a damaged file): the sums are taken wide.
     int64_t a_left = whole_pixels(ax) - a->handle_x;
     int64_t a_top = whole_pixels(ay) - a->handle_y;
@@ -241,7 +239,8 @@ bool images_overlap(const Image& a, float ax, float ay, int fa, const Image& b, 
     int64_t b_top = whole_pixels(by) - b->handle_y;
     int64_t left = std::max(a_left, b_left), right = std::min(a_left + a->frame_w, b_left + b->frame_w);
     int64_t top = std::max(a_top, b_top), bottom = std::min(a_top + a->frame_h, b_top + b->frame_h);
-    if (left >= right || top >= bottom) return false;
+    if (left >= right || top >= bottom)
+        return false;
 
     SDL_Rect ca = frame_rect(*a, fa), cb = frame_rect(*b, fb);
     auto solid = [](const image_data& img, const SDL_Rect& cell, int u, int v) {
@@ -257,4 +256,4 @@ bool images_overlap(const Image& a, float ax, float ay, int fa, const Image& b, 
     return false;
 }
 
-} // namespace platform
+}  // namespace platform

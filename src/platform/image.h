@@ -27,7 +27,7 @@ Image load_image_frames(const std::string& path, int frame_w, int frame_h, int f
 // A blank (transparent black) picture of `frames` frames.
 Image create_image(int w, int h, int frames = 1, int flags = image_default);
 
-int image_width(const Image& img);   // of one frame; 0 for null
+int image_width(const Image& img);  // of one frame; 0 for null
 int image_height(const Image& img);
 int image_frames(const Image& img);
 
@@ -44,4 +44,4 @@ void copy_to_image(int x, int y, int w, int h, const Image& img, int frame = 0);
 // handles applied, unscaled. Transparent pixels (alpha < 0.5) never overlap.
 bool images_overlap(const Image& a, float ax, float ay, int fa, const Image& b, float bx, float by, int fb);
 
-} // namespace platform
+}  // namespace platform

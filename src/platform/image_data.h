@@ -43,10 +43,10 @@ struct pixmap_data {
     SDL_Surface* pixels = nullptr;  // ARGB8888
     SDL_Texture* texture = nullptr;
     long generation = 0;
-    bool upload = true;          // the surface holds pixels the texture lacks
-    bool on_renderer = false;    // the texture holds pixels the surface lacks
+    bool upload = true;            // the surface holds pixels the texture lacks
+    bool on_renderer = false;      // the texture holds pixels the surface lacks
     std::vector<SDL_Rect> copied;  // where the back buffer was copied in since (alpha 255 there)
-    long version = 0;            // counts rewrites of the pixels
+    long version = 0;              // counts rewrites of the pixels
 
     pixmap_data();
     pixmap_data(const pixmap_data&) = delete;
@@ -70,4 +70,4 @@ SDL_Texture* pixmap_texture(pixmap_data& pix);
 // Before the renderer goes: every pixmap's pixels are brought back from it.
 void keep_pixmaps_on_cpu();
 
-} // namespace platform
+}  // namespace platform

@@ -17,10 +17,12 @@ memory_use process_memory()
         std::string name;
         long kb = 0;
         fields >> name >> kb;
-        if (name == "VmRSS:") use.resident_kb = kb;
-        if (name == "VmHWM:") use.peak_kb = kb;
+        if (name == "VmRSS:")
+            use.resident_kb = kb;
+        if (name == "VmHWM:")
+            use.peak_kb = kb;
     }
     return use;
 }
 
-} // namespace platform
+}  // namespace platform

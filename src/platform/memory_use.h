@@ -11,4 +11,4 @@ struct memory_use {
 // Zeros where the system cannot tell.
 memory_use process_memory();
 
-} // namespace platform
+}  // namespace platform

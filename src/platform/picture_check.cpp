@@ -23,8 +23,10 @@ struct header_reader {
 
     bool read_at(long long offset, void* into, size_t bytes) const
     {
-        if (offset < 0 || offset + static_cast<long long>(bytes) > size) return false;
-        if (SDL_RWseek(file, offset, RW_SEEK_SET) != offset) return false;
+        if (offset < 0 || offset + static_cast<long long>(bytes) > size)
+            return false;
+        if (SDL_RWseek(file, offset, RW_SEEK_SET) != offset)
+            return false;
         return SDL_RWread(file, into, 1, bytes) == bytes;
     }
 };
@@ -34,10 +36,7 @@ uint32_t be32(const uint8_t* p) { return (be16(p) << 16) | be16(p + 2); }
 uint32_t le16(const uint8_t* p) { return (uint32_t{p[1]} << 8) | p[0]; }
 uint32_t le32(const uint8_t* p) { return (le16(p + 2) << 16) | le16(p); }
 
-bool side_fits(long long w, long long h)
-{
-    return w > 0 && h > 0 && w <= max_picture_side && h <= max_picture_side;
-}
+bool side_fits(long long w, long long h) { return w > 0 && h > 0 && w <= max_picture_side && h <= max_picture_side; }
 
 bool compressed_fits(long long w, long long h, long long file_size)
 {
@@ -48,10 +47,13 @@ bool png_fits(const header_reader& r)
 {
     // Signature, then IHDR first: length 13, width, height, depth, colour type.
     std::array<uint8_t, 26> h{};
-    if (!r.read_at(8, h.data(), h.size())) return false;
-    if (be32(h.data()) != 13 || be32(h.data() + 4) != 0x49484452u) return false;
+    if (!r.read_at(8, h.data(), h.size()))
+        return false;
+    if (be32(h.data()) != 13 || be32(h.data() + 4) != 0x49484452u)
+        return false;
     const long long w = be32(h.data() + 8), ht = be32(h.data() + 12);
-    if (!side_fits(w, ht)) return false;
+    if (!side_fits(w, ht))
+        return false;
     int samples = 0;
     switch (h[25]) {
     case 0: samples = 1; break;  // grey
@@ -78,21 +80,27 @@ bool jpeg_fits(const header_reader& r)
     long long at = 2;
     for (int step = 0; step < jpeg_max_steps; ++step) {
         std::array<uint8_t, 2> m{};
-        if (!r.read_at(at, m.data(), m.size()) || m[0] != 0xFF) return false;
+        if (!r.read_at(at, m.data(), m.size()) || m[0] != 0xFF)
+            return false;
         if (m[1] == 0xFF) {  // fill byte
             ++at;
             continue;
         }
         at += 2;
-        if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD7)) continue;  // markers without a length
-        if (m[1] == 0xD8 || m[1] == 0xD9 || m[1] == 0xDA) return false;
+        if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD7))
+            continue;  // markers without a length
+        if (m[1] == 0xD8 || m[1] == 0xD9 || m[1] == 0xDA)
+            return false;
         std::array<uint8_t, 7> s{};
-        if (!r.read_at(at, s.data(), 2)) return false;
+        if (!r.read_at(at, s.data(), 2))
+            return false;
         const long long length = be16(s.data());
-        if (length < 2) return false;
+        if (length < 2)
+            return false;
         if (is_frame_header(m[1])) {
             // Length, precision, height, width.
-            if (length < 7 || !r.read_at(at, s.data(), s.size())) return false;
+            if (length < 7 || !r.read_at(at, s.data(), s.size()))
+                return false;
             return compressed_fits(be16(s.data() + 5), be16(s.data() + 3), r.size);
         }
         at += length;
@@ -103,18 +111,21 @@ bool jpeg_fits(const header_reader& r)
 bool bmp_fits(const header_reader& r)
 {
     std::array<uint8_t, 4> size_field{};
-    if (!r.read_at(14, size_field.data(), size_field.size())) return false;
+    if (!r.read_at(14, size_field.data(), size_field.size()))
+        return false;
     const uint32_t info_size = le32(size_field.data());
     long long w = 0, h = 0, bits = 0, compression = 0;
     if (info_size == 12) {  // the old core header: 16-bit sides
         std::array<uint8_t, 12> c{};
-        if (!r.read_at(14, c.data(), c.size())) return false;
+        if (!r.read_at(14, c.data(), c.size()))
+            return false;
         w = le16(c.data() + 4);
         h = le16(c.data() + 6);
         bits = le16(c.data() + 10);
     } else if (info_size >= 40) {
         std::array<uint8_t, 20> c{};
-        if (!r.read_at(14, c.data(), c.size())) return false;
+        if (!r.read_at(14, c.data(), c.size()))
+            return false;
         w = static_cast<int32_t>(le32(c.data() + 4));
         h = static_cast<int32_t>(le32(c.data() + 8));
         bits = le16(c.data() + 14);
@@ -122,8 +133,10 @@ bool bmp_fits(const header_reader& r)
     } else {
         return false;
     }
-    if (h < 0) h = -h;  // top-down rows
-    if (!side_fits(w, h) || bits <= 0 || bits > 64) return false;
+    if (h < 0)
+        h = -h;  // top-down rows
+    if (!side_fits(w, h) || bits <= 0 || bits > 64)
+        return false;
     switch (compression) {
     case 0:  // plain rows, each padded to four bytes: the file must hold them all
     case 3:  // bit fields
@@ -137,19 +150,24 @@ bool bmp_fits(const header_reader& r)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool picture_header_acceptable(SDL_RWops* file)
 {
-    if (!file) return false;
+    if (!file)
+        return false;
     const header_reader r{file, SDL_RWsize(file)};
     std::array<uint8_t, 8> magic{};
-    if (!r.read_at(0, magic.data(), magic.size())) return false;
+    if (!r.read_at(0, magic.data(), magic.size()))
+        return false;
     constexpr std::array<uint8_t, 8> png_signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (magic == png_signature) return png_fits(r);
-    if (magic[0] == 0xFF && magic[1] == 0xD8) return jpeg_fits(r);
-    if (magic[0] == 'B' && magic[1] == 'M') return bmp_fits(r);
+    if (magic == png_signature)
+        return png_fits(r);
+    if (magic[0] == 0xFF && magic[1] == 0xD8)
+        return jpeg_fits(r);
+    if (magic[0] == 'B' && magic[1] == 'M')
+        return bmp_fits(r);
     return false;
 }
 
-} // namespace platform
+}  // namespace platform

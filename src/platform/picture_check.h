@@ -14,4 +14,4 @@ constexpr long long max_picture_side = 8192;
 // the segments up to its frame header); leaves the read position anywhere.
 bool picture_header_acceptable(SDL_RWops* file);
 
-} // namespace platform
+}  // namespace platform

@@ -38,14 +38,16 @@ void keep(std::vector<T*>& all, T* item, Size size_of, Free free_it)
         size_of(other, ow, oh);
         return ow == w && oh == h;
     };
-    if (!worth_keeping(w, h) || static_cast<size_t>(std::count_if(all.begin(), all.end(), same_size)) >= kept_of_a_size) {
+    if (!worth_keeping(w, h) ||
+        static_cast<size_t>(std::count_if(all.begin(), all.end(), same_size)) >= kept_of_a_size) {
         free_it(item);
         return;
     }
     all.push_back(item);
 }
 
-template <typename T, typename Size> T* reuse(std::vector<T*>& all, int w, int h, Size size_of)
+template <typename T, typename Size>
+T* reuse(std::vector<T*>& all, int w, int h, Size size_of)
 {
     for (size_t i = 0; i < all.size(); ++i) {
         int ow = 0, oh = 0;
@@ -65,24 +67,24 @@ void surface_size(SDL_Surface* s, int& w, int& h)
     h = s->h;
 }
 
-void texture_size(SDL_Texture* t, int& w, int& h)
-{
-    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-}
+void texture_size(SDL_Texture* t, int& w, int& h) { SDL_QueryTexture(t, nullptr, nullptr, &w, &h); }
 
-} // namespace
+}  // namespace
 
 SDL_Surface* take_surface(int w, int h)
 {
-    if (SDL_Surface* s = reuse(surfaces.all, w, h, surface_size)) return s;
+    if (SDL_Surface* s = reuse(surfaces.all, w, h, surface_size))
+        return s;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (s) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    if (s)
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
     return s;
 }
 
 void give_surface(SDL_Surface* s)
 {
-    if (!s) return;
+    if (!s)
+        return;
     if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || (s->flags & SDL_PREALLOC)) {
         SDL_FreeSurface(s);
         return;
@@ -93,14 +95,17 @@ void give_surface(SDL_Surface* s)
 
 SDL_Texture* take_texture(int w, int h)
 {
-    if (!context.started) return nullptr;
-    if (SDL_Texture* t = reuse(textures.all, w, h, texture_size)) return t;
+    if (!context.started)
+        return nullptr;
+    if (SDL_Texture* t = reuse(textures.all, w, h, texture_size))
+        return t;
     return SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
 }
 
 void give_texture(SDL_Texture* t)
 {
-    if (!t || !context.started) return;
+    if (!t || !context.started)
+        return;
     Uint32 format = 0;
     int access = 0;
     if (SDL_QueryTexture(t, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
@@ -113,10 +118,12 @@ void give_texture(SDL_Texture* t)
 
 void empty_picture_pools()
 {
-    for (SDL_Texture* t : textures.all) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : textures.all)
+        SDL_DestroyTexture(t);
     textures.all.clear();
-    for (SDL_Surface* s : surfaces.all) SDL_FreeSurface(s);
+    for (SDL_Surface* s : surfaces.all)
+        SDL_FreeSurface(s);
     surfaces.all.clear();
 }
 
-} // namespace platform
+}  // namespace platform

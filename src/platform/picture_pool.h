@@ -17,4 +17,4 @@ void give_texture(SDL_Texture* t);
 // Frees everything kept (the renderer goes).
 void empty_picture_pools();
 
-} // namespace platform
+}  // namespace platform

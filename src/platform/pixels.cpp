@@ -16,10 +16,7 @@ namespace {
 constexpr Uint32 alpha_mask = 0xFF000000u;
 constexpr Uint32 rgb_mask = 0x00FFFFFFu;
 
-Uint32* row(SDL_Surface* s, int y)
-{
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-}
+Uint32* row(SDL_Surface* s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); }
 
 const Uint32* row(const SDL_Surface* s, int y)
 {
@@ -27,10 +24,12 @@ const Uint32* row(const SDL_Surface* s, int y)
 }
 
 // A new surface of the same size, each pixel the function of the pixel there.
-template <typename F> SDL_Surface* mapped_copy(const SDL_Surface* s, F f)
+template <typename F>
+SDL_Surface* mapped_copy(const SDL_Surface* s, F f)
 {
     SDL_Surface* t = blank_argb(s->w, s->h);
-    if (!t) return nullptr;
+    if (!t)
+        return nullptr;
     for (int y = 0; y < s->h; ++y) {
         const Uint32* from = row(s, y);
         Uint32* to = row(t, y);
@@ -40,11 +39,12 @@ template <typename F> SDL_Surface* mapped_copy(const SDL_Surface* s, F f)
     return t;
 }
 
-} // namespace
+}  // namespace
 
 SDL_Surface* to_argb(SDL_Surface* source)
 {
-    if (!source) return nullptr;
+    if (!source)
+        return nullptr;
     // Without a colour key or a palette the conversion is pixel by pixel: into a kept surface.
     if (!SDL_HasColorKey(source) && !SDL_ISPIXELFORMAT_INDEXED(source->format->format)) {
         SDL_Surface* argb = take_surface(source->w, source->h);
@@ -59,25 +59,28 @@ SDL_Surface* to_argb(SDL_Surface* source)
 SDL_Surface* load_argb_surface(const std::string& path)
 {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return nullptr;
+    if (!file)
+        return nullptr;
     // The header first: a damaged file is refused before the decoder allocates for it.
     if (!picture_header_acceptable(file) || SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
         SDL_RWclose(file);
         return nullptr;
     }
     SDL_Surface* loaded = IMG_Load_RW(file, 1);
-    if (!loaded) return nullptr;
+    if (!loaded)
+        return nullptr;
     SDL_Surface* argb = to_argb(loaded);
     SDL_FreeSurface(loaded);
-    if (argb) SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+    if (argb)
+        SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
     return argb;
 }
 
 SDL_Surface* blank_argb(int w, int h)
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
-                                                    SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s)
+        return nullptr;
     SDL_FillRect(s, nullptr, 0);
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
     return s;
@@ -96,7 +99,8 @@ alpha_kind classify_alpha(const SDL_Surface* s)
             all &= p[x];
             partial |= static_cast<Uint32>(static_cast<Uint8>(a - 1) < 254);
         }
-        if (partial) return alpha_kind::partial;
+        if (partial)
+            return alpha_kind::partial;
     }
     return (all & alpha_mask) == alpha_mask ? alpha_kind::opaque : alpha_kind::binary;
 }
@@ -106,7 +110,8 @@ void apply_mask(SDL_Surface* s, const SDL_Rect& area)
     for (int y = area.y; y < area.y + area.h; ++y) {
         Uint32* p = row(s, y);
         for (int x = area.x; x < area.x + area.w; ++x)
-            if ((p[x] & rgb_mask) == 0) p[x] = 0;
+            if ((p[x] & rgb_mask) == 0)
+                p[x] = 0;
     }
 }
 
@@ -134,27 +139,44 @@ SDL_Surface* tinted_copy(const SDL_Surface* s, Uint8 r, Uint8 g, Uint8 b)
 SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, int dx, int dy)
 {
     // Clip the source to the back buffer, moving the destination along with it.
-    if (x < 0) { dx -= x; w += x; x = 0; }
-    if (y < 0) { dy -= y; h += y; y = 0; }
-    if (dx < 0) { x -= dx; w += dx; dx = 0; }
-    if (dy < 0) { y -= dy; h += dy; dy = 0; }
+    if (x < 0) {
+        dx -= x;
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        dy -= y;
+        h += y;
+        y = 0;
+    }
+    if (dx < 0) {
+        x -= dx;
+        w += dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        y -= dy;
+        h += dy;
+        dy = 0;
+    }
     w = std::min({w, back_buffer_width - x, dest->w - dx});
     h = std::min({h, back_buffer_height - y, dest->h - dy});
-    if (w <= 0 || h <= 0 || !context.started) return SDL_Rect{0, 0, 0, 0};
+    if (w <= 0 || h <= 0 || !context.started)
+        return SDL_Rect{0, 0, 0, 0};
 
     // What is recorded but not yet drawn belongs in what is read.
     flush_frame();
     SDL_Rect source{x, y, w, h};
     std::vector<Uint32> buffer(static_cast<size_t>(w) * h);
-    if (SDL_RenderReadPixels(context.renderer, &source, SDL_PIXELFORMAT_ARGB8888, buffer.data(),
-                             w * 4) != 0)
+    if (SDL_RenderReadPixels(context.renderer, &source, SDL_PIXELFORMAT_ARGB8888, buffer.data(), w * 4) != 0)
         return SDL_Rect{0, 0, 0, 0};
     for (int j = 0; j < h; ++j) {
         Uint32* to = row(dest, dy + j) + dx;
         const Uint32* from = buffer.data() + static_cast<size_t>(j) * w;
-        for (int i = 0; i < w; ++i) to[i] = from[i] | alpha_mask;
+        for (int i = 0; i < w; ++i)
+            to[i] = from[i] | alpha_mask;
     }
     return SDL_Rect{dx, dy, w, h};
 }
 
-} // namespace platform
+}  // namespace platform

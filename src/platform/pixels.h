@@ -32,4 +32,4 @@ SDL_Surface* tinted_copy(const SDL_Surface* s, Uint8 r, Uint8 g, Uint8 b);
 // clipped to both. Returns the part of the surface that was written (empty when nothing).
 SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, int dx, int dy);
 
-} // namespace platform
+}  // namespace platform

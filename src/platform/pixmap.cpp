@@ -34,7 +34,8 @@ bool texture_current(const pixmap_data& pix)
 // Brings the texture's pixels into the surface (alpha always 255, as read from the back buffer).
 void read_texture(pixmap_data& pix)
 {
-    if (!pix.on_renderer || !texture_current(pix)) return;
+    if (!pix.on_renderer || !texture_current(pix))
+        return;
     SDL_Renderer* r = context.renderer;
     SDL_SetRenderTarget(r, pix.texture);
     SDL_Surface* s = pix.pixels;
@@ -42,7 +43,8 @@ void read_texture(pixmap_data& pix)
         for (const SDL_Rect& c : pix.copied)
             for (int y = c.y; y < c.y + c.h; ++y) {
                 Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-                for (int x = c.x; x < c.x + c.w; ++x) row[x] |= 0xFF000000u;
+                for (int x = c.x; x < c.x + c.w; ++x)
+                    row[x] |= 0xFF000000u;
             }
     }
     SDL_SetRenderTarget(r, context.back_buffer);
@@ -55,13 +57,23 @@ void read_texture(pixmap_data& pix)
 void copy_from_back_buffer(pixmap_data& pix, int x, int y)
 {
     SDL_Texture* t = pixmap_texture(pix);
-    if (!t) return;
+    if (!t)
+        return;
     int dx = 0, dy = 0, w = pix.pixels->w, h = pix.pixels->h;
-    if (x < 0) { dx = -x; w += x; x = 0; }
-    if (y < 0) { dy = -y; h += y; y = 0; }
+    if (x < 0) {
+        dx = -x;
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        dy = -y;
+        h += y;
+        y = 0;
+    }
     w = std::min(w, back_buffer_width - x);
     h = std::min(h, back_buffer_height - y);
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0)
+        return;
     const SDL_Rect from{x, y, w, h}, to{dx, dy, w, h};
     // The pixmap drawn into the back buffer and drawn on: the drawing is done in the pixmap.
     if (!draw_into_texture(&pix, pix.version, pix.version + 1, t, x, y)) {
@@ -74,37 +86,39 @@ void copy_from_back_buffer(pixmap_data& pix, int x, int y)
     }
     pix.on_renderer = true;
     ++pix.version;
-    if (std::none_of(pix.copied.begin(), pix.copied.end(), [&to](const SDL_Rect& c) { return SDL_RectEquals(&c, &to); }))
+    if (std::none_of(pix.copied.begin(), pix.copied.end(),
+                     [&to](const SDL_Rect& c) { return SDL_RectEquals(&c, &to); }))
         pix.copied.push_back(to);
     if (pix.copied.size() > copied_places) {
         SDL_Rect box = pix.copied.front();
-        for (const SDL_Rect& c : pix.copied) SDL_UnionRect(&box, &c, &box);
+        for (const SDL_Rect& c : pix.copied)
+            SDL_UnionRect(&box, &c, &box);
         pix.copied = {box};
     }
 }
 
-} // namespace
+}  // namespace
 
-pixmap_data::pixmap_data()
-{
-    live_pixmaps.push_back(this);
-}
+pixmap_data::pixmap_data() { live_pixmaps.push_back(this); }
 
 pixmap_data::~pixmap_data()
 {
     std::erase(live_pixmaps, this);
-    if (texture_current(*this)) SDL_DestroyTexture(texture);
+    if (texture_current(*this))
+        SDL_DestroyTexture(texture);
     SDL_FreeSurface(pixels);
 }
 
 void keep_pixmaps_on_cpu()
 {
-    for (pixmap_data* pix : live_pixmaps) read_texture(*pix);
+    for (pixmap_data* pix : live_pixmaps)
+        read_texture(*pix);
 }
 
 SDL_Texture* pixmap_texture(pixmap_data& pix)
 {
-    if (!context.started) return nullptr;
+    if (!context.started)
+        return nullptr;
     if (pix.generation != context.generation) {
         // The texture, if any, went with an earlier renderer.
         pix.texture = nullptr;
@@ -115,7 +129,8 @@ SDL_Texture* pixmap_texture(pixmap_data& pix)
     if (!pix.texture) {
         pix.texture = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                         pix.pixels->w, pix.pixels->h);
-        if (!pix.texture) return nullptr;
+        if (!pix.texture)
+            return nullptr;
         SDL_SetTextureBlendMode(pix.texture, SDL_BLENDMODE_NONE);
         pix.upload = true;
     }
@@ -134,9 +149,11 @@ Pixmap load_pixmap(const std::string& path)
 
 Pixmap copy_to_pixmap(int x, int y, int w, int h)
 {
-    if (w <= 0 || h <= 0) return nullptr;
+    if (w <= 0 || h <= 0)
+        return nullptr;
     SDL_Surface* s = blank_argb(w, h);
-    if (!s) return nullptr;
+    if (!s)
+        return nullptr;
     Pixmap pix = wrap(s);
     copy_from_back_buffer(*pix, x, y);
     return pix;
@@ -144,25 +161,21 @@ Pixmap copy_to_pixmap(int x, int y, int w, int h)
 
 void refill_pixmap(const Pixmap& pix, int x, int y)
 {
-    if (pix) copy_from_back_buffer(*pix, x, y);
+    if (pix)
+        copy_from_back_buffer(*pix, x, y);
 }
 
-int pixmap_width(const Pixmap& pix)
-{
-    return pix ? pix->pixels->w : 0;
-}
+int pixmap_width(const Pixmap& pix) { return pix ? pix->pixels->w : 0; }
 
-int pixmap_height(const Pixmap& pix)
-{
-    return pix ? pix->pixels->h : 0;
-}
+int pixmap_height(const Pixmap& pix) { return pix ? pix->pixels->h : 0; }
 
 unsigned pixmap_pixel(const Pixmap& pix, int x, int y)
 {
-    if (!pix || x < 0 || y < 0 || x >= pix->pixels->w || y >= pix->pixels->h) return 0;
+    if (!pix || x < 0 || y < 0 || x >= pix->pixels->w || y >= pix->pixels->h)
+        return 0;
     read_texture(*pix);
     const Uint8* row = static_cast<const Uint8*>(pix->pixels->pixels) + y * pix->pixels->pitch;
     return reinterpret_cast<const Uint32*>(row)[x];
 }
 
-} // namespace platform
+}  // namespace platform

@@ -16,4 +16,4 @@ int pixmap_height(const Pixmap& pix);
 // ARGB: alpha bits 24..31, red 16..23, green 8..15, blue 0..7. 0 outside the pixmap.
 unsigned pixmap_pixel(const Pixmap& pix, int x, int y);
 
-} // namespace platform
+}  // namespace platform

@@ -30,4 +30,4 @@ size_t kept_sound_files();
 // Lets go of the kept files; called while the mixer is still open, so it can free them.
 void forget_sound_files();
 
-} // namespace platform
+}  // namespace platform

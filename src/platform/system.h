@@ -43,4 +43,4 @@ std::string program_folder();
 // there when no display can show a box (simulation, no window system).
 void message_box(const std::string& title, const std::string& text);
 
-} // namespace platform
+}  // namespace platform

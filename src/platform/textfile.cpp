@@ -35,8 +35,10 @@ bool write_bytes(std::FILE* handle, const char* data, size_t size)
 
 void abandon(text_file& f)
 {
-    if (f.handle) std::fclose(f.handle);
-    if (f.writing && !f.temp_path.empty()) std::remove(f.temp_path.c_str());
+    if (f.handle)
+        std::fclose(f.handle);
+    if (f.writing && !f.temp_path.empty())
+        std::remove(f.temp_path.c_str());
     f.handle = nullptr;
     f.writing = false;
     f.failed = false;
@@ -53,26 +55,28 @@ bool regular_file(const std::string& path)
 
 int digit_value(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return 99;
 }
 
-} // namespace
+}  // namespace
 
-text_file::~text_file()
-{
-    abandon(*this);
-}
+text_file::~text_file() { abandon(*this); }
 
 bool open_for_reading(text_file& f, const std::string& path)
 {
     abandon(f);
     // A folder opens as a stream under Linux; for the game it is no file.
-    if (!regular_file(path)) return false;
+    if (!regular_file(path))
+        return false;
     f.handle = std::fopen(path.c_str(), "rb");
-    if (!f.handle) return false;
+    if (!f.handle)
+        return false;
     f.path = path;
     return true;
 }
@@ -82,7 +86,8 @@ bool open_for_writing(text_file& f, const std::string& path)
     abandon(f);
     std::string temp = path + temp_marker + std::to_string(::getpid());
     f.handle = std::fopen(temp.c_str(), "wb");
-    if (!f.handle) return false;
+    if (!f.handle)
+        return false;
     f.writing = true;
     f.path = path;
     f.temp_path = temp;
@@ -92,38 +97,45 @@ bool open_for_writing(text_file& f, const std::string& path)
 std::string read_line(text_file& f)
 {
     std::string line;
-    if (!f.handle || f.writing) return line;
+    if (!f.handle || f.writing)
+        return line;
     for (;;) {
         int c = std::fgetc(f.handle);
         if (c == EOF) {
             f.at_end = true;
             break;
         }
-        if (c == '\n' || c == 0) break;
-        if (c != '\r') line.push_back(static_cast<char>(c));
+        if (c == '\n' || c == 0)
+            break;
+        if (c != '\r')
+            line.push_back(static_cast<char>(c));
     }
     return line;
 }
 
 bool end_of_file(const text_file& f)
 {
-    if (!f.handle || f.writing || f.at_end) return true;
+    if (!f.handle || f.writing || f.at_end)
+        return true;
     int c = std::fgetc(f.handle);
-    if (c == EOF) return true;
+    if (c == EOF)
+        return true;
     std::ungetc(c, f.handle);
     return false;
 }
 
 void write_line(text_file& f, const std::string& line)
 {
-    if (!f.handle || !f.writing) return;
+    if (!f.handle || !f.writing)
+        return;
     if (!write_bytes(f.handle, line.data(), line.size()) || !write_bytes(f.handle, "\r\n", 2))
         f.failed = true;
 }
 
 bool close_file(text_file& f)
 {
-    if (!f.handle) return false;
+    if (!f.handle)
+        return false;
     if (!f.writing) {
         abandon(f);
         return true;
@@ -134,19 +146,18 @@ bool close_file(text_file& f)
     ok = std::fclose(f.handle) == 0 && ok;
     f.handle = nullptr;
     ok = ok && std::rename(f.temp_path.c_str(), f.path.c_str()) == 0;
-    if (ok) f.temp_path.clear();
+    if (ok)
+        f.temp_path.clear();
     abandon(f);
     return ok;
 }
 
-bool file_exists(const std::string& path)
-{
-    return regular_file(path);
-}
+bool file_exists(const std::string& path) { return regular_file(path); }
 
 bool make_folders(const std::string& path)
 {
-    if (path.empty()) return true;  // the working folder
+    if (path.empty())
+        return true;  // the working folder
     auto is_folder = [](const std::string& p) {
         struct stat info {};
         return ::stat(p.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -154,16 +165,15 @@ bool make_folders(const std::string& path)
     // Each folder from the top down; one that exists already (or was made meanwhile) is kept as it is.
     for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string part = path.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST && !is_folder(part)) return false;
-        if (slash == std::string::npos) break;
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST && !is_folder(part))
+            return false;
+        if (slash == std::string::npos)
+            break;
     }
     return is_folder(path);
 }
 
-bool delete_file(const std::string& path)
-{
-    return std::remove(path.c_str()) == 0;
-}
+bool delete_file(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
 void remove_stale_temp_files(const std::string& path)
 {
@@ -188,10 +198,7 @@ void remove_stale_temp_files(const std::string& path)
     }
 }
 
-void fail_writes_after(long bytes)
-{
-    write_budget = bytes;
-}
+void fail_writes_after(long bytes) { write_budget = bytes; }
 
 std::optional<int> parse_number_within(const std::string& text, int lo, int hi)
 {
@@ -204,9 +211,11 @@ std::optional<int> parse_number_within(const std::string& text, int lo, int hi)
 int parse_number(const std::string& text)
 {
     size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
     int base = 10;
     if (i < text.size() && text[i] == '%') {
         base = 2;
@@ -220,8 +229,9 @@ int parse_number(const std::string& text)
     int64_t value = 0;
     for (; i < text.size() && digit_value(text[i]) < base; ++i)
         value = std::min(cap, value * base + digit_value(text[i]));
-    if (negative) return static_cast<int>(-value);
+    if (negative)
+        return static_cast<int>(-value);
     return static_cast<int>(std::min<int64_t>(value, INT_MAX));
 }
 
-} // namespace platform
+}  // namespace platform

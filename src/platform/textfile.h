@@ -13,15 +13,15 @@ namespace platform {
 struct text_file {
     std::FILE* handle = nullptr;
     bool writing = false;
-    bool failed = false;     // a write went wrong; close_file reports it
+    bool failed = false;  // a write went wrong; close_file reports it
     bool at_end = false;
-    std::string path;        // the file asked for
-    std::string temp_path;   // writing: the temporary file beside it
+    std::string path;       // the file asked for
+    std::string temp_path;  // writing: the temporary file beside it
 
     text_file() = default;
     text_file(const text_file&) = delete;
     text_file& operator=(const text_file&) = delete;
-    ~text_file();            // closes; an unclosed write is abandoned (the old file stays)
+    ~text_file();  // closes; an unclosed write is abandoned (the old file stays)
 };
 
 bool open_for_reading(text_file& f, const std::string& path);
@@ -54,4 +54,4 @@ std::optional<int> parse_number_within(const std::string& text, int lo, int hi);
 // negative (the start) lets every write through.
 void fail_writes_after(long bytes);
 
-} // namespace platform
+}  // namespace platform

@@ -19,18 +19,22 @@ SDL_Texture* find(twin_set& twins, Uint32 key)
         twins.generation = context.generation;
     }
     for (const twin_set::twin& t : twins.made)
-        if (t.key == key) return t.texture;
+        if (t.key == key)
+            return t.texture;
     return nullptr;
 }
 
 SDL_Texture* keep(twin_set& twins, Uint32 key, SDL_Surface* made)
 {
-    if (!made) return nullptr;
+    if (!made)
+        return nullptr;
     SDL_Texture* t = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, made->w,
                                        made->h);
-    if (t) SDL_UpdateTexture(t, nullptr, made->pixels, made->pitch);
+    if (t)
+        SDL_UpdateTexture(t, nullptr, made->pixels, made->pitch);
     SDL_FreeSurface(made);
-    if (!t) return nullptr;
+    if (!t)
+        return nullptr;
     if (twins.made.size() >= most_twins) {
         SDL_DestroyTexture(twins.made.front().texture);
         twins.made.erase(twins.made.begin());
@@ -39,29 +43,34 @@ SDL_Texture* keep(twin_set& twins, Uint32 key, SDL_Surface* made)
     return t;
 }
 
-} // namespace
+}  // namespace
 
 SDL_Texture* darkening_twin(twin_set& twins, const SDL_Surface* pixels, Uint8 alpha)
 {
-    if (!context.started) return nullptr;
+    if (!context.started)
+        return nullptr;
     const Uint32 key = darkening_kind | alpha;
-    if (SDL_Texture* t = find(twins, key)) return t;
+    if (SDL_Texture* t = find(twins, key))
+        return t;
     return keep(twins, key, darkening_copy(pixels, alpha));
 }
 
 SDL_Texture* tinted_twin(twin_set& twins, const SDL_Surface* pixels, SDL_Color tint)
 {
-    if (!context.started) return nullptr;
+    if (!context.started)
+        return nullptr;
     const Uint32 key = tinted_kind | static_cast<Uint32>(tint.r) << 16 | static_cast<Uint32>(tint.g) << 8 | tint.b;
-    if (SDL_Texture* t = find(twins, key)) return t;
+    if (SDL_Texture* t = find(twins, key))
+        return t;
     return keep(twins, key, tinted_copy(pixels, tint.r, tint.g, tint.b));
 }
 
 void drop_twins(twin_set& twins)
 {
     if (context.started && twins.generation == context.generation)
-        for (const twin_set::twin& t : twins.made) SDL_DestroyTexture(t.texture);
+        for (const twin_set::twin& t : twins.made)
+            SDL_DestroyTexture(t.texture);
     twins.made.clear();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -25,4 +25,4 @@ SDL_Texture* tinted_twin(twin_set& twins, const SDL_Surface* pixels, SDL_Color t
 // The twins are gone (the pixels changed, or their owner goes).
 void drop_twins(twin_set& twins);
 
-} // namespace platform
+}  // namespace platform

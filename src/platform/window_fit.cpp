@@ -24,4 +24,4 @@ screen_rect fit_window(const screen_rect& area, const frame_sizes& frame, int w,
     return {area.x + frame.left + (room_w - fit_w) / 2, area.y + frame.top + (room_h - fit_h) / 2, fit_w, fit_h};
 }
 
-} // namespace platform
+}  // namespace platform

@@ -17,4 +17,4 @@ struct frame_sizes {
 // centred, and shrunk with its shape kept when it does not fit (the picture is scaled to it).
 screen_rect fit_window(const screen_rect& area, const frame_sizes& frame, int w, int h);
 
-} // namespace platform
+}  // namespace platform

@@ -71,7 +71,7 @@ void show_pressed(const button_type& b)
     platform::present();
 }
 
-} // namespace
+}  // namespace
 
 void add_button(const std::string& program, const std::string& name, const std::string& caption, int x, int y,
                 int active, int centred)

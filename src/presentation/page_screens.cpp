@@ -40,7 +40,7 @@ void book_screen(const std::string& kind, const std::string& name, const char* b
     }
 }
 
-} // namespace
+}  // namespace
 
 void draw_book_page(const std::string& path, const platform::Image& picture)
 {

@@ -44,7 +44,7 @@ void play_call(const std::string& file)
     platform::resume_channel(ch);
 }
 
-} // namespace
+}  // namespace
 
 void play_click() { play_fixed(sound.click_sound, "sound/click.ogg"); }
 void play_beep() { play_fixed(sound.beep_sound, "sound/beep.wav"); }

@@ -29,10 +29,9 @@ constexpr int highest_score_picture = 4;
 
 void set_color(const platform::rgb_color& c) { platform::set_color(c.r, c.g, c.b); }
 
-} // namespace
+}  // namespace
 
-void draw_shadow_text(const std::string& text, int x, int y, bool centre_x, bool centre_y, bool shadow,
-                      float alpha)
+void draw_shadow_text(const std::string& text, int x, int y, bool centre_x, bool centre_y, bool shadow, float alpha)
 {
     const int saved_blend = platform::get_blend();
     platform::set_blend(platform::blend_alpha);
@@ -61,8 +60,7 @@ void draw_label(const std::string& text, int a, int b)
     platform::set_blend(platform::blend_alpha);
     platform::set_alpha(label_alpha);
     set_color(label_rim_color);
-    platform::fill_rect(a - w / 2 - label_margin, b - h / 2 - label_margin, w + 2 * label_margin,
-                        h + 2 * label_margin);
+    platform::fill_rect(a - w / 2 - label_margin, b - h / 2 - label_margin, w + 2 * label_margin, h + 2 * label_margin);
     const int inner = label_margin - label_rim;
     set_color(label_fill_color);
     platform::fill_rect(a - w / 2 - inner, b - h / 2 - inner, w + 2 * inner, h + 2 * inner);
@@ -90,8 +88,7 @@ void draw_score(int x, int y, int centred)
     text_helper_state& s = text_helpers;
     if (!s.score_loaded) {
         for (int n = 0; n <= highest_score_picture; ++n)
-            s.score_pictures[n] =
-                platform::load_image(app.data_dir + "images/score/" + std::to_string(n) + ".png");
+            s.score_pictures[n] = platform::load_image(app.data_dir + "images/score/" + std::to_string(n) + ".png");
         s.score_loaded = true;
     }
     const int o = centred == 1 ? -(platform::image_width(s.score_pictures[1]) / 2) : 0;

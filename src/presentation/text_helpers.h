@@ -17,8 +17,7 @@ extern text_helper_state text_helpers;
 
 // Text in the current font and colour at the given alpha, with an optional drop shadow 2 px
 // down and right; blend mode as the caller had it, alpha 1 afterwards.
-void draw_shadow_text(const std::string& text, int x, int y, bool centre_x, bool centre_y, bool shadow,
-                      float alpha);
+void draw_shadow_text(const std::string& text, int x, int y, bool centre_x, bool centre_y, bool shadow, float alpha);
 // A boxed caption centred on (a, b); leaves Arial 24 selected and the colour white.
 void draw_label(const std::string& text, int a, int b);
 // A rectangle outline in the current colour, corners (x, y) and (x + w, y + h) both drawn.

@@ -29,8 +29,10 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 std::string trimmed(const std::string& s)
 {
     size_t first = 0, last = s.size();
-    while (first < last && is_blank(s[first])) ++first;
-    while (last > first && is_blank(s[last - 1])) --last;
+    while (first < last && is_blank(s[first]))
+        ++first;
+    while (last > first && is_blank(s[last - 1]))
+        --last;
     return s.substr(first, last - first);
 }
 
@@ -121,8 +123,18 @@ int lay_out_lines(const std::vector<std::string>& lines, int width, size_t store
 const page_layout_type& laid_out_page(const std::string& path, int x, int top, int width, int bottom, int x2,
                                       const platform::Image& picture, int centred)
 {
-    page_key_type key{path, x, top, width, bottom, x2, centred, picture.get(), platform::current_font().get(),
-                      text_pages.reveal_pictures, app.player_icon.name, app.player_icon.img.get()};
+    page_key_type key{path,
+                      x,
+                      top,
+                      width,
+                      bottom,
+                      x2,
+                      centred,
+                      picture.get(),
+                      platform::current_font().get(),
+                      text_pages.reveal_pictures,
+                      app.player_icon.name,
+                      app.player_icon.img.get()};
     std::vector<laid_out_page_type>& kept = text_pages.laid_out;
     for (const laid_out_page_type& p : kept)
         if (p.key == key)
@@ -143,7 +155,7 @@ void draw_lines(const std::vector<line_type>& lines, int dy)
     platform::set_blend(saved_blend);
 }
 
-} // namespace
+}  // namespace
 
 int read_page(const std::string& path)
 {
@@ -245,8 +257,8 @@ page_layout_type lay_out_page(const std::string& path, int x, int top, int width
     return page;
 }
 
-void draw_page(const std::string& path, int x, int top, int width, int bottom, int x2,
-               const platform::Image& picture, int r, int g, int b, int centred)
+void draw_page(const std::string& path, int x, int top, int width, int bottom, int x2, const platform::Image& picture,
+               int r, int g, int b, int centred)
 {
     const int saved_blend = platform::get_blend();
     platform::set_blend(platform::blend_alpha);
@@ -267,7 +279,8 @@ void draw_page(const std::string& path, int x, int top, int width, int bottom, i
 std::vector<line_type> lay_out_text_block(const std::vector<std::string>& lines, int x, int y, int width)
 {
     std::vector<line_type> out;
-    lay_out_lines(lines, width, text_block_store, [x, width](int w) { return x + (width - w) / 2; }, out);
+    lay_out_lines(
+        lines, width, text_block_store, [x, width](int w) { return x + (width - w) / 2; }, out);
     for (line_type& line : out)
         line.y += y;
     return out;
@@ -281,7 +294,8 @@ void draw_text_block(const std::vector<std::string>& lines, int x, int y, int wi
 int lay_out_message_box(const std::vector<std::string>& lines, int cx, int width, std::vector<line_type>& out)
 {
     out.clear();
-    return lay_out_lines(lines, width, message_box_store, [cx](int w) { return cx - w / 2; }, out);
+    return lay_out_lines(
+        lines, width, message_box_store, [cx](int w) { return cx - w / 2; }, out);
 }
 
 void draw_message_box(const std::vector<std::string>& lines, int cx, int cy, int width, int r, int g, int b)

@@ -67,8 +67,8 @@ int read_page(const std::string& path);
 // The layout of draw_page in the current font (it reads the page and loads its pictures).
 page_layout_type lay_out_page(const std::string& path, int x, int top, int width, int bottom, int x2,
                               const platform::Image& picture, int centred);
-void draw_page(const std::string& path, int x, int top, int width, int bottom, int x2,
-               const platform::Image& picture, int r, int g, int b, int centred);
+void draw_page(const std::string& path, int x, int top, int width, int bottom, int x2, const platform::Image& picture,
+               int r, int g, int b, int centred);
 // The greedy breaking of one line into pieces no wider than width in the current font; a word
 // wider than the column is kept whole on a piece of its own.
 std::vector<std::string> break_text_line(const std::string& line, int width);

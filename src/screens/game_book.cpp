@@ -50,7 +50,7 @@ void click_cell(const games_type& g, const book_cell_type& c)
         start_reward();
 }
 
-} // namespace
+}  // namespace
 
 book_cell_type book_cell(int n)
 {

@@ -103,8 +103,7 @@ void choose_entry(int i)
     }
 }
 
-
-} // namespace
+}  // namespace
 
 void load_menu_images()
 {

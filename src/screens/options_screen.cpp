@@ -55,7 +55,7 @@ void click_boxes()
     }
 }
 
-} // namespace
+}  // namespace
 
 void options_screen()
 {

@@ -37,7 +37,7 @@ void enter_puzzle(const puzzle_type& p)
         m->replay();
 }
 
-} // namespace
+}  // namespace
 
 void puzzle_book_screen()
 {

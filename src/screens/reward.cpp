@@ -42,10 +42,7 @@ float choose_heading(int pairs)
     return heading;
 }
 
-bool inside_margin(float v)
-{
-    return v > reward_margin && v < reward_canvas_size - reward_margin;
-}
+bool inside_margin(float v) { return v > reward_margin && v < reward_canvas_size - reward_margin; }
 
 // The back buffer's top left corner is the canvas while a step is drawn.
 void read_canvas()
@@ -64,7 +61,7 @@ void leave_reward()
     app.screen = screen_or_scene(app.reward_return);
 }
 
-} // namespace
+}  // namespace
 
 void load_reward()
 {

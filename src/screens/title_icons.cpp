@@ -159,7 +159,7 @@ void start_icon_flight()
     platform::draw_image(t.icon_big_image, sx, sy);
 }
 
-} // namespace
+}  // namespace
 
 void title_screen()
 {

@@ -23,10 +23,7 @@ platform::Image load_scene_picture(int n)
     return img;
 }
 
-void go_to_scene(int n)
-{
-    go_to_scene(n, load_scene_picture(n));
-}
+void go_to_scene(int n) { go_to_scene(n, load_scene_picture(n)); }
 
 void go_to_scene(int n, const platform::Image& picture)
 {

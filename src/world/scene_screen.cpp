@@ -134,7 +134,7 @@ void turn_to(int n, slide_from side)
     platform::draw_image(scene_model.scene_image, 0, 0);
 }
 
-} // namespace
+}  // namespace
 
 void scene_screen()
 {

@@ -24,40 +24,26 @@ enum class Kind { effect, waves, call, music };
 
 struct Expected {
     const char* path;
-    double shortest, longest; // seconds
+    double shortest, longest;  // seconds
     Kind kind;
 };
 
 // Every sound file of the game with the length it is meant to have.
 const Expected sounds[] = {
-    {"sound/click.ogg", 0.04, 0.10, Kind::effect},
-    {"sound/beep.wav", 0.15, 0.25, Kind::effect},
-    {"sound/magic.ogg", 2.0, 3.0, Kind::effect},
-    {"sound/cello.ogg", 2.0, 3.0, Kind::effect},
-    {"sound/chimes.ogg", 1.2, 1.8, Kind::effect},
-    {"sound/number_box.wav", 0.4, 0.7, Kind::effect},
-    {"sound/sea/waves.ogg", 8.0, 12.0, Kind::waves},
-    {"sound/sea/seagull1.wav", 0.8, 2.0, Kind::call},
-    {"sound/sea/seagull2.ogg", 0.8, 2.0, Kind::call},
-    {"sound/sea/seagull3.wav", 0.8, 2.0, Kind::call},
-    {"sound/sea/seagull4.wav", 0.8, 2.0, Kind::call},
-    {"sound/sea/seagull5.ogg", 0.8, 2.0, Kind::call},
-    {"sound/birds/1.wav", 0.5, 2.5, Kind::call},
-    {"sound/birds/2.wav", 0.5, 2.5, Kind::call},
-    {"sound/birds/3.wav", 0.5, 2.5, Kind::call},
-    {"sound/birds/4.wav", 0.5, 2.5, Kind::call},
-    {"sound/birds/5.wav", 0.5, 2.5, Kind::call},
-    {"sound/birds/6.wav", 0.5, 2.5, Kind::call},
-    {"sound/birds/7.wav", 0.5, 2.5, Kind::call},
-    {"sound/birds/8.wav", 0.5, 2.5, Kind::call},
-    {"sound/birds/9.wav", 0.5, 2.5, Kind::call},
-    {"sound/birds/dingo.ogg", 2.0, 3.0, Kind::call},
-    {"music/pizz.ogg", 11.5, 12.5, Kind::music},
-    {"music/icons.ogg", 20.0, 30.0, Kind::music},
-    {"music/start1.ogg", 3.5, 4.5, Kind::music},
-    {"music/shatter.ogg", 3.5, 4.5, Kind::music},
-    {"music/guitar.ogg", 13.0, 15.0, Kind::music},
-    {"music/mo-ps-01.ogg", 57.0, 63.0, Kind::music},
+    {"sound/click.ogg", 0.04, 0.10, Kind::effect},    {"sound/beep.wav", 0.15, 0.25, Kind::effect},
+    {"sound/magic.ogg", 2.0, 3.0, Kind::effect},      {"sound/cello.ogg", 2.0, 3.0, Kind::effect},
+    {"sound/chimes.ogg", 1.2, 1.8, Kind::effect},     {"sound/number_box.wav", 0.4, 0.7, Kind::effect},
+    {"sound/sea/waves.ogg", 8.0, 12.0, Kind::waves},  {"sound/sea/seagull1.wav", 0.8, 2.0, Kind::call},
+    {"sound/sea/seagull2.ogg", 0.8, 2.0, Kind::call}, {"sound/sea/seagull3.wav", 0.8, 2.0, Kind::call},
+    {"sound/sea/seagull4.wav", 0.8, 2.0, Kind::call}, {"sound/sea/seagull5.ogg", 0.8, 2.0, Kind::call},
+    {"sound/birds/1.wav", 0.5, 2.5, Kind::call},      {"sound/birds/2.wav", 0.5, 2.5, Kind::call},
+    {"sound/birds/3.wav", 0.5, 2.5, Kind::call},      {"sound/birds/4.wav", 0.5, 2.5, Kind::call},
+    {"sound/birds/5.wav", 0.5, 2.5, Kind::call},      {"sound/birds/6.wav", 0.5, 2.5, Kind::call},
+    {"sound/birds/7.wav", 0.5, 2.5, Kind::call},      {"sound/birds/8.wav", 0.5, 2.5, Kind::call},
+    {"sound/birds/9.wav", 0.5, 2.5, Kind::call},      {"sound/birds/dingo.ogg", 2.0, 3.0, Kind::call},
+    {"music/pizz.ogg", 11.5, 12.5, Kind::music},      {"music/icons.ogg", 20.0, 30.0, Kind::music},
+    {"music/start1.ogg", 3.5, 4.5, Kind::music},      {"music/shatter.ogg", 3.5, 4.5, Kind::music},
+    {"music/guitar.ogg", 13.0, 15.0, Kind::music},    {"music/mo-ps-01.ogg", 57.0, 63.0, Kind::music},
 };
 
 // The loudness band of each kind, in dBFS RMS over the whole file: effects on top, music and the
@@ -187,7 +173,7 @@ TEST_P(Decaying, EndsByDyingAway)
     const Expected& e = GetParam();
     Decoded d;
     ASSERT_TRUE(decode(game_dir / e.path, d)) << e.path;
-    const size_t span = static_cast<size_t>(device.rate / 50) * d.channels; // the last 20 ms
+    const size_t span = static_cast<size_t>(device.rate / 50) * d.channels;  // the last 20 ms
     ASSERT_GT(d.samples.size(), span);
     EXPECT_LT(dbfs(rms(d.samples, d.samples.size() - span, d.samples.size())), -50.0) << e.path;
 }
@@ -214,11 +200,12 @@ Header read_header(const std::filesystem::path& file)
     std::ifstream in(file, std::ios::binary);
     std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto u32 = [&b](size_t at) {
-        return static_cast<long>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<unsigned long>(b[at + 3]) << 24);
+        return static_cast<long>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+                                 static_cast<unsigned long>(b[at + 3]) << 24);
     };
     Header h;
     if (b.size() > 64 && std::equal(b.begin(), b.begin() + 4, "OggS")) {
-        const size_t packet = 27 + b[26]; // after the page header and its segment table
+        const size_t packet = 27 + b[26];  // after the page header and its segment table
         if (b[packet] == 1 && std::equal(b.begin() + packet + 1, b.begin() + packet + 7, "vorbis")) {
             h.channels = b[packet + 11];
             h.rate = u32(packet + 12);
@@ -275,4 +262,4 @@ TEST_F(Mixer, WavesLoopJoinsWithoutAClick)
     EXPECT_NEAR(head, tail, 3.0) << "the loop's level jumps at the seam";
 }
 
-} // namespace
+}  // namespace

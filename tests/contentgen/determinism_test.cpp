@@ -122,4 +122,4 @@ TEST(content_pack, a_second_run_gives_the_same_bytes)
     fs::remove_all(fresh);
 }
 
-} // namespace
+}  // namespace

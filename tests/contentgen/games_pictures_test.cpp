@@ -128,13 +128,16 @@ TEST_P(games_picture, loads_with_its_size_and_kind)
 }
 
 INSTANTIATE_TEST_SUITE_P(every, games_picture, ::testing::ValuesIn(pictures),
-                         [](const ::testing::TestParamInfo<expected_picture>& p) { return test_name_of(p.param.file); });
+                         [](const ::testing::TestParamInfo<expected_picture>& p) {
+                             return test_name_of(p.param.file);
+                         });
 
 // Screen centres of the fourteen dishes, as the game places them.
 std::pair<int, int> dish_centre(int dish)
 {
     const int x = dish <= 7 ? board_left + dish_spacing * dish : board_left + dish_spacing * (14 - dish);
-    const int y = (dish == 0 || dish == 7) ? board_mid_y : (dish < 7 ? board_mid_y - row_offset : board_mid_y + row_offset);
+    const int y = (dish == 0 || dish == 7) ? board_mid_y
+                                           : (dish < 7 ? board_mid_y - row_offset : board_mid_y + row_offset);
     return {x, y};
 }
 
@@ -143,7 +146,7 @@ TEST(games_pictures, board_overlay_is_clear_over_every_ball_place_and_solid_betw
     picture_type top;
     ASSERT_TRUE(load_picture("images/mancala/top.png", top));
     const int ox = board_top_x, oy = board_top_y;  // where the game draws it
-    const int ball_radius = 13;  // the ball picture is opaque out to 13.6 pixels
+    const int ball_radius = 13;                    // the ball picture is opaque out to 13.6 pixels
     for (int dish = 0; dish < 14; ++dish) {
         SCOPED_TRACE("dish " + std::to_string(dish));
         const auto [cx, cy] = dish_centre(dish);
@@ -192,7 +195,8 @@ TEST(games_pictures, rainbow_holds_22_distinct_bright_colours_where_the_game_sam
     std::vector<std::array<int, 3>> colours;
     for (int j = 1; j <= 22; ++j) {
         const uint32_t v = p.at(10 * (j - 1), 0);
-        colours.push_back({static_cast<int>((v >> 16) & 255), static_cast<int>((v >> 8) & 255), static_cast<int>(v & 255)});
+        colours.push_back(
+            {static_cast<int>((v >> 16) & 255), static_cast<int>((v >> 8) & 255), static_cast<int>(v & 255)});
     }
     for (size_t a = 0; a < colours.size(); ++a) {
         const auto& c = colours[a];
@@ -393,8 +397,8 @@ TEST_F(games_jigsaw, touching_pieces_can_join_and_the_report_shows_the_rest)
             if (!l && t && a <= 11)
                 unlisted.push_back(std::to_string(a) + "-" + std::to_string(b));
         }
-    std::printf("hexagon jigsaw: %d listed pairs touch, %d listed pairs do not touch\n%s", listed_touching, listed_apart,
-                report.str().c_str());
+    std::printf("hexagon jigsaw: %d listed pairs touch, %d listed pairs do not touch\n%s", listed_touching,
+                listed_apart, report.str().c_str());
 
     // A touching pair the lists do not name could never be joined directly by the player.
     EXPECT_TRUE(unlisted.empty()) << "touching but not neighbours: " << ::testing::PrintToString(unlisted);
@@ -407,4 +411,4 @@ TEST_F(games_jigsaw, touching_pieces_can_join_and_the_report_shows_the_rest)
         }
 }
 
-} // namespace
+}  // namespace

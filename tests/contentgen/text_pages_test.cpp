@@ -63,7 +63,10 @@ std::vector<std::string> lines_of(const std::string& rel)
     return lines;
 }
 
-bool picture_line(const std::string& l) { return !l.empty() && (l[0] == '#' || l[0] == '%') && l != "%%" && l != "%%%"; }
+bool picture_line(const std::string& l)
+{
+    return !l.empty() && (l[0] == '#' || l[0] == '%') && l != "%%" && l != "%%%";
+}
 
 TEST(text_pages, every_page_is_plain_lines_of_printable_text_within_the_store)
 {
@@ -106,7 +109,8 @@ TEST(text_pages, the_welcome_and_the_book_pages_use_their_mark_up)
         const bool over_a_book = rel == std::string("text/demo2.txt") || rel == std::string("text/demo3.txt");
         std::vector<std::string> pictures;
         std::copy_if(lines.begin(), lines.end(), std::back_inserter(pictures), picture_line);
-        EXPECT_EQ(pictures, over_a_book ? std::vector<std::string>{notice_panel_line} : std::vector<std::string>{}) << rel;
+        EXPECT_EQ(pictures, over_a_book ? std::vector<std::string>{notice_panel_line} : std::vector<std::string>{})
+            << rel;
         if (over_a_book) {
             const auto panel = std::find(lines.begin(), lines.end(), notice_panel_line);
             EXPECT_TRUE(panel != lines.end() && panel + 1 != lines.end() && panel[1] == "%%") << rel;
@@ -172,4 +176,4 @@ TEST(text_pages, every_picture_a_page_names_fits_a_column_and_lets_the_page_show
         }
 }
 
-} // namespace
+}  // namespace

@@ -105,23 +105,20 @@ TEST_P(ui_picture, loads_with_its_size_and_keeps_black_for_see_through_only)
     }
     EXPECT_GT(visible, 0) << "nothing to see";
     switch (e.kind) {
-    case load_kind::masked:
-        EXPECT_EQ(black_but_visible, 0) << "pure black where the picture should show";
-        break;
+    case load_kind::masked: EXPECT_EQ(black_but_visible, 0) << "pure black where the picture should show"; break;
     case load_kind::hard:
         EXPECT_EQ(black_but_visible, 0) << "pure black where the picture should show";
         EXPECT_EQ(soft, 0) << "partly transparent pixels in a picture drawn in mask blend";
         break;
-    case load_kind::opaque:
-        EXPECT_EQ(not_opaque, 0) << "transparent pixels in a picture the game pastes opaque";
-        break;
-    case load_kind::plain_bmp:
-        break;
+    case load_kind::opaque: EXPECT_EQ(not_opaque, 0) << "transparent pixels in a picture the game pastes opaque"; break;
+    case load_kind::plain_bmp: break;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(every, ui_picture, ::testing::ValuesIn(expected_pictures()),
-                         [](const ::testing::TestParamInfo<expected_picture_type>& p) { return test_name_of(p.param.path); });
+                         [](const ::testing::TestParamInfo<expected_picture_type>& p) {
+                             return test_name_of(p.param.path);
+                         });
 
 // The icon screen: where the game draws each creature and where it takes a click are the
 // layout's icon spots.
@@ -357,7 +354,8 @@ TEST(ui_pictures, light_text_reads_on_the_wizard_and_on_the_button_middle)
 
 TEST(ui_pictures, title_words_fit_the_upper_screen_where_they_are_drawn)
 {
-    const picture_type first = load_picture("images/title/lumivex.png"), second = load_picture("images/title/harrowen.png");
+    const picture_type first = load_picture("images/title/lumivex.png"),
+                       second = load_picture("images/title/harrowen.png");
     ASSERT_TRUE(first.loaded());
     ASSERT_TRUE(second.loaded());
     EXPECT_LE(228 + first.w, 1024);
@@ -366,4 +364,4 @@ TEST(ui_pictures, title_words_fit_the_upper_screen_where_they_are_drawn)
     EXPECT_LE(340 + second.h, 520) << "the title should stay in the upper part of the screen";
 }
 
-} // namespace
+}  // namespace

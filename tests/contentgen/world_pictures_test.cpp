@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -207,7 +207,8 @@ double structure_of(const picture_type& p, int x0, int y0, int x1, int y1)
     for (int by = 0; by + 1 < bh; ++by)
         for (int bx = 0; bx + 1 < bw; ++bx) {
             const double m = mean[static_cast<size_t>(by) * bw + bx];
-            sum += std::abs(m - mean[static_cast<size_t>(by) * bw + bx + 1]) + std::abs(m - mean[static_cast<size_t>(by + 1) * bw + bx]);
+            sum += std::abs(m - mean[static_cast<size_t>(by) * bw + bx + 1]) +
+                   std::abs(m - mean[static_cast<size_t>(by + 1) * bw + bx]);
             ++n;
         }
     return sum / n;
@@ -225,4 +226,4 @@ TEST_F(world_pictures, lower_right_corner_of_every_scene_is_calm)
     }
 }
 
-} // namespace
+}  // namespace

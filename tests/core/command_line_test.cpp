@@ -13,10 +13,7 @@ struct line_case {
 };
 
 // Test names say the case.
-void PrintTo(const line_case& c, std::ostream* os)
-{
-    *os << c.what;
-}
+void PrintTo(const line_case& c, std::ostream* os) { *os << c.what; }
 
 class command_line : public ::testing::TestWithParam<line_case> {};
 
@@ -37,8 +34,13 @@ INSTANTIATE_TEST_SUITE_P(
     cases, command_line,
     ::testing::Values(
         line_case{"nothing", {}, "", "", false, false, ""},
-        line_case{"both folders, each given a trailing slash once", {"--save", "/tmp/s", "--data", "/opt/game/"},
-                  "/opt/game/", "/tmp/s/", false, false, ""},
+        line_case{"both folders, each given a trailing slash once",
+                  {"--save", "/tmp/s", "--data", "/opt/game/"},
+                  "/opt/game/",
+                  "/tmp/s/",
+                  false,
+                  false,
+                  ""},
         line_case{"help and version", {"--version", "--help"}, "", "", true, true, ""},
         line_case{"an unknown option", {"--fullscreen"}, "", "", false, false, "unknown argument '--fullscreen'"},
         line_case{"a stray word", {"--data", "d", "extra"}, "", "", false, false, "unknown argument 'extra'"},
@@ -53,4 +55,4 @@ TEST(command_line_help, names_every_option_under_the_usage_line)
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
-} // namespace
+}  // namespace

@@ -104,8 +104,9 @@ TEST_F(content_tables, start_up_fills_the_records_with_the_table_values)
 
 TEST_F(content_tables, the_mini_game_tables_hold_their_values)
 {
-    const int offsets[] = {0,  0,   31,  0,   15, 26,  -15, 26, -31, 0,   -15, -26, 15,  -26, 0,   51,  0,   -51, 30, 52, -30,
-                           52, -30, -52, 30,  -52, 15, 77,  -15, 77, -15, -77, 15,  -77, 44,  25,  -44, 25,  -44, -25, 44, -25};
+    const int offsets[] = {0,   0,  31,  0,   15, 26,  -15, 26, -31, 0,   -15, -26, 15, -26,
+                           0,   51, 0,   -51, 30, 52,  -30, 52, -30, -52, 30,  -52, 15, 77,
+                           -15, 77, -15, -77, 15, -77, 44,  25, -44, 25,  -44, -25, 44, -25};
     ASSERT_EQ(ball_offset_table.size() * 2, std::size(offsets));
     for (size_t k = 0; k < ball_offset_table.size(); ++k) {
         EXPECT_EQ(ball_offset_table[k].dx, offsets[2 * k]) << "place " << k + 1;
@@ -168,4 +169,4 @@ TEST_F(content_tables, a_third_hotspot_replaces_the_second_and_sizes_come_from_p
     EXPECT_EQ(world.hotspots[3].visible, 1);
 }
 
-} // namespace
+}  // namespace

@@ -40,11 +40,23 @@ INSTANTIATE_TEST_SUITE_P(
     cases, mode_search,
     ::testing::Values(
         mode_case{"75 Hz 32-bit is preferred to 60 Hz",
-                  {{1024, 768, 32, 60}, {1024, 768, 32, 75}, {1024, 768, 16, 75}}, 0, 75, true, {1024, 768, 32, 75}},
+                  {{1024, 768, 32, 60}, {1024, 768, 32, 75}, {1024, 768, 16, 75}},
+                  0,
+                  75,
+                  true,
+                  {1024, 768, 32, 75}},
         mode_case{"the 16-bit mode at the wanted rate when no 32-bit one has it",
-                  {{800, 600, 32, 60}, {1024, 768, 16, 60}, {1024, 768, 32, 75}}, 0, 60, true, {1024, 768, 16, 60}},
+                  {{800, 600, 32, 60}, {1024, 768, 16, 60}, {1024, 768, 32, 75}},
+                  0,
+                  60,
+                  true,
+                  {1024, 768, 16, 60}},
         mode_case{"an unknown rate considers only 16-bit modes and opens at 60 Hz",
-                  {{1024, 768, 32, 60}, {1024, 768, 16, 85}}, 0, 0, true, {1024, 768, 16, 60}},
+                  {{1024, 768, 32, 60}, {1024, 768, 16, 85}},
+                  0,
+                  0,
+                  true,
+                  {1024, 768, 16, 60}},
         mode_case{"an unknown rate and only 32-bit modes finds nothing", {{1024, 768, 32, 60}}, 0, 0, false, {}},
         mode_case{"no mode of the size", {{800, 600, 32, 60}, {1280, 1024, 16, 60}}, 0, 60, false, {}},
         mode_case{"an empty mode list", {}, 0, 60, false, {}},
@@ -113,4 +125,4 @@ TEST_F(display_keys, f2_shows_the_display_and_the_blend_mode)
     EXPECT_EQ(app.status_message, "width:1024 height:768 depth:32 freq:60 1");
 }
 
-} // namespace
+}  // namespace

@@ -34,10 +34,7 @@ struct folder_case {
 };
 
 // Test names say the case.
-void PrintTo(const folder_case& c, std::ostream* os)
-{
-    *os << c.what;
-}
+void PrintTo(const folder_case& c, std::ostream* os) { *os << c.what; }
 
 class folder_choice : public folders, public ::testing::WithParamInterface<folder_case> {};
 
@@ -57,22 +54,69 @@ TEST_P(folder_choice, reads_and_writes_where_the_run_expects)
 
 INSTANTIATE_TEST_SUITE_P(
     cases, folder_choice,
-    ::testing::Values(
-        folder_case{"the build folder as the working folder: read and written as it is", {}, "build/game/",
-                    "prefix/bin/", "", "home", "build/game/", "build/game/"},
-        folder_case{"installed, started elsewhere: the prefix's content, the user's data folder", {}, "empty/",
-                    "prefix/bin/", "", "home", "prefix/share/lhdemo/", "home/.local/share/lhdemo/"},
-        folder_case{"XDG_DATA_HOME set", {}, "empty/", "prefix/bin/", "/var/xdg", "home", "prefix/share/lhdemo/",
-                    "/var/xdg/lhdemo/"},
-        folder_case{"a relative XDG_DATA_HOME is ignored", {}, "empty/", "prefix/bin/", "xdg", "home",
-                    "prefix/share/lhdemo/", "home/.local/share/lhdemo/"},
-        folder_case{"a build's program started from elsewhere reads its own folder", {}, "empty/", "build/game/", "",
-                    "home", "build/game/", "home/.local/share/lhdemo/"},
-        folder_case{"no content anywhere: the prefix's folder is the one reported missing", {}, "empty/",
-                    "empty/", "", "home", "share/lhdemo/", "home/.local/share/lhdemo/"},
-        folder_case{"the command line overrides both", {"--data", "/opt/d", "--save", "/opt/s"}, "build/game/",
-                    "prefix/bin/", "", "home", "/opt/d/", "/opt/s/"},
-        folder_case{"--data alone keeps the usual saves", {"--data", "/opt/d"}, "empty/", "prefix/bin/", "", "home",
-                    "/opt/d/", "home/.local/share/lhdemo/"}));
+    ::testing::Values(folder_case{"the build folder as the working folder: read and written as it is",
+                                  {},
+                                  "build/game/",
+                                  "prefix/bin/",
+                                  "",
+                                  "home",
+                                  "build/game/",
+                                  "build/game/"},
+                      folder_case{"installed, started elsewhere: the prefix's content, the user's data folder",
+                                  {},
+                                  "empty/",
+                                  "prefix/bin/",
+                                  "",
+                                  "home",
+                                  "prefix/share/lhdemo/",
+                                  "home/.local/share/lhdemo/"},
+                      folder_case{"XDG_DATA_HOME set",
+                                  {},
+                                  "empty/",
+                                  "prefix/bin/",
+                                  "/var/xdg",
+                                  "home",
+                                  "prefix/share/lhdemo/",
+                                  "/var/xdg/lhdemo/"},
+                      folder_case{"a relative XDG_DATA_HOME is ignored",
+                                  {},
+                                  "empty/",
+                                  "prefix/bin/",
+                                  "xdg",
+                                  "home",
+                                  "prefix/share/lhdemo/",
+                                  "home/.local/share/lhdemo/"},
+                      folder_case{"a build's program started from elsewhere reads its own folder",
+                                  {},
+                                  "empty/",
+                                  "build/game/",
+                                  "",
+                                  "home",
+                                  "build/game/",
+                                  "home/.local/share/lhdemo/"},
+                      folder_case{"no content anywhere: the prefix's folder is the one reported missing",
+                                  {},
+                                  "empty/",
+                                  "empty/",
+                                  "",
+                                  "home",
+                                  "share/lhdemo/",
+                                  "home/.local/share/lhdemo/"},
+                      folder_case{"the command line overrides both",
+                                  {"--data", "/opt/d", "--save", "/opt/s"},
+                                  "build/game/",
+                                  "prefix/bin/",
+                                  "",
+                                  "home",
+                                  "/opt/d/",
+                                  "/opt/s/"},
+                      folder_case{"--data alone keeps the usual saves",
+                                  {"--data", "/opt/d"},
+                                  "empty/",
+                                  "prefix/bin/",
+                                  "",
+                                  "home",
+                                  "/opt/d/",
+                                  "home/.local/share/lhdemo/"}));
 
-} // namespace
+}  // namespace

@@ -89,8 +89,7 @@ const std::vector<screen_case>& screens()
                  wander(pass);
          },
          30},
-        {"scene, its hotspot and the corner icon",
-         [] { open("scene", 6); },
+        {"scene, its hotspot and the corner icon", [] { open("scene", 6); },
          [](int pass) {
              const int stops[][2] = {{500, 300}, {270, 640}, {60, 716}, {965, 628}, {500, 300}};
              if (pass % 4 == 0)
@@ -181,8 +180,7 @@ const std::vector<screen_case>& screens()
              start_anim("icon", title_icons.icon_big_image, 300, 200, 10, 600, "", 100, 0.4f, 0, nullptr);
          },
          [](int) {}, 20},
-        {"status message over a scene",
-         [] { open("scene"); },
+        {"status message over a scene", [] { open("scene"); },
          [](int pass) {
              if (pass == 2)
                  platform::sim_push_event({event_kind::key_down, platform::key_x, 0});
@@ -313,4 +311,4 @@ TEST_F(still_screen, a_shot_after_passes_left_undrawn_is_the_frame_drawn_whole)
     EXPECT_TRUE(platform::read_back_buffer(0, 0, 1024, 768) == whole);
 }
 
-} // namespace
+}  // namespace

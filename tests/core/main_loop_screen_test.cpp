@@ -115,16 +115,16 @@ TEST_P(click_flags, follow_the_event_table)
 
 INSTANTIATE_TEST_SUITE_P(
     cases, click_flags,
-    ::testing::Values(click_case{"a left press", screen::scene, 0, false, platform::mouse_left, 1, 0, 0},
-                      click_case{"a right press shows the pointer", screen::scene, 0, false, platform::mouse_right, 0, 1, 1},
-                      click_case{"ctrl + left is a right press", screen::scene, 0, true, platform::mouse_left, 0, 1, 1},
-                      click_case{"a left press on the game with the pointer hidden is dropped", "game", 0, false,
-                                 platform::mouse_left, 0, 0, 0},
-                      click_case{"a left press on the game with the pointer shown", "game", 1, false,
-                                 platform::mouse_left, 1, 0, 1},
-                      click_case{"a right press on the game", "game", 0, false, platform::mouse_right, 0, 1, 1},
-                      click_case{"a middle press only clears the message", screen::scene, 0, false,
-                                 platform::mouse_middle, 0, 0, 0}));
+    ::testing::Values(
+        click_case{"a left press", screen::scene, 0, false, platform::mouse_left, 1, 0, 0},
+        click_case{"a right press shows the pointer", screen::scene, 0, false, platform::mouse_right, 0, 1, 1},
+        click_case{"ctrl + left is a right press", screen::scene, 0, true, platform::mouse_left, 0, 1, 1},
+        click_case{"a left press on the game with the pointer hidden is dropped", "game", 0, false,
+                   platform::mouse_left, 0, 0, 0},
+        click_case{"a left press on the game with the pointer shown", "game", 1, false, platform::mouse_left, 1, 0, 1},
+        click_case{"a right press on the game", "game", 0, false, platform::mouse_right, 0, 1, 1},
+        click_case{"a middle press only clears the message", screen::scene, 0, false, platform::mouse_middle, 0, 0,
+                   0}));
 
 TEST_F(main_loop, click_flags_last_one_pass)
 {
@@ -311,7 +311,7 @@ TEST_F(main_loop, over_picture_misses_transparent_pixels_and_hits_opaque_ones)
         int x, y;
         bool hit;
     };
-    const probe probes[] = {{205, 205, false}, {208, 208, true}, {213, 213, true}, {214, 214, false},
+    const probe probes[] = {{205, 205, false}, {208, 208, true},  {213, 213, true}, {214, 214, false},
                             {200, 200, false}, {212, 207, false}, {212, 208, true}};
     for (const probe& p : probes) {
         platform::sim_move_pointer(p.x, p.y);
@@ -354,4 +354,4 @@ TEST_F(main_loop, a_name_of_no_screen_is_a_fatal_error_naming_it)
     }
 }
 
-} // namespace
+}  // namespace

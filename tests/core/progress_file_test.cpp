@@ -141,23 +141,22 @@ class progress_counts : public progress_file, public ::testing::WithParamInterfa
 TEST_P(progress_counts, numbers_outside_what_the_game_uses_read_as_0)
 {
     const count_case& c = GetParam();
-    write_file(save_path("Quarm.txt"),
-               std::string("1\r\n0\r\n") + c.state + "\r\n" + c.wins + "\r\nscene\r\n33\r\n\r\n\r\n\r\n" + c.previous + "\r\n");
+    write_file(save_path("Quarm.txt"), std::string("1\r\n0\r\n") + c.state + "\r\n" + c.wins +
+                                           "\r\nscene\r\n33\r\n\r\n\r\n\r\n" + c.previous + "\r\n");
     load_progress();
     EXPECT_EQ(world.games[1].state, c.want_state);
     EXPECT_EQ(world.games[1].wins, c.want_wins);
     EXPECT_EQ(app.previous_scene, c.want_previous);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    cases, progress_counts,
-    ::testing::Values(count_case{"the_highest_taken", "3", "4", "99", 3, 4, 99},
-                      count_case{"the_lowest_taken", "0", "0", "0", 0, 0, 0},
-                      count_case{"state_beyond_mastered", "4", "1", "36", 0, 1, 36},
-                      count_case{"wins_beyond_mastery", "2", "5", "36", 2, 0, 36},
-                      count_case{"huge_wins", "2", "2147483647", "36", 2, 0, 36},
-                      count_case{"negative_counts", "-1", "-4", "-5", 0, 0, 33},
-                      count_case{"scene_beyond_the_table", "1", "1", "100", 1, 1, 33}));
+INSTANTIATE_TEST_SUITE_P(cases, progress_counts,
+                         ::testing::Values(count_case{"the_highest_taken", "3", "4", "99", 3, 4, 99},
+                                           count_case{"the_lowest_taken", "0", "0", "0", 0, 0, 0},
+                                           count_case{"state_beyond_mastered", "4", "1", "36", 0, 1, 36},
+                                           count_case{"wins_beyond_mastery", "2", "5", "36", 2, 0, 36},
+                                           count_case{"huge_wins", "2", "2147483647", "36", 2, 0, 36},
+                                           count_case{"negative_counts", "-1", "-4", "-5", 0, 0, 33},
+                                           count_case{"scene_beyond_the_table", "1", "1", "100", 1, 1, 33}));
 
 struct bad_scene_case {
     const char* what;
@@ -182,17 +181,14 @@ TEST_P(progress_bad_scene, ends_in_the_missing_scene_error)
     EXPECT_NE(::testing::internal::GetCapturedStderr().find(GetParam().message), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(cases, progress_bad_scene,
-                         ::testing::Values(bad_scene_case{"an empty file", "", "can't find scene/0.jpg"},
-                                           bad_scene_case{"no scene line", "1\n0\n0\n0\nscene\n",
-                                                          "can't find scene/0.jpg"},
-                                           bad_scene_case{"scene 150", "1\n0\n0\n0\nscene\n150\n",
-                                                          "can't find scene/150.jpg"},
-                                           bad_scene_case{"scene -3", "1\n0\n0\n0\nscene\n-3\n",
-                                                          "can't find scene/-3.jpg"},
-                                           bad_scene_case{"a scene past the largest number",
-                                                          "1\n0\n0\n0\nscene\n99999999999\n",
-                                                          "can't find scene/2147483647.jpg"}));
+INSTANTIATE_TEST_SUITE_P(
+    cases, progress_bad_scene,
+    ::testing::Values(bad_scene_case{"an empty file", "", "can't find scene/0.jpg"},
+                      bad_scene_case{"no scene line", "1\n0\n0\n0\nscene\n", "can't find scene/0.jpg"},
+                      bad_scene_case{"scene 150", "1\n0\n0\n0\nscene\n150\n", "can't find scene/150.jpg"},
+                      bad_scene_case{"scene -3", "1\n0\n0\n0\nscene\n-3\n", "can't find scene/-3.jpg"},
+                      bad_scene_case{"a scene past the largest number", "1\n0\n0\n0\nscene\n99999999999\n",
+                                     "can't find scene/2147483647.jpg"}));
 
 class options_file : public game_test {};
 
@@ -281,4 +277,4 @@ TEST_F(options_file, a_folder_that_cannot_be_written_is_fatal)
               std::string::npos);
 }
 
-} // namespace
+}  // namespace

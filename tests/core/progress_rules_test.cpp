@@ -112,4 +112,4 @@ TEST_F(progress_rules, a_puzzle_is_found_once_and_solved)
     EXPECT_TRUE(saved_since_cleared());
 }
 
-} // namespace
+}  // namespace

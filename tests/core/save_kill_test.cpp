@@ -84,7 +84,8 @@ TEST(save_kills, every_file_is_whole_old_or_new_and_the_next_start_reads_it)
         save_everything();
     }
     const long round_us = std::max<long>(
-        1, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() / 20);
+        1,
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() / 20);
 
     std::mt19937 random(11);
     const int kills = kills_asked();
@@ -134,4 +135,4 @@ TEST(save_kills, every_file_is_whole_old_or_new_and_the_next_start_reads_it)
     reset_game_state();
 }
 
-} // namespace
+}  // namespace

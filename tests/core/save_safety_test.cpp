@@ -82,7 +82,9 @@ TEST_F(save_safety, a_start_removes_the_temporaries_of_killed_saves_and_nothing_
                                            "options.txt.tmp-" + alive,  // a save still running
                                            "Quarm.txt.tmp-1",           // init runs for ever
                                            "notes.txt.tmp-" + dead,     // not the game's file
-                                           "options.txt.tmp-" + dead + "x", "Quarm.txt.tmp-", "options.txt.tmp"};
+                                           "options.txt.tmp-" + dead + "x",
+                                           "Quarm.txt.tmp-",
+                                           "options.txt.tmp"};
     for (const std::string& name : stale)
         write_file(save_path(name), "half");
     for (const std::string& name : kept)
@@ -163,8 +165,7 @@ TEST_P(full_disk, a_full_file_system_leaves_the_old_file)
     {
         std::ofstream filler(folder + "filler", std::ios::binary);
         const std::string block(4096, 'x');
-        while (filler.write(block.data(), block.size()) && filler.flush()) {
-        }
+        while (filler.write(block.data(), block.size()) && filler.flush()) {}
     }
     expect_refused_save(folder);
 }
@@ -174,4 +175,4 @@ INSTANTIATE_TEST_SUITE_P(savers, full_disk,
                                            saver_case{"progress", "Quarm.txt", save_progress},
                                            saver_case{"jigsaw", "Quarm_hexagon2.txt", save_hexagon}));
 
-} // namespace
+}  // namespace

@@ -134,15 +134,17 @@ TEST(content_sweep, every_damaged_file_plays_on_or_ends_naming_it)
         }
         fs::remove_all(work);
     }
-    std::printf("content sweep: %zu runs over %zu data files (of %zu), %d roads ended naming the file, %d played on\n",
-                runs.size(), [&runs] {
-                    std::vector<std::string> seen;
-                    for (const sweep_run& r : runs)
-                        if (std::find(seen.begin(), seen.end(), r.file) == seen.end())
-                            seen.push_back(r.file);
-                    return seen.size();
-                }(),
-                files.size(), fatal, played);
+    std::printf(
+        "content sweep: %zu runs over %zu data files (of %zu), %d roads ended naming the file, %d played on\n",
+        runs.size(),
+        [&runs] {
+            std::vector<std::string> seen;
+            for (const sweep_run& r : runs)
+                if (std::find(seen.begin(), seen.end(), r.file) == seen.end())
+                    seen.push_back(r.file);
+            return seen.size();
+        }(),
+        files.size(), fatal, played);
 }
 
-} // namespace
+}  // namespace

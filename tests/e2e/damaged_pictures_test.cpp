@@ -46,7 +46,7 @@ std::string truncated_png(uint32_t w, uint32_t h, size_t bytes)
     put_be32(ihdr, w);
     put_be32(ihdr, h);
     ihdr += std::string("\x08\x06\x00\x00\x00", 5);
-    const size_t frame = 8 + 25 + 12 + 12;  // signature, IHDR, the IDAT's own fields, IEND
+    const size_t frame = 8 + 25 + 12 + 12;            // signature, IHDR, the IDAT's own fields, IEND
     const size_t stored = bytes - frame - 2 - 5 - 4;  // less the zlib and stored-block headers, adler
     std::string zlib = "\x78\x01";
     zlib += '\x01';  // the final block, stored
@@ -127,4 +127,4 @@ TEST(damaged_pictures, start_up_refuses_them_at_once_and_without_their_memory)
     }
 }
 
-} // namespace
+}  // namespace

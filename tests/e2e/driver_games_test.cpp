@@ -17,9 +17,10 @@ using fields = std::map<std::string, std::string>;
 // Quarm's save, resuming on the scene screen in scene `scene`.
 void save_quarm_in(const std::string& dir, const char* found, const char* solved, int scene, int previous)
 {
-    std::ofstream(dir + "Quarm.txt", std::ios::binary)
-        << found << "\r\n" << solved << "\r\n0\r\n0\r\nscene\r\n" << scene << "\r\n\r\nhexagon2\r\n\r\n" << previous
-        << "\r\n";
+    std::ofstream(dir + "Quarm.txt", std::ios::binary) << found << "\r\n"
+                                                       << solved << "\r\n0\r\n0\r\nscene\r\n"
+                                                       << scene << "\r\n\r\nhexagon2\r\n\r\n"
+                                                       << previous << "\r\n";
 }
 
 std::pair<int, int> pair_of(const std::string& text)
@@ -166,13 +167,17 @@ TEST(driver_input, standard_input_is_run_as_it_arrives_and_a_bad_line_is_named)
 TEST(driver_frames, with_frames_off_the_screen_keeps_the_last_frame_drawn)
 {
     const std::string dir = fresh_save_dir("frames");
-    const sim_result r = run_sim("wait 300\nshot " + dir + "title.png\nframes off\nclick left\nwait 2400\n"
-                                 "expect screen icons\nshot " + dir + "off.png\nframes on\nwait 20\n"
-                                 "shot " + dir + "on.png\n",
+    const sim_result r = run_sim("wait 300\nshot " + dir +
+                                     "title.png\nframes off\nclick left\nwait 2400\n"
+                                     "expect screen icons\nshot " +
+                                     dir +
+                                     "off.png\nframes on\nwait 20\n"
+                                     "shot " +
+                                     dir + "on.png\n",
                                  dir);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(slurp(dir + "off.png"), slurp(dir + "title.png"));
     EXPECT_NE(slurp(dir + "on.png"), slurp(dir + "title.png"));
 }
 
-} // namespace
+}  // namespace

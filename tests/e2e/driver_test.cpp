@@ -29,9 +29,10 @@ print
 )",
                                  dir);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "screen=title scene=0 game= puzzle= menu_return=scene status=\"LH Demo 1.4 from www.example.org/lhdemo\"\n"
-              "ended\n");
+    EXPECT_EQ(
+        r.out,
+        "screen=title scene=0 game= puzzle= menu_return=scene status=\"LH Demo 1.4 from www.example.org/lhdemo\"\n"
+        "ended\n");
     EXPECT_TRUE(std::filesystem::exists(dir + "quit.png"));
     EXPECT_EQ(slurp(dir + "options.txt"), "1\r\n1\r\n1\r\n");
 }
@@ -55,14 +56,13 @@ TEST_P(driver_exit, reports_how_the_run_ended)
     EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << "\n" << r.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    cases, driver_exit,
-    ::testing::Values(exit_case{"the end of the script", "wait 40\n# done\n", 0, ""},
-                      exit_case{"a failed expect", "wait 40\nexpect screen menu\n", 1, "line 2"},
-                      exit_case{"an unknown command", "wait 40\n\nfly 3\n", 2, "line 3"},
-                      exit_case{"a bad number", "move 10 ten\n", 2, "line 1"},
-                      exit_case{"an unknown key", "key hyperspace\n", 2, "line 1"},
-                      exit_case{"an unknown state name", "expect colour blue\n", 2, "line 1"}));
+INSTANTIATE_TEST_SUITE_P(cases, driver_exit,
+                         ::testing::Values(exit_case{"the end of the script", "wait 40\n# done\n", 0, ""},
+                                           exit_case{"a failed expect", "wait 40\nexpect screen menu\n", 1, "line 2"},
+                                           exit_case{"an unknown command", "wait 40\n\nfly 3\n", 2, "line 3"},
+                                           exit_case{"a bad number", "move 10 ten\n", 2, "line 1"},
+                                           exit_case{"an unknown key", "key hyperspace\n", 2, "line 1"},
+                                           exit_case{"an unknown state name", "expect colour blue\n", 2, "line 1"}));
 
 TEST(driver, a_fatal_error_of_the_game_exits_with_3_and_its_message)
 {
@@ -82,4 +82,4 @@ TEST(driver, bad_command_lines_exit_with_2)
     EXPECT_EQ(WEXITSTATUS(raw), 2);
 }
 
-} // namespace
+}  // namespace

@@ -32,12 +32,14 @@ std::string corner_icon(const std::string& name)
 std::string choose_creature(int x, int y)
 {
     return "wait 300\n"
-           "click left\n"            // the title skipped
+           "click left\n"  // the title skipped
            "expect screen icons\n"
-           "wait 2400\n"             // the icons fade in
-           "move " + std::to_string(x) + " " + std::to_string(y) + "\n"
+           "wait 2400\n"  // the icons fade in
+           "move " +
+           std::to_string(x) + " " + std::to_string(y) +
+           "\n"
            "click left\n"
-           "wait 3000\n";            // the glow and the flight
+           "wait 3000\n";  // the glow and the flight
 }
 
 const char* const continue_button = "move 757 652\nclick left\nwait 300\n";
@@ -51,10 +53,13 @@ TEST(journey, a_new_player_walks_the_beach_finds_the_puzzle_and_resumes_later)
         script += continue_button;
     script += "expect screen scene\nexpect scene 33\n"
               // To the edge of the demo and back by a right click.
-              "move 830 625\nclick left\nexpect scene 32\nwait 100\nshot " + dir + "edge32.png\n"
+              "move 830 625\nclick left\nexpect scene 32\nwait 100\nshot " +
+              dir +
+              "edge32.png\n"
               "click right\nexpect scene 33\n"
               // The menu from the corner icon: intro, options and quit lit.
-              + corner_icon("Quarm") + "click left\nexpect screen menu\nwait 100\nexpect menu_lit 1 2 9\n"
+              + corner_icon("Quarm") +
+              "click left\nexpect screen menu\nwait 100\nexpect menu_lit 1 2 9\n"
               // Options: sliding off, saved on the way back.
               "move 767 143\nclick left\nexpect screen options\n"
               "move 825 196\nclick left\nexpect slide 0\nclick right\nexpect screen menu\n"
@@ -68,7 +73,8 @@ TEST(journey, a_new_player_walks_the_beach_finds_the_puzzle_and_resumes_later)
               "move 880 560\nclick left\nexpect scene 4\nexpect screen puzzle\nexpect puzzle hexagon2\n"
               "wait 4500\n"  // the jigsaw bursts apart; a click would cut that short
               // The puzzle now lights the Puzzle Book entry; quit through the menu.
-              + corner_icon("Quarm") + "click left\nexpect screen menu\nwait 100\nexpect menu_lit 1 2 3 4 9\n"
+              + corner_icon("Quarm") +
+              "click left\nexpect screen menu\nwait 100\nexpect menu_lit 1 2 3 4 9\n"
               "move 767 696\nclick left\nmove 566 380\nclick left\n";
     const sim_result first = run_sim(script, dir);
     ASSERT_EQ(first.status, 0) << first.err;
@@ -91,4 +97,4 @@ TEST(journey, a_new_player_walks_the_beach_finds_the_puzzle_and_resumes_later)
     EXPECT_EQ(other.status, 0) << other.err;
 }
 
-} // namespace
+}  // namespace

@@ -43,10 +43,10 @@ TEST(long_play, two_thousand_number_box_trips_keep_memory_flat)
     ASSERT_EQ(figures.size(), 3u);
     const memory_figure start = figures.at("start"), first = figures.at("trips=50"), all = figures.at("trips=2000");
     std::printf("resident / peak MB: start %ld / %ld, after 50 trips %ld / %ld, after 2000 trips %ld / %ld\n",
-                start.rss_kb / 1024, start.peak_kb / 1024, first.rss_kb / 1024, first.peak_kb / 1024,
-                all.rss_kb / 1024, all.peak_kb / 1024);
+                start.rss_kb / 1024, start.peak_kb / 1024, first.rss_kb / 1024, first.peak_kb / 1024, all.rss_kb / 1024,
+                all.peak_kb / 1024);
     EXPECT_LT(all.peak_kb, 200 * 1024);
     EXPECT_LE(all.peak_kb - first.peak_kb, 20 * 1024);
 }
 
-} // namespace
+}  // namespace

@@ -5,8 +5,8 @@
 namespace {
 
 constexpr int player = 1, wizard = 2;
-constexpr int look_ahead = 6;   // moves, the Wizard's included
-constexpr int decided = 1000;   // a finished round outweighs any lead in the stores
+constexpr int look_ahead = 6;  // moves, the Wizard's included
+constexpr int decided = 1000;  // a finished round outweighs any lead in the stores
 
 // The player's lead in the stores as the round would go on, both sides playing as modelled.
 int outlook(const dish_counts& b, int turn, int depth)
@@ -30,7 +30,7 @@ int outlook(const dish_counts& b, int turn, int depth)
     return best;
 }
 
-} // namespace
+}  // namespace
 
 int greedy_wizard_dish(const dish_counts& board)
 {

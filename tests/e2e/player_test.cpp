@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "mancala_player.h"
-#include "sim_run.h"
 #include "places.h"
+#include "sim_run.h"
 #include "sim_session.h"
 
 namespace {
@@ -28,8 +28,7 @@ std::string progress(const char* found, const char* solved, int state, int wins,
                      const char* game, const char* puzzle, const char* reward_return, int previous)
 {
     return crlf_lines({found, solved, std::to_string(state).c_str(), std::to_string(wins).c_str(), screen,
-                       std::to_string(scene).c_str(), game, puzzle, reward_return,
-                       std::to_string(previous).c_str()});
+                       std::to_string(scene).c_str(), game, puzzle, reward_return, std::to_string(previous).c_str()});
 }
 
 dish_counts board_of(const fields& s)
@@ -44,10 +43,7 @@ dish_counts board_of(const fields& s)
 
 class scripted_player {
 public:
-    scripted_player(const std::string& dir, int seed)
-        : dir_(dir), sim_(dir, {"--seed", std::to_string(seed)})
-    {
-    }
+    scripted_player(const std::string& dir, int seed) : dir_(dir), sim_(dir, {"--seed", std::to_string(seed)}) {}
 
     sim_session& sim() { return sim_; }
     std::string file(const std::string& name) const { return slurp(dir_ + name); }
@@ -126,8 +122,8 @@ public:
                 if (now > wins) {
                     wins = now;
                     ++rounds_won;
-                    EXPECT_EQ(file("Quarm.txt"), progress("1", "1", wins == 4 ? 3 : 2, wins, "game", 93, "mancala",
-                                                          "hexagon2", "", 5))
+                    EXPECT_EQ(file("Quarm.txt"),
+                              progress("1", "1", wins == 4 ? 3 : 2, wins, "game", 93, "mancala", "hexagon2", "", 5))
                         << "after win " << wins;
                 } else {
                     ++rounds_lost;
@@ -222,7 +218,8 @@ void play_through(int seed)
         p.sim().send("print");
         EXPECT_EQ(p.sim().read_line(), "ended");
         EXPECT_EQ(p.sim().finish(), 0) << p.sim().errors();
-        EXPECT_EQ(p.file("Quarm.txt"), progress("1", "1", 3, 4, "mancala_magic", 93, "mancala", "hexagon2", "game_book", 5))
+        EXPECT_EQ(p.file("Quarm.txt"),
+                  progress("1", "1", 3, 4, "mancala_magic", 93, "mancala", "hexagon2", "game_book", 5))
             << "mastered, and saved where it quit";
     }
     // The same creature comes back where it left.
@@ -238,13 +235,10 @@ void play_through(int seed)
 
 class scripted_player_seed : public ::testing::TestWithParam<int> {};
 
-TEST_P(scripted_player_seed, plays_from_a_new_creature_to_the_reward_and_resumes)
-{
-    play_through(GetParam());
-}
+TEST_P(scripted_player_seed, plays_from_a_new_creature_to_the_reward_and_resumes) { play_through(GetParam()); }
 
 // Seed 1 is the driver's own; the others deal other rounds and scatter the pieces elsewhere.
 INSTANTIATE_TEST_SUITE_P(seeds, scripted_player_seed, ::testing::Range(1, 7),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed_" + std::to_string(p.param); });
 
-} // namespace
+}  // namespace

@@ -28,7 +28,7 @@ void write_all(int fd, const std::string& text)
     }
 }
 
-} // namespace
+}  // namespace
 
 sim_session::sim_session(const std::string& save_dir, const std::vector<std::string>& extra_args)
     : err_path_(save_dir + "session.err")
@@ -75,10 +75,7 @@ void sim_session::send(const std::string& command)
         write_all(to_sim_, command + "\n");
 }
 
-void sim_session::move(int x, int y)
-{
-    send("move " + std::to_string(x) + " " + std::to_string(y));
-}
+void sim_session::move(int x, int y) { send("move " + std::to_string(x) + " " + std::to_string(y)); }
 
 void sim_session::click(int x, int y, const std::string& button)
 {
@@ -86,10 +83,7 @@ void sim_session::click(int x, int y, const std::string& button)
     send("click " + button);
 }
 
-void sim_session::wait(int ms)
-{
-    send("wait " + std::to_string(ms));
-}
+void sim_session::wait(int ms) { send("wait " + std::to_string(ms)); }
 
 std::string sim_session::read_line()
 {

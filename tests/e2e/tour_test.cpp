@@ -25,4 +25,4 @@ TEST(tour, runs_through_every_screen_and_writes_its_shots)
     EXPECT_EQ(shots, 26);
 }
 
-} // namespace
+}  // namespace

@@ -36,14 +36,14 @@ struct monkey_done {};
 // Places worth clicking on some screen: arrows, the corner icon, menu entries, option boxes, the
 // icons, hotspots, the intro's next page; the rest of the clicks land anywhere.
 constexpr std::array<std::pair<int, int>, 27> hot_points{{
-    {880, 566}, {903, 702}, {830, 625}, {965, 628},                         // arrows
-    {60, 716},                                                              // corner icon
-    {767, 64}, {767, 143}, {767, 222}, {767, 301}, {767, 380}, {767, 459},  // menu entries
-    {767, 538}, {767, 617}, {767, 696},
-    {660, 196}, {820, 196}, {660, 413}, {820, 413}, {660, 630}, {820, 630},  // option boxes
-    {290, 170}, {600, 280}, {840, 200},                                      // icons
-    {270, 640}, {500, 550},                                                  // hotspots of 6 and 93
-    {757, 652}, {460, 380},                                                  // next page, stay
+    {880, 566}, {903, 702}, {830, 625}, {965, 628},                          // arrows
+    {60, 716},                                                               // corner icon
+    {767, 64},  {767, 143}, {767, 222}, {767, 301}, {767, 380}, {767, 459},  // menu entries
+    {767, 538}, {767, 617}, {767, 696}, {660, 196}, {820, 196}, {660, 413},
+    {820, 413}, {660, 630}, {820, 630},  // option boxes
+    {290, 170}, {600, 280}, {840, 200},  // icons
+    {270, 640}, {500, 550},              // hotspots of 6 and 93
+    {757, 652}, {460, 380},              // next page, stay
 }};
 
 std::vector<std::string> lines_of(const std::string& text, bool& crlf)
@@ -133,7 +133,8 @@ void monkey_input(std::mt19937& random)
             for (int n = 1; n <= hexagon_piece_count; ++n)
                 if (!hexagon.pieces[n].locked || chance(5))
                     loose.push_back(n);
-            const piece_type& p = hexagon.pieces[loose.empty() ? 1 : loose[pick(0, static_cast<int>(loose.size()) - 1)]];
+            const piece_type& p =
+                hexagon.pieces[loose.empty() ? 1 : loose[pick(0, static_cast<int>(loose.size()) - 1)]];
             // A point on the piece itself: a border piece's middle may be see-through.
             int x = p.x + platform::image_width(p.img) / 2, y = p.y + platform::image_height(p.img) / 2;
             for (int tries = 0; tries < 20; ++tries) {
@@ -243,4 +244,4 @@ TEST(monkey, random_play_keeps_the_game_whole)
                 seeds, runs, screens.c_str());
 }
 
-} // namespace
+}  // namespace

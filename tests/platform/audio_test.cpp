@@ -60,7 +60,8 @@ TEST_F(sounds, each_file_is_decoded_once_however_often_it_is_loaded_and_played)
 
 TEST_F(sounds, finished_and_stopped_starts_are_let_go)
 {
-    for (int i = 0; i < 3; ++i) platform::play_sound(effect);
+    for (int i = 0; i < 3; ++i)
+        platform::play_sound(effect);
     EXPECT_EQ(platform::audio_held().starts, 3u);
     platform::sim_advance_clock(500);
     platform::Channel last = platform::play_sound(effect);
@@ -124,11 +125,14 @@ TEST_F(sounds, a_prepared_sound_waits_paused_until_resumed)
 TEST_F(sounds, overlapping_starts_get_channels_of_their_own)
 {
     std::set<platform::Channel> channels;
-    for (int i = 0; i < 40; ++i) channels.insert(platform::play_sound(effect));
+    for (int i = 0; i < 40; ++i)
+        channels.insert(platform::play_sound(effect));
     EXPECT_EQ(channels.size(), 40u);
-    for (platform::Channel ch : channels) EXPECT_TRUE(platform::channel_playing(ch));
+    for (platform::Channel ch : channels)
+        EXPECT_TRUE(platform::channel_playing(ch));
     // Beyond the mixer's first 64 channels too.
-    for (int i = 0; i < 40; ++i) channels.insert(platform::play_sound(effect));
+    for (int i = 0; i < 40; ++i)
+        channels.insert(platform::play_sound(effect));
     EXPECT_EQ(channels.size(), 80u);
     EXPECT_EQ(channels.count(0), 0u);
 }
@@ -194,4 +198,4 @@ TEST_F(sounds, sounds_outlive_a_restart_of_the_platform)
     EXPECT_FALSE(platform::channel_playing(ch));
 }
 
-} // namespace
+}  // namespace

@@ -46,8 +46,7 @@ rgba expected(int mode, rgba src, rgba tint, float alpha)
     case platform::blend_mask: return src.a >= 128 ? mix([](double s, double) { return s; }) : background;
     case platform::blend_solid: return mix([](double s, double) { return s; });
     case platform::blend_alpha: return mix([&](double s, double d) { return s * a * alpha + d * (1 - a * alpha); });
-    case platform::blend_additive:
-        return mix([&](double s, double d) { return std::min(255.0, d + s * a * alpha); });
+    case platform::blend_additive: return mix([&](double s, double d) { return std::min(255.0, d + s * a * alpha); });
     default: return src.a >= 128 ? mix([](double s, double d) { return s * d / 255.0; }) : background;
     }
 }
@@ -60,7 +59,8 @@ protected:
     void SetUp() override
     {
         on_each_renderer::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped())
+            return;
         platform::set_clear_color(background.r, background.g, background.b);
         platform::clear();
     }
@@ -68,7 +68,8 @@ protected:
     platform::Image picture(const std::vector<rgba>& pixels, int flags)
     {
         std::vector<uint32_t> raw;
-        for (const rgba& p : pixels) raw.push_back(argb(p));
+        for (const rgba& p : pixels)
+            raw.push_back(argb(p));
         std::string path = folder.file(std::to_string(count++).append(".bmp"));
         fixtures::write_bmp(path, static_cast<int>(pixels.size()), 1, raw);
         return platform::load_image(path, flags);
@@ -99,11 +100,11 @@ struct blend_case {
 };
 
 const blend_case blend_cases[] = {
-    {platform::blend_mask, 1, {255, 255, 255}},     {platform::blend_mask, 0.3f, {255, 255, 255}},
-    {platform::blend_solid, 1, {255, 255, 255}},    {platform::blend_alpha, 1, {255, 255, 255}},
-    {platform::blend_alpha, 0.6f, {255, 255, 255}}, {platform::blend_additive, 1, {255, 255, 255}},
+    {platform::blend_mask, 1, {255, 255, 255}},        {platform::blend_mask, 0.3f, {255, 255, 255}},
+    {platform::blend_solid, 1, {255, 255, 255}},       {platform::blend_alpha, 1, {255, 255, 255}},
+    {platform::blend_alpha, 0.6f, {255, 255, 255}},    {platform::blend_additive, 1, {255, 255, 255}},
     {platform::blend_additive, 0.6f, {255, 255, 255}}, {platform::blend_multiply, 1, {255, 255, 255}},
-    {platform::blend_solid, 1, {128, 255, 0}},      {platform::blend_mask, 1, {0, 128, 255}},
+    {platform::blend_solid, 1, {128, 255, 0}},         {platform::blend_mask, 1, {0, 128, 255}},
     {platform::blend_alpha, 0.6f, {128, 255, 0}},
 };
 
@@ -118,7 +119,8 @@ TEST_P(drawing, each_blend_mode_gives_its_pixels)
         platform::set_color(c.tint.r, c.tint.g, c.tint.b);
         platform::draw_image(img, 10, static_cast<float>(y));
         std::vector<rgba> want;
-        for (const rgba& p : sample) want.push_back(expected(c.mode, p, c.tint, c.alpha));
+        for (const rgba& p : sample)
+            want.push_back(expected(c.mode, p, c.tint, c.alpha));
         expect_pixels(10, y, want,
                       "mode " + std::to_string(c.mode) + " alpha " + std::to_string(c.alpha) + " tint " +
                           std::to_string(c.tint.r) + "," + std::to_string(c.tint.g) + "," + std::to_string(c.tint.b));
@@ -145,7 +147,8 @@ TEST_P(drawing, rectangles_follow_mode_alpha_and_colour)
     const rgba colour{200, 100, 50};
     int y = 100;
     for (const blend_case& c : blend_cases) {
-        if (c.tint.r != 255 || c.tint.g != 255 || c.tint.b != 255) continue;
+        if (c.tint.r != 255 || c.tint.g != 255 || c.tint.b != 255)
+            continue;
         platform::set_blend(c.mode);
         platform::set_alpha(c.alpha);
         platform::set_color(colour.r, colour.g, colour.b);
@@ -204,8 +207,7 @@ TEST_P(drawing, handle_scale_and_mirroring_place_the_picture)
     expect_pixels(99, 300, {background, pixels[0], pixels[1], pixels[2], background}, "handle");
     platform::set_scale(2, 1);
     platform::draw_image(img, 102, 302);  // scaled about the handle: starts at 100
-    expect_pixels(99, 302,
-                  {background, pixels[0], pixels[0], pixels[1], pixels[1], pixels[2], pixels[2], background},
+    expect_pixels(99, 302, {background, pixels[0], pixels[0], pixels[1], pixels[1], pixels[2], pixels[2], background},
                   "scaled");
     platform::set_scale(-1, 1);
     platform::draw_image(img, 101, 304);  // mirrored about the handle's left edge: covers 99..101
@@ -235,4 +237,4 @@ TEST_P(drawing, back_buffer_survives_present_and_a_new_window_size)
 INSTANTIATE_TEST_SUITE_P(renderers, drawing, testing::Values("dummy", "offscreen"),
                          [](const auto& case_info) { return std::string(case_info.param); });
 
-} // namespace
+}  // namespace

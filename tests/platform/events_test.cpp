@@ -48,11 +48,14 @@ TEST_F(simulated_input, run_for_delivers_ticks_then_asks_the_source_again)
     int calls = 0;
     std::vector<int> tick_times;
     platform::sim_set_input_source([&] {
-        if (++calls == 1) platform::sim_run_for(100);
-        if (calls == 2) platform::sim_push_event(event{event_kind::key_down, platform::key_escape, 0});
+        if (++calls == 1)
+            platform::sim_run_for(100);
+        if (calls == 2)
+            platform::sim_push_event(event{event_kind::key_down, platform::key_escape, 0});
     });
     event e;
-    while ((e = platform::wait_event()).kind == event_kind::timer) tick_times.push_back(platform::millisecs());
+    while ((e = platform::wait_event()).kind == event_kind::timer)
+        tick_times.push_back(platform::millisecs());
     EXPECT_EQ(tick_times, (std::vector<int>{20, 40, 60, 80, 100}));
     EXPECT_EQ(e.kind, event_kind::key_down);
     EXPECT_EQ(e.key, platform::key_escape);
@@ -178,7 +181,8 @@ TEST_F(simulated_input, random_numbers_repeat_with_the_simulation_seed)
 {
     auto draw = [] {
         std::vector<int> v;
-        for (int i = 0; i < 20; ++i) v.push_back(platform::rand_int(1, 6));
+        for (int i = 0; i < 20; ++i)
+            v.push_back(platform::rand_int(1, 6));
         return v;
     };
     platform::seed_random(12345);
@@ -216,4 +220,4 @@ TEST_F(simulated_input, random_ranges_hold)
     EXPECT_EQ(platform::rand_int(4, 4), 4);
 }
 
-} // namespace
+}  // namespace

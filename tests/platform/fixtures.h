@@ -29,8 +29,8 @@ struct temp_folder {
     ~temp_folder()
     {
         std::error_code ignored;
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
         std::filesystem::remove_all(path, ignored);
     }
     std::string file(const std::string& name) const { return (path / name).string(); }
@@ -38,7 +38,8 @@ struct temp_folder {
 
 inline void put_le(std::string& out, uint32_t value, int bytes)
 {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 inline void write_bytes(const std::string& path, const std::string& bytes)
@@ -73,7 +74,8 @@ inline void write_bmp(const std::string& path, int w, int h, const std::vector<u
     put_le(out, 0, 4);
     put_le(out, 0, 4);
     for (int y = h - 1; y >= 0; --y)
-        for (int x = 0; x < w; ++x) put_le(out, argb[static_cast<size_t>(y * w + x)], 4);  // B G R A
+        for (int x = 0; x < w; ++x)
+            put_le(out, argb[static_cast<size_t>(y * w + x)], 4);  // B G R A
     write_bytes(path, out);
 }
 
@@ -86,8 +88,8 @@ inline void write_wav(const std::string& path, int ms)
     put_le(out, 36 + data, 4);
     out += "WAVEfmt ";
     put_le(out, 16, 4);
-    put_le(out, 1, 2);      // PCM
-    put_le(out, 1, 2);      // mono
+    put_le(out, 1, 2);  // PCM
+    put_le(out, 1, 2);  // mono
     put_le(out, 44100, 4);
     put_le(out, 88200, 4);  // bytes per second
     put_le(out, 2, 2);      // bytes per frame
@@ -110,15 +112,16 @@ class on_each_renderer : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        if (const char* v = std::getenv("SDL_VIDEODRIVER")) saved_driver = v;
+        if (const char* v = std::getenv("SDL_VIDEODRIVER"))
+            saved_driver = v;
         if (std::string(GetParam()) == "offscreen")
             ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         else
             ::unsetenv("SDL_VIDEODRIVER");
         platform::start_platform(platform::run_mode::simulation);
         if (std::string(GetParam()) == "offscreen" && platform::renderer_name() != "opengl")
-            GTEST_SKIP() << "no OpenGL renderer through the offscreen driver here (got \""
-                         << platform::renderer_name() << "\")";
+            GTEST_SKIP() << "no OpenGL renderer through the offscreen driver here (got \"" << platform::renderer_name()
+                         << "\")";
     }
 
     void TearDown() override
@@ -134,9 +137,6 @@ private:
     std::optional<std::string> saved_driver;
 };
 
-inline std::string renderer_case_name(const testing::TestParamInfo<const char*>& info)
-{
-    return info.param;
-}
+inline std::string renderer_case_name(const testing::TestParamInfo<const char*>& info) { return info.param; }
 
-} // namespace fixtures
+}  // namespace fixtures

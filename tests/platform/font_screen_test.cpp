@@ -18,7 +18,8 @@ protected:
     void SetUp() override
     {
         simulated_platform::SetUp();
-        if (!std::filesystem::exists(face_path)) GTEST_SKIP() << "no DejaVu Sans (fonts-dejavu-core)";
+        if (!std::filesystem::exists(face_path))
+            GTEST_SKIP() << "no DejaVu Sans (fonts-dejavu-core)";
         font = platform::load_font(face_path, 24);
         ASSERT_TRUE(font);
         platform::set_font(font);
@@ -53,12 +54,15 @@ TEST_F(text, drawn_text_covers_its_box_in_the_colour)
     int red = 0;
     for (unsigned p : box) {
         EXPECT_LE(p >> 8 & 0xFF, 0x20u) << "tinted red: green never rises";
-        if ((p >> 16 & 0xFF) > 0xF0) ++red;
+        if ((p >> 16 & 0xFF) > 0xF0)
+            ++red;
     }
     EXPECT_GT(red, 20);
     // Nothing outside the box.
-    for (unsigned p : platform::read_back_buffer(100 + w, 100, 10, h)) EXPECT_EQ(p, background);
-    for (unsigned p : platform::read_back_buffer(100, 100 + h, w, 4)) EXPECT_EQ(p, background);
+    for (unsigned p : platform::read_back_buffer(100 + w, 100, 10, h))
+        EXPECT_EQ(p, background);
+    for (unsigned p : platform::read_back_buffer(100, 100 + h, w, 4))
+        EXPECT_EQ(p, background);
 }
 
 TEST_F(text, mask_mode_draws_glyphs_without_in_between_shades)
@@ -84,7 +88,8 @@ TEST_F(text, each_string_is_rasterised_once)
     platform::draw_text("Game Book", 0, 0);
     EXPECT_EQ(platform::text_rasterisations() - before, 3);
     // The cache is bounded yet keeps working once it was cleared.
-    for (int i = 0; i < 1500; ++i) platform::draw_text(std::to_string(i), 0, 0);
+    for (int i = 0; i < 1500; ++i)
+        platform::draw_text(std::to_string(i), 0, 0);
     long after_flood = platform::text_rasterisations();
     platform::draw_text("Game Book", 0, 0);
     platform::draw_text("Game Book", 0, 0);
@@ -98,7 +103,8 @@ TEST_F(text, nothing_is_drawn_without_a_font_or_text)
     platform::draw_text("x", 0, 0);
     platform::set_font(font);
     platform::draw_text("", 0, 0);
-    for (unsigned p : platform::read_back_buffer(0, 0, 30, 30)) EXPECT_EQ(p, background);
+    for (unsigned p : platform::read_back_buffer(0, 0, 30, 30))
+        EXPECT_EQ(p, background);
 }
 
-} // namespace
+}  // namespace

@@ -52,8 +52,10 @@ platform::Image disc(const fixtures::temp_folder& folder, const std::string& nam
             const float d = std::hypot(x - c, y - c);
             const float rim = c - d;
             uint32_t a = rim <= 0 ? 0 : rim >= 6 ? 255 : static_cast<uint32_t>(rim / 6 * 255);
-            if (d < size / 8.0f) a = 0;
-            const uint32_t rgb = (static_cast<uint32_t>(x * 5) & 0xFF) << 16 | (static_cast<uint32_t>(y * 3) & 0xFF) << 8 | 0x40;
+            if (d < size / 8.0f)
+                a = 0;
+            const uint32_t rgb = (static_cast<uint32_t>(x * 5) & 0xFF) << 16 |
+                                 (static_cast<uint32_t>(y * 3) & 0xFF) << 8 | 0x40;
             px[static_cast<size_t>(y * size + x)] = a << 24 | rgb;
         }
     const std::string path = folder.file(name + ".bmp");
@@ -77,11 +79,13 @@ protected:
     void SetUp() override
     {
         on_each_renderer::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped())
+            return;
         back = backdrop();
         piece = disc(folder, "piece", 120);
         glow = disc(folder, "glow", 300);
-        if (std::filesystem::exists(face_path)) font = platform::load_font(face_path, 40);
+        if (std::filesystem::exists(face_path))
+            font = platform::load_font(face_path, 40);
         platform::set_font(font);
     }
 
@@ -92,7 +96,8 @@ protected:
         platform::set_drawing_shortcuts(!whole);
         std::vector<size_t> hashes;
         for (int k = 0; k < count; ++k) {
-            if (whole) platform::force_full_redraw();
+            if (whole)
+                platform::force_full_redraw();
             s.draw(k);
             platform::present();
             hashes.push_back(frame_hash());
@@ -116,7 +121,8 @@ protected:
              [this](int k) {
                  platform::draw_image(back, 0, 0);
                  platform::set_blend(platform::blend_alpha);
-                 for (int i = 0; i < 6; ++i) platform::draw_image(piece, 100.0f + i * 90, 200.0f + i * 30);
+                 for (int i = 0; i < 6; ++i)
+                     platform::draw_image(piece, 100.0f + i * 90, 200.0f + i * 30);
                  platform::set_color(0, 0, 0);
                  platform::set_alpha(0.2f);
                  platform::draw_image(piece, 310.0f + k * 7, 260.0f + (k % 3) * 11);
@@ -198,21 +204,25 @@ protected:
              }},
             {"frames with no backdrop, each on top of the last",
              [this](int k) {
-                 if (k == 0) platform::draw_image(back, 0, 0);
+                 if (k == 0)
+                     platform::draw_image(back, 0, 0);
                  platform::set_blend(platform::blend_alpha);
                  platform::set_alpha(0.5f);
                  platform::set_color(0, 255, 255);
-                 if (k % 3 != 2) platform::fill_rect(300, 300, 200 + 10 * k, 80);
+                 if (k % 3 != 2)
+                     platform::fill_rect(300, 300, 200 + 10 * k, 80);
                  platform::draw_image(piece, 300, 300);
                  reset_state();
              }},
             {"a canvas kept in a pixmap, drawn on and read back every other frame",
              [this](int k) {
                  static platform::Pixmap canvas;
-                 if (k == 0) canvas = nullptr;
+                 if (k == 0)
+                     canvas = nullptr;
                  platform::set_clear_color(0, 0, 0);
                  platform::clear();
-                 if (!canvas) canvas = platform::copy_to_pixmap(100, 50, 400, 400);
+                 if (!canvas)
+                     canvas = platform::copy_to_pixmap(100, 50, 400, 400);
                  if (k % 2 == 0) {
                      platform::draw_pixmap(canvas, 100, 50);
                      platform::set_blend(platform::blend_alpha);
@@ -264,7 +274,8 @@ TEST_P(frames, drawing_over_the_last_frame_is_shown_again_unless_it_would_change
 {
     const std::string path = folder.file("cross.bmp");
     std::vector<uint32_t> px(16 * 16);
-    for (int i = 0; i < 16 * 16; ++i) px[static_cast<size_t>(i)] = (i / 16 == 8 || i % 16 == 8) ? 0xFFFF8000u : 0;
+    for (int i = 0; i < 16 * 16; ++i)
+        px[static_cast<size_t>(i)] = (i / 16 == 8 || i % 16 == 8) ? 0xFFFF8000u : 0;
     fixtures::write_bmp(path, 16, 16, px);
     const platform::Image cross = platform::load_image(path, 0);
     ASSERT_TRUE(cross);
@@ -359,4 +370,4 @@ TEST_P(frames, a_shot_after_frames_left_undrawn_is_the_frame_shown)
 
 INSTANTIATE_TEST_SUITE_P(renderers, frames, testing::Values("dummy", "offscreen"), fixtures::renderer_case_name);
 
-} // namespace
+}  // namespace

@@ -52,7 +52,7 @@ TEST_P(overlaps, only_solid_pixels_meet)
     uint32_t half = 0x80FF0000, under_half = 0x7FFF0000;
     platform::Image a = bmp(3, 3,
                             {clear_pixel, clear_pixel, under_half,  //
-                             clear_pixel, half, under_half,          //
+                             clear_pixel, half, under_half,         //
                              clear_pixel, clear_pixel, under_half},
                             0);
     platform::Image b = bmp(1, 1, {opaque_white}, 0);
@@ -112,7 +112,8 @@ TEST_F(pictures, frames_are_cut_left_to_right_then_down_from_first)
     ASSERT_TRUE(img);
     EXPECT_EQ(platform::image_frames(img), 3);
     EXPECT_EQ(platform::image_width(img), 1);
-    for (int f = 0; f < 3; ++f) platform::draw_image(img, static_cast<float>(f), 0, f);
+    for (int f = 0; f < 3; ++f)
+        platform::draw_image(img, static_cast<float>(f), 0, f);
     EXPECT_EQ(platform::read_back_buffer(0, 0, 3, 1), (std::vector<unsigned>{0xFF00FF00, 0xFF0000FF, opaque_white}));
     EXPECT_FALSE(platform::load_image_frames(path, 1, 1, 2, 3, 0)) << "more frames than the sheet holds";
     EXPECT_FALSE(platform::load_image(folder.file("missing.png")));
@@ -199,4 +200,4 @@ TEST_F(pictures, handles_survive_a_restart_of_the_platform)
     EXPECT_EQ(platform::read_back_buffer(5, 5, 2, 1), (std::vector<unsigned>{0xFF336699, 0xFF000000}));
 }
 
-} // namespace
+}  // namespace

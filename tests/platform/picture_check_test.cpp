@@ -27,7 +27,8 @@ std::string bmp(int32_t w, int32_t h, int bits, uint32_t compression, size_t pix
     fixtures::put_le(out, static_cast<uint32_t>(bits), 2);
     fixtures::put_le(out, compression, 4);
     fixtures::put_le(out, static_cast<uint32_t>(pixel_bytes), 4);
-    for (int i = 0; i < 4; ++i) fixtures::put_le(out, 0, 4);
+    for (int i = 0; i < 4; ++i)
+        fixtures::put_le(out, 0, 4);
     out.append(pixel_bytes, '\0');
     return out;
 }
@@ -113,4 +114,4 @@ TEST_F(picture_check, only_headers_the_game_can_use_are_decoded)
     }
 }
 
-} // namespace
+}  // namespace

@@ -32,22 +32,22 @@ TEST_P(reading, gives_the_lines_and_empty_ones_past_the_end)
     write_bytes(path, GetParam().bytes);
     platform::text_file f;
     ASSERT_TRUE(platform::open_for_reading(f, path));
-    for (const std::string& expected : GetParam().lines) EXPECT_EQ(platform::read_line(f), expected);
+    for (const std::string& expected : GetParam().lines)
+        EXPECT_EQ(platform::read_line(f), expected);
     EXPECT_TRUE(platform::end_of_file(f));
     EXPECT_EQ(platform::read_line(f), "");
     EXPECT_EQ(platform::read_line(f), "");
     EXPECT_TRUE(platform::close_file(f));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    text_files, reading,
-    testing::Values(read_case{"crlf", "1\r\n0\r\n", {"1", "0"}},
-                    read_case{"bare_lf", "ab\ncd\n", {"ab", "cd"}},
-                    read_case{"missing_last_line_end", "ab\r\ncd", {"ab", "cd"}},
-                    read_case{"zero_byte_ends_a_line", std::string("ab\0cd\r\n", 7), {"ab", "cd"}},
-                    read_case{"carriage_returns_anywhere_dropped", "a\rb\r\r\n\r\n", {"ab", ""}},
-                    read_case{"empty_file", "", {}},
-                    read_case{"high_bytes_kept", "\xE9t\xE9\r\n", {"\xE9t\xE9"}}));
+INSTANTIATE_TEST_SUITE_P(text_files, reading,
+                         testing::Values(read_case{"crlf", "1\r\n0\r\n", {"1", "0"}},
+                                         read_case{"bare_lf", "ab\ncd\n", {"ab", "cd"}},
+                                         read_case{"missing_last_line_end", "ab\r\ncd", {"ab", "cd"}},
+                                         read_case{"zero_byte_ends_a_line", std::string("ab\0cd\r\n", 7), {"ab", "cd"}},
+                                         read_case{"carriage_returns_anywhere_dropped", "a\rb\r\r\n\r\n", {"ab", ""}},
+                                         read_case{"empty_file", "", {}},
+                                         read_case{"high_bytes_kept", "\xE9t\xE9\r\n", {"\xE9t\xE9"}}));
 
 TEST(text_files, end_of_file_only_after_the_last_byte)
 {
@@ -95,11 +95,13 @@ TEST(text_files, written_bytes_read_back_unchanged)
     const std::vector<std::string> lines{"", "\xFF\x01 x", "scene"};
     platform::text_file w;
     ASSERT_TRUE(platform::open_for_writing(w, path));
-    for (const auto& line : lines) platform::write_line(w, line);
+    for (const auto& line : lines)
+        platform::write_line(w, line);
     ASSERT_TRUE(platform::close_file(w));
     platform::text_file r;
     ASSERT_TRUE(platform::open_for_reading(r, path));
-    for (const auto& line : lines) EXPECT_EQ(platform::read_line(r), line);
+    for (const auto& line : lines)
+        EXPECT_EQ(platform::read_line(r), line);
     EXPECT_TRUE(platform::end_of_file(r));
 }
 
@@ -150,7 +152,8 @@ TEST(text_files, folder_missing_or_read_only_makes_opening_for_writing_fail)
     EXPECT_FALSE(platform::open_for_writing(f, folder.file("missing/out.txt")));
     write_bytes(folder.file("plain"), "x");
     EXPECT_FALSE(platform::open_for_writing(f, folder.file("plain/out.txt")));
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
     std::filesystem::permissions(folder.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(platform::open_for_writing(f, folder.file("out.txt")));
 }
@@ -235,4 +238,4 @@ INSTANTIATE_TEST_SUITE_P(text_files, numbers,
                                          number_case{"-2147483648", INT_MIN}, number_case{"-99999999999", INT_MIN},
                                          number_case{"$FFFFFFFFFF", INT_MAX}));
 
-} // namespace
+}  // namespace

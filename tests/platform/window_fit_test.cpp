@@ -16,10 +16,7 @@ struct fit_case {
 };
 
 // Test names say the case.
-void PrintTo(const fit_case& c, std::ostream* os)
-{
-    *os << c.what;
-}
+void PrintTo(const fit_case& c, std::ostream* os) { *os << c.what; }
 
 class window_fit : public ::testing::TestWithParam<fit_case> {};
 
@@ -32,13 +29,21 @@ TEST_P(window_fit, keeps_the_frame_on_screen)
 INSTANTIATE_TEST_SUITE_P(
     cases, window_fit,
     ::testing::Values(
-        fit_case{"room to spare: full size, centred inside the frame", {0, 0, 1280, 1024}, {20, 1, 1, 1},
+        fit_case{"room to spare: full size, centred inside the frame",
+                 {0, 0, 1280, 1024},
+                 {20, 1, 1, 1},
                  {128, 137, 1024, 768}},
-        fit_case{"a screen of the picture's size: shrunk below the title bar, shape kept", {0, 0, 1024, 768},
-                 {20, 1, 1, 1}, {14, 20, 996, 747}},
-        fit_case{"a wide panel short of height: shrunk to the height", {0, 0, 1366, 768}, {30, 0, 0, 0},
+        fit_case{"a screen of the picture's size: shrunk below the title bar, shape kept",
+                 {0, 0, 1024, 768},
+                 {20, 1, 1, 1},
+                 {14, 20, 996, 747}},
+        fit_case{"a wide panel short of height: shrunk to the height",
+                 {0, 0, 1366, 768},
+                 {30, 0, 0, 0},
                  {191, 30, 984, 738}},
-        fit_case{"a work area beside a side panel and below a top bar", {64, 27, 1856, 1053}, {37, 0, 0, 0},
+        fit_case{"a work area beside a side panel and below a top bar",
+                 {64, 27, 1856, 1053},
+                 {37, 0, 0, 0},
                  {480, 188, 1024, 768}},
         fit_case{"no window manager: no frame, the whole area", {0, 0, 1024, 768}, {}, {0, 0, 1024, 768}},
         fit_case{"a narrow screen: shrunk to the width", {0, 0, 800, 1280}, {24, 2, 2, 2}, {2, 352, 796, 597}}));
@@ -50,4 +55,4 @@ TEST(window_fit_edges, a_frame_larger_than_the_area_still_gives_a_window)
     EXPECT_GE(r.h, 1);
 }
 
-} // namespace
+}  // namespace

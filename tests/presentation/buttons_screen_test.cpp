@@ -68,7 +68,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(buttons_test, a_centred_button_spans_its_width_around_the_centre)
 {
@@ -156,9 +156,9 @@ TEST_F(buttons_test, the_bounds_are_inclusive)
         bool pressed;
     };
     const probe cases[] = {
-        {b.x1, b.y1, true},      {b.x2, b.y2, true},      {b.x2, b.y1, true},      {b.x1, b.y2, true},
-        {512, 320, true},        {b.x2 + 1, 320, false},  {b.x1 - 1, 320, false},  {512, b.y2 + 1, false},
-        {512, b.y1 - 1, false},
+        {b.x1, b.y1, true},     {b.x2, b.y2, true},     {b.x2, b.y1, true},
+        {b.x1, b.y2, true},     {512, 320, true},       {b.x2 + 1, 320, false},
+        {b.x1 - 1, 320, false}, {512, b.y2 + 1, false}, {512, b.y1 - 1, false},
     };
     for (const probe& c : cases) {
         point_at(c.x, c.y);
@@ -271,8 +271,7 @@ TEST_F(buttons_test, the_content_pieces_make_a_bar_as_high_as_the_middle_slice)
     const platform::Image middle = platform::load_image(app.data_dir + "images/buttons/1.png", 0);
     const platform::Image right = platform::load_image(app.data_dir + "images/buttons/right.png", 0);
     ASSERT_TRUE(left && middle && right);
-    const int width =
-        platform::image_width(left) + platform::text_width("continue") + platform::image_width(right);
+    const int width = platform::image_width(left) + platform::text_width("continue") + platform::image_width(right);
     EXPECT_EQ(platform::image_width(last().img), width);
     EXPECT_EQ(platform::image_height(last().img), platform::image_height(middle));
     EXPECT_EQ(last().x1, 512 - width / 2);

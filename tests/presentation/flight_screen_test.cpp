@@ -92,7 +92,7 @@ protected:
     float x0 = 450, y0 = 100, x1 = 20, y1 = 300;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(flight_test, the_icon_flight_moves_a_step_and_shrinks_each_frame)
 {
@@ -131,11 +131,8 @@ TEST_F(flight_test, a_click_skips_to_where_the_natural_end_goes)
         const char* next;
     };
     const ending cases[] = {
-        {"icon", "game_book", 0, "game_book"},
-        {"icon", "", 0, "scene"},
-        {"icon", "puzzle", 1, "intro"},
-        {"turn", "game_book", 0, "scene"},
-        {"", "", 1, "scene"},
+        {"icon", "game_book", 0, "game_book"}, {"icon", "", 0, "scene"}, {"icon", "puzzle", 1, "intro"},
+        {"turn", "game_book", 0, "scene"},     {"", "", 1, "scene"},
     };
     for (const ending& c : cases) {
         for (int click_on : {0, 1, 3}) {  // 0: no click, else the frame clicked

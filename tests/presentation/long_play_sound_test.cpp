@@ -84,4 +84,4 @@ TEST_F(long_play, an_hour_of_birds_holds_no_more_memory_than_every_sound_played_
     EXPECT_LE(hour.resident_kb - every_sound.resident_kb, 20 * 1024);
 }
 
-} // namespace
+}  // namespace

@@ -25,8 +25,6 @@ inline void press_and_act_at(int x, int y, int button = platform::mouse_left)
     run_pass();
 }
 
-
-
 // How many pixels of the rectangle are within `tolerance` of the colour on every channel.
 inline int pixels_near(int x, int y, int w, int h, int r, int g, int b, int tolerance = 24)
 {

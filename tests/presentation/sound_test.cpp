@@ -85,7 +85,7 @@ std::string pack_with(const std::string& dir, const std::vector<std::string>& fi
     return dir;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(sound_test, fixed_effects_overlap_and_are_read_from_disk_only_once)
 {
@@ -178,8 +178,8 @@ TEST_F(sound_test, one_track_at_a_time_streamed_and_played_once)
     play_music("start1");
     const platform::Channel first = sound.music_channel;
     play_music("icons");
-    EXPECT_EQ(requests(), (std::vector<std::string>{"play music/start1.ogg", "stop music/start1.ogg",
-                                                    "play music/icons.ogg"}));
+    EXPECT_EQ(requests(),
+              (std::vector<std::string>{"play music/start1.ogg", "stop music/start1.ogg", "play music/icons.ogg"}));
     EXPECT_FALSE(platform::channel_playing(first));
     EXPECT_TRUE(platform::channel_playing(sound.music_channel));
     // Played once: the four-second track is over after five.
@@ -214,8 +214,8 @@ TEST_F(sound_test, scene_lists_need_the_spaces_on_both_sides)
         bool sea, birds;
     };
     const membership cases[] = {
-        {3, false, false},  {32, true, false}, {33, true, false}, {34, true, false}, {35, true, false},
-        {36, false, false}, {2, false, false}, {5, false, true},  {6, false, true},  {7, false, true},
+        {3, false, false},  {32, true, false},  {33, true, false}, {34, true, false},  {35, true, false},
+        {36, false, false}, {2, false, false},  {5, false, true},  {6, false, true},   {7, false, true},
         {4, false, false},  {93, false, false}, {0, false, false}, {-5, false, false},
     };
     for (const membership& c : cases) {
@@ -405,8 +405,8 @@ TEST_F(sound_test, calls_follow_the_draws_and_come_in_paused_at_a_drawn_volume)
                 continue;
             }
             ASSERT_EQ(log.size(), 3u) << seed;
-            EXPECT_EQ(requests(), (std::vector<std::string>{"prepare " + p.file, "volume " + p.file,
-                                                            "resume " + p.file}))
+            EXPECT_EQ(requests(),
+                      (std::vector<std::string>{"prepare " + p.file, "volume " + p.file, "resume " + p.file}))
                 << seed;
             EXPECT_EQ(log[1].volume, p.volume) << seed;
             EXPECT_EQ(log[0].channel, log[2].channel);

@@ -29,7 +29,7 @@ struct page_spec {
     std::string path;  // below the content folder
     bool book;         // Arial 20 in the book, else Tahoma 40
     int x, top, width, bottom, x2;
-    std::string heading;  // below the content folder; empty for none
+    std::string heading;           // below the content folder; empty for none
     std::vector<rect> keep_clear;  // what the page must not write over
 };
 
@@ -60,18 +60,39 @@ protected:
         const rect first_cell_row{0, 0, 1024, 192};
 
         std::vector<page_spec> out = {
-            {"text/demo0.txt", false, 0, 190, 1024, 768, 0, "",
+            {"text/demo0.txt",
+             false,
+             0,
+             190,
+             1024,
+             768,
+             0,
+             "",
              {below("images/title/lumivex.png", 228, 200), below("images/title/harrowen.png", 551, 340)}},
             {"text/demo1.txt", false, 0, 190, 1024, 768, 0, "", {scene_arrows}},
             {"text/demo2.txt", false, 0, 190, 1024, 768, 0, "", {book_caption, first_cell_row}},
             {"text/demo3.txt", false, 0, 190, 1024, 768, 0, "", {book_caption, first_cell_row}},
         };
         for (int n = 1; n <= 4; ++n)
-            out.push_back({"text/intro" + std::to_string(n) + ".txt", false, 55, 50, 414, 652, 550, "",
+            out.push_back({"text/intro" + std::to_string(n) + ".txt",
+                           false,
+                           55,
+                           50,
+                           414,
+                           652,
+                           550,
+                           "",
                            {menu_icon_halo, rect{550, intro_button_top, 964, 768}}});
         for (const char* name : {"how_to_play/mancala", "how_to_win/mancala", "puzzle_notes/hexagon2"})
-            out.push_back({std::string("text/") + name + ".txt", true, 55, 60, 414, 652, 550,
-                           std::string("images/book/") + name + ".png", {}});
+            out.push_back({std::string("text/") + name + ".txt",
+                           true,
+                           55,
+                           60,
+                           414,
+                           652,
+                           550,
+                           std::string("images/book/") + name + ".png",
+                           {}});
         return out;
     }
 
@@ -130,8 +151,8 @@ TEST_F(text_content, every_page_fits_its_columns_for_every_player_with_pictures_
         ASSERT_FALSE(lines.empty()) << spec.path;
         EXPECT_LE(lines.size(), static_cast<size_t>(page_store_lines)) << spec.path;
         EXPECT_EQ(read_page(path), static_cast<int>(lines.size())) << spec.path;
-        const platform::Image heading =
-            spec.heading.empty() ? nullptr : platform::load_image(app.data_dir + spec.heading, 0);
+        const platform::Image heading = spec.heading.empty() ? nullptr
+                                                             : platform::load_image(app.data_dir + spec.heading, 0);
         if (!spec.heading.empty()) {
             ASSERT_TRUE(heading) << spec.heading;
         }
@@ -142,8 +163,8 @@ TEST_F(text_content, every_page_fits_its_columns_for_every_player_with_pictures_
             for (int reveal : {0, 1}) {
                 text_pages.reveal_pictures = reveal;
                 platform::set_font(spec.book ? app.font_arial20 : app.font_tahoma40);
-                const page_layout_type page =
-                    lay_out_page(path, spec.x, spec.top, spec.width, spec.bottom, spec.x2, heading, spec.book ? 0 : 1);
+                const page_layout_type page = lay_out_page(path, spec.x, spec.top, spec.width, spec.bottom, spec.x2,
+                                                           heading, spec.book ? 0 : 1);
                 EXPECT_EQ(faults(spec, page), "") << spec.path << " for " << name << ", pictures shown " << reveal;
                 EXPECT_GT(std::count_if(page.items.begin(), page.items.end(),
                                         [](const page_item_type& i) { return !i.text.empty(); }),
@@ -154,4 +175,4 @@ TEST_F(text_content, every_page_fits_its_columns_for_every_player_with_pictures_
     }
 }
 
-} // namespace
+}  // namespace

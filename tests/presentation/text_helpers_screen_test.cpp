@@ -123,8 +123,8 @@ TEST_P(shadow_text, lays_the_shadow_at_half_alpha_under_the_text_at_its_alpha)
             covered += t > 0.99 ? 1 : 0;
             // Edge pixels are rounded twice on the way, once more than the coverage read back.
             if (!near(have, want, 4) && ++wrong <= 5)
-                ADD_FAILURE() << c.what << ": at (" << rx + px << ", " << ry + py << ") " << show(have) << " instead of "
-                              << show(want);
+                ADD_FAILURE() << c.what << ": at (" << rx + px << ", " << ry + py << ") " << show(have)
+                              << " instead of " << show(want);
         }
     EXPECT_EQ(wrong, 0) << c.what;
     EXPECT_GT(covered, 100) << "the text was drawn where it was measured";
@@ -212,7 +212,8 @@ TEST_P(outline, draws_all_four_sides_with_their_last_pixels_and_nothing_else)
         for (int px = 0; px < rw; ++px) {
             const int x = rx + px, y = ry + py;
             const bool inside_x = x >= c.x && x <= c.x + c.w, inside_y = y >= c.y && y <= c.y + c.h;
-            const bool on_side = (inside_x && (y == c.y || y == c.y + c.h)) || (inside_y && (x == c.x || x == c.x + c.w));
+            const bool on_side = (inside_x && (y == c.y || y == c.y + c.h)) ||
+                                 (inside_y && (x == c.x || x == c.x + c.w));
             const unsigned want = on_side ? 0x00FF00u : 0u;
             EXPECT_EQ(got[static_cast<size_t>(py * rw + px)] & 0xFFFFFFu, want) << "at " << x << ", " << y;
         }
@@ -238,7 +239,8 @@ protected:
     // How far the screen at (x, y) is from score picture k laid over the backdrop (mean per channel).
     static double distance_to_picture(int k, int x, int y)
     {
-        const platform::Pixmap pix = platform::load_pixmap(content_dir() + "images/score/" + std::to_string(k) + ".png");
+        const platform::Pixmap pix = platform::load_pixmap(content_dir() + "images/score/" + std::to_string(k) +
+                                                           ".png");
         const int w = platform::pixmap_width(pix), h = platform::pixmap_height(pix);
         const std::vector<unsigned> got = platform::read_back_buffer(x, y, w, h);
         double sum = 0;
@@ -293,4 +295,4 @@ TEST_F(text_helpers_screen, the_score_pictures_are_loaded_once_for_the_run)
     EXPECT_EQ(text_helpers.score_pictures[4], first);
 }
 
-} // namespace
+}  // namespace

@@ -71,12 +71,11 @@ void expect_texts(const page_layout_type& page, const std::vector<placed>& expec
 
 TEST_F(text_layout, a_column_break_after_line_three_starts_line_four_at_the_top_of_the_second_column)
 {
-    expect_texts(lay_out(page_file({"one", "two", "three", "%%", "four", "five"})),
-                 {{"one", left_x, top},
-                  {"two", left_x, top + m},
-                  {"three", left_x, top + 2 * m},
-                  {"four", right_x, top},
-                  {"five", right_x, top + m}});
+    expect_texts(lay_out(page_file({"one", "two", "three", "%%", "four", "five"})), {{"one", left_x, top},
+                                                                                     {"two", left_x, top + m},
+                                                                                     {"three", left_x, top + 2 * m},
+                                                                                     {"four", right_x, top},
+                                                                                     {"five", right_x, top + m}});
 }
 
 TEST_F(text_layout, empty_lines_are_half_lines_and_a_heading_picture_leaves_a_line_below_it)
@@ -115,7 +114,8 @@ TEST_F(text_layout, a_picture_named_outside_the_content_folder_is_not_shown)
     picture("p.bmp", 40, 10);
     text_pages.reveal_pictures = 1;
     int pages = 0;
-    for (const std::string& name : {"../" + folder_name + "/p.bmp", save_dir + "p.bmp", std::string("./../") + folder_name + "/p.bmp"})
+    for (const std::string& name :
+         {"../" + folder_name + "/p.bmp", save_dir + "p.bmp", std::string("./../") + folder_name + "/p.bmp"})
         expect_texts(lay_out(page_file({"%" + name, "#" + name, "after"}, std::to_string(++pages) + ".txt")),
                      {{"after", left_x, top}});
     const page_layout_type page = lay_out(page_file({"%p.bmp", "after"}, "inside.txt"));
@@ -183,18 +183,36 @@ struct break_case {
 TEST_F(text_layout, lines_break_greedily_at_spaces_measuring_untrimmed_prefixes)
 {
     const std::vector<break_case> cases = {
-        {"fits exactly without its two appended spaces", "The Wizard thinks", "The Wizard thinks", 0,
+        {"fits exactly without its two appended spaces",
+         "The Wizard thinks",
+         "The Wizard thinks",
+         0,
          {"The Wizard thinks"}},
-        {"one pixel narrower breaks before the last word", "The Wizard thinks", "The Wizard thinks", -1,
+        {"one pixel narrower breaks before the last word",
+         "The Wizard thinks",
+         "The Wizard thinks",
+         -1,
          {"The Wizard", "thinks"}},
-        {"as many words as fit go on each line", "one two three four five", "one two three", 0,
+        {"as many words as fit go on each line",
+         "one two three four five",
+         "one two three",
+         0,
          {"one two three", "four five"}},
-        {"a word wider than the column is taken whole", "Incomprehensibilities are long",
-         "Incomprehensibilities", -20, {"Incomprehensibilities", "are long"}},
-        {"an overlong word inside a line starts a line of its own", "a Incomprehensibilities b",
-         "Incomprehensibilities", -20, {"a", "Incomprehensibilities", "b"}},
-        {"leading spaces stay on the first piece and count in its width", "   indented words",
-         "   indented", 0, {"   indented", "words"}},
+        {"a word wider than the column is taken whole",
+         "Incomprehensibilities are long",
+         "Incomprehensibilities",
+         -20,
+         {"Incomprehensibilities", "are long"}},
+        {"an overlong word inside a line starts a line of its own",
+         "a Incomprehensibilities b",
+         "Incomprehensibilities",
+         -20,
+         {"a", "Incomprehensibilities", "b"}},
+        {"leading spaces stay on the first piece and count in its width",
+         "   indented words",
+         "   indented",
+         0,
+         {"   indented", "words"}},
         {"surrounding blanks are dropped when the line fits", "  spaced  ", "spaced", 0, {"spaced"}},
     };
     for (const break_case& c : cases) {
@@ -290,4 +308,4 @@ TEST_F(text_layout, a_page_that_cannot_be_read_ends_the_program_naming_its_path)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Can't read " + path), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -95,4 +95,4 @@ TEST_F(text_pages_screen, the_demo_notices_show_over_their_backdrops)
     }
 }
 
-} // namespace
+}  // namespace

@@ -59,8 +59,8 @@ TEST_F(book_pictures, the_game_books_mancala_picture_shows_the_whole_board_and_n
     open_with_progress("game_book", 1, 1);
     const book_cell_type cell = book_cell(1);
     const int x0 = cell.x + picture_dx, y0 = cell.y + picture_dy;
-    const std::vector<unsigned> cell_pixels =
-        platform::read_back_buffer(cell.x, cell.y, book_cell_width + 1, book_cell_height + 1);
+    const std::vector<unsigned> cell_pixels = platform::read_back_buffer(cell.x, cell.y, book_cell_width + 1,
+                                                                         book_cell_height + 1);
     // The table showed in the picture's corners, round the board's rounded ends; elsewhere a
     // grey pixel is only the smoothed edge of a ball.
     constexpr int corner = 14;
@@ -128,8 +128,8 @@ TEST_P(book_notice, keeps_every_line_off_the_grid_and_on_its_panel)
 
     // As the page lays the lines out.
     platform::set_font(app.font_tahoma40);
-    const page_layout_type page = lay_out_page(app.data_dir + "text/demo" + std::to_string(c.demo_page) + ".txt", 0, 190,
-                                               1024, 768, 0, nullptr, 1);
+    const page_layout_type page = lay_out_page(app.data_dir + "text/demo" + std::to_string(c.demo_page) + ".txt", 0,
+                                               190, 1024, 768, 0, nullptr, 1);
     const page_item_type* panel = nullptr;
     int lines = 0;
     for (const page_item_type& item : page.items) {
@@ -139,7 +139,8 @@ TEST_P(book_notice, keeps_every_line_off_the_grid_and_on_its_panel)
         }
         ++lines;
         for (int row : grid)
-            EXPECT_FALSE(row >= item.y && row < item.y + item.h) << "\"" << item.text << "\" lies on the grid line at y " << row;
+            EXPECT_FALSE(row >= item.y && row < item.y + item.h)
+                << "\"" << item.text << "\" lies on the grid line at y " << row;
         ASSERT_NE(panel, nullptr) << "\"" << item.text << "\" comes before its panel";
         EXPECT_TRUE(item.x > panel->x && item.x + item.w < panel->x + panel->w && item.y > panel->y &&
                     item.y + item.h < panel->y + panel->h)
@@ -167,11 +168,12 @@ TEST_P(book_notice, keeps_every_line_off_the_grid_and_on_its_panel)
     EXPECT_GE(static_cast<int>(runs.size()), 4) << "the notice's lines are not on the frame";
     for (const auto& [y1, y2] : runs)
         for (int row : grid)
-            EXPECT_FALSE(row >= y1 - 1 && row <= y2 + 1) << "letters at y " << y1 << "–" << y2 << " touch the grid line at y " << row;
+            EXPECT_FALSE(row >= y1 - 1 && row <= y2 + 1)
+                << "letters at y " << y1 << "–" << y2 << " touch the grid line at y " << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(both_books, book_notice,
                          ::testing::Values(notice_case{"game_book", 2, 3, 1}, notice_case{"puzzle_book", 3, 1, 1}),
                          [](const ::testing::TestParamInfo<notice_case>& p) { return std::string(p.param.book); });
 
-} // namespace
+}  // namespace

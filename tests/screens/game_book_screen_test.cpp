@@ -90,14 +90,13 @@ TEST_P(game_book_cell, shows_what_the_progress_has_revealed)
             expect_only_number_and_outline(n);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    progress, game_book_cell,
-    ::testing::Values(cell_case{"not found, its puzzle unsolved", 0, 0, false, false, false},
-                      cell_case{"not found, its puzzle solved", 0, 1, true, false, false},
-                      cell_case{"entered", 1, 1, false, true, false},
-                      cell_case{"entered without its puzzle", 1, 0, false, true, false},
-                      cell_case{"won", 2, 1, false, true, false},
-                      cell_case{"mastered", 3, 1, false, true, true}));
+INSTANTIATE_TEST_SUITE_P(progress, game_book_cell,
+                         ::testing::Values(cell_case{"not found, its puzzle unsolved", 0, 0, false, false, false},
+                                           cell_case{"not found, its puzzle solved", 0, 1, true, false, false},
+                                           cell_case{"entered", 1, 1, false, true, false},
+                                           cell_case{"entered without its puzzle", 1, 0, false, true, false},
+                                           cell_case{"won", 2, 1, false, true, false},
+                                           cell_case{"mastered", 3, 1, false, true, true}));
 
 TEST_F(game_book_test, a_mastered_first_game_draws_demo_page_2_over_the_book_on_every_pass)
 {
@@ -212,4 +211,4 @@ TEST_F(game_book_test, a_right_click_goes_to_the_menu_which_goes_back_where_it_w
     EXPECT_EQ(app.screen, "game");
 }
 
-} // namespace
+}  // namespace

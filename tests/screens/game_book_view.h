@@ -91,7 +91,8 @@ inline void expect_only_number_and_outline(int n)
     const int tw = platform::text_width(number), th = platform::text_height(number);
     const int nx = c.x + 126 - tw / 2, ny = c.y + 94 - th / 2;
     const int caption_top = caption_y - th / 2 - 2, caption_bottom = caption_y + th / 2 + 2;
-    const std::vector<unsigned> screen = platform::read_back_buffer(c.x, c.y, book_cell_width + 1, book_cell_height + 1);
+    const std::vector<unsigned> screen = platform::read_back_buffer(c.x, c.y, book_cell_width + 1,
+                                                                    book_cell_height + 1);
     int stray = 0, lighter = 0, outline = 0;
     for (int dy = 0; dy <= book_cell_height; ++dy)
         for (int dx = 0; dx <= book_cell_width; ++dx) {

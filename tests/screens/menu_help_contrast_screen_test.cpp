@@ -20,12 +20,12 @@ namespace {
 
 constexpr double least_contrast = 4.5;
 constexpr int help_x1 = 40, help_x2 = 580, help_y1 = 340, help_y2 = 620;  // round the help column
-constexpr int off_x = 300, off_y = 100;                                    // on the backdrop, no help
+constexpr int off_x = 300, off_y = 100;                                   // on the backdrop, no help
 
 struct help_case {
     const char* what;
     int found, solved, state;
-    int x, y;        // where the pointer rests to show the help
+    int x, y;       // where the pointer rests to show the help
     int sentences;  // the help's sentences, its heading included
 };
 
@@ -126,12 +126,11 @@ TEST_P(help_contrast, every_line_stands_out_from_the_backdrop_behind_it)
 
 // The Puzzle Book's help shows over entry 3, the Game Book's over entry 5; the Game Book's grows
 // with progress.
-INSTANTIATE_TEST_SUITE_P(
-    progress, help_contrast,
-    ::testing::Values(help_case{"puzzle_book_help", 1, 0, 0, 767, 222, 3},
-                      help_case{"game_book_help_with_a_clue", 1, 1, 0, 767, 380, 3},
-                      help_case{"game_book_help_with_the_game_found", 1, 1, 1, 767, 380, 5},
-                      help_case{"game_book_help_with_the_game_mastered", 1, 1, 3, 767, 380, 6}),
-    [](const ::testing::TestParamInfo<help_case>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(progress, help_contrast,
+                         ::testing::Values(help_case{"puzzle_book_help", 1, 0, 0, 767, 222, 3},
+                                           help_case{"game_book_help_with_a_clue", 1, 1, 0, 767, 380, 3},
+                                           help_case{"game_book_help_with_the_game_found", 1, 1, 1, 767, 380, 5},
+                                           help_case{"game_book_help_with_the_game_mastered", 1, 1, 3, 767, 380, 6}),
+                         [](const ::testing::TestParamInfo<help_case>& p) { return std::string(p.param.what); });
 
-} // namespace
+}  // namespace

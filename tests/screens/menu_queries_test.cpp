@@ -39,4 +39,4 @@ INSTANTIATE_TEST_SUITE_P(menu, menu_queries,
                                            query_case{"the game won", 0, 0, 2, 0, 1, 1, 0},
                                            query_case{"the game mastered", 1, 1, 3, 1, 1, 1, 1}));
 
-} // namespace
+}  // namespace

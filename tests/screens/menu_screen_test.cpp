@@ -193,16 +193,16 @@ TEST_P(menu_entries_lead, to_their_screens)
     EXPECT_EQ(audio_calls("play", "sound/beep.wav"), 0) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    menu, menu_entries_lead,
-    ::testing::Values(entry_case{"options", 2, "scene", "", "", "options"},
-                      entry_case{"the Puzzle Book", 3, "scene", "", "", "puzzle_book"},
-                      entry_case{"the puzzle notes", 4, "puzzle", "", "hexagon2", "puzzle_notes"},
-                      entry_case{"the notes without a puzzle are silent", 4, "puzzle", "", "", "menu"},
-                      entry_case{"the Game Book", 5, "scene", "", "", "game_book"},
-                      entry_case{"how to play", 6, "game", "mancala", "", "how_to_play"},
-                      entry_case{"how to win", 7, "how_to_play", "mancala", "", "how_to_win"},
-                      entry_case{"help without a game is silent", 6, "game", "", "", "menu"}));
+INSTANTIATE_TEST_SUITE_P(menu, menu_entries_lead,
+                         ::testing::Values(entry_case{"options", 2, "scene", "", "", "options"},
+                                           entry_case{"the Puzzle Book", 3, "scene", "", "", "puzzle_book"},
+                                           entry_case{"the puzzle notes", 4, "puzzle", "", "hexagon2", "puzzle_notes"},
+                                           entry_case{"the notes without a puzzle are silent", 4, "puzzle", "", "",
+                                                      "menu"},
+                                           entry_case{"the Game Book", 5, "scene", "", "", "game_book"},
+                                           entry_case{"how to play", 6, "game", "mancala", "", "how_to_play"},
+                                           entry_case{"how to win", 7, "how_to_play", "mancala", "", "how_to_win"},
+                                           entry_case{"help without a game is silent", 6, "game", "", "", "menu"}));
 
 TEST_F(menu_test, the_intro_always_starts_again_at_its_first_page)
 {
@@ -217,7 +217,10 @@ struct back_case {
     const char* screen;
 };
 
-std::ostream& operator<<(std::ostream& out, const back_case& c) { return out << "opened from \"" << c.menu_return << "\""; }
+std::ostream& operator<<(std::ostream& out, const back_case& c)
+{
+    return out << "opened from \"" << c.menu_return << "\"";
+}
 
 class menu_right_click : public menu_test, public ::testing::WithParamInterface<back_case> {};
 
@@ -311,17 +314,17 @@ TEST_P(menu_help, grows_with_progress)
 constexpr int game_help_x = 700, game_help_y = 380;
 constexpr int puzzle_help_x = 700, puzzle_help_y = 220;
 
-INSTANTIATE_TEST_SUITE_P(
-    menu, menu_help,
-    ::testing::Values(help_case{"no game listed: no help", game_help_x, game_help_y, 1, 0, 0, 0},
-                      help_case{"a clue only", game_help_x, game_help_y, 1, 1, 0, 3},
-                      help_case{"a game found", game_help_x, game_help_y, 1, 1, 1, 5},
-                      help_case{"a game won", game_help_x, game_help_y, 1, 1, 2, 5},
-                      help_case{"a game mastered", game_help_x, game_help_y, 1, 1, 3, 6},
-                      help_case{"no puzzle found: no help", puzzle_help_x, puzzle_help_y, 0, 0, 1, 0},
-                      help_case{"the Puzzle Book", puzzle_help_x, puzzle_help_y, 1, 0, 0, 3},
-                      help_case{"the help areas' edges count", 923, 411, 1, 1, 3, 6},
-                      help_case{"just beside the area", 924, 411, 1, 1, 3, 0}));
+INSTANTIATE_TEST_SUITE_P(menu, menu_help,
+                         ::testing::Values(help_case{"no game listed: no help", game_help_x, game_help_y, 1, 0, 0, 0},
+                                           help_case{"a clue only", game_help_x, game_help_y, 1, 1, 0, 3},
+                                           help_case{"a game found", game_help_x, game_help_y, 1, 1, 1, 5},
+                                           help_case{"a game won", game_help_x, game_help_y, 1, 1, 2, 5},
+                                           help_case{"a game mastered", game_help_x, game_help_y, 1, 1, 3, 6},
+                                           help_case{"no puzzle found: no help", puzzle_help_x, puzzle_help_y, 0, 0, 1,
+                                                     0},
+                                           help_case{"the Puzzle Book", puzzle_help_x, puzzle_help_y, 1, 0, 0, 3},
+                                           help_case{"the help areas' edges count", 923, 411, 1, 1, 3, 6},
+                                           help_case{"just beside the area", 924, 411, 1, 1, 3, 0}));
 
 TEST_F(menu_test, the_backdrop_shows_the_player_and_leaves_the_drawing_state_as_it_was)
 {
@@ -333,4 +336,4 @@ TEST_F(menu_test, the_backdrop_shows_the_player_and_leaves_the_drawing_state_as_
     EXPECT_EQ(app.status_message, "");
 }
 
-} // namespace
+}  // namespace

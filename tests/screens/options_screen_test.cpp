@@ -60,21 +60,20 @@ TEST_P(option_boxes, set_their_row)
     EXPECT_EQ(app.screen, "options") << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    options, option_boxes,
-    ::testing::Values(box_case{"slide on, top left corner", 602, 159, 0, 1, 0, 0},
-                      box_case{"slide on, far corner 731, 233", 731, 233, 0, 1, 0, 0},
-                      box_case{"just right of the on box", 732, 200, 0, 0, 0, 0},
-                      box_case{"760 is between the boxes", 760, 200, 1, 1, 1, 1},
-                      box_case{"slide off from 761", 761, 200, 1, 0, 1, 1},
-                      box_case{"slide off, far edge 890", 890, 233, 1, 0, 1, 1},
-                      box_case{"beyond the off box", 891, 200, 1, 1, 1, 1},
-                      box_case{"below the slide row", 650, 234, 0, 0, 0, 0},
-                      box_case{"sound off", 800, 376, 1, 1, 0, 1},
-                      box_case{"sound on", 650, 450, 0, 0, 1, 0},
-                      box_case{"music off", 800, 600, 1, 1, 1, 0},
-                      box_case{"music on", 700, 667, 0, 0, 0, 1},
-                      box_case{"the panel's title", 650, 100, 1, 1, 1, 1}));
+INSTANTIATE_TEST_SUITE_P(options, option_boxes,
+                         ::testing::Values(box_case{"slide on, top left corner", 602, 159, 0, 1, 0, 0},
+                                           box_case{"slide on, far corner 731, 233", 731, 233, 0, 1, 0, 0},
+                                           box_case{"just right of the on box", 732, 200, 0, 0, 0, 0},
+                                           box_case{"760 is between the boxes", 760, 200, 1, 1, 1, 1},
+                                           box_case{"slide off from 761", 761, 200, 1, 0, 1, 1},
+                                           box_case{"slide off, far edge 890", 890, 233, 1, 0, 1, 1},
+                                           box_case{"beyond the off box", 891, 200, 1, 1, 1, 1},
+                                           box_case{"below the slide row", 650, 234, 0, 0, 0, 0},
+                                           box_case{"sound off", 800, 376, 1, 1, 0, 1},
+                                           box_case{"sound on", 650, 450, 0, 0, 1, 0},
+                                           box_case{"music off", 800, 600, 1, 1, 1, 0},
+                                           box_case{"music on", 700, 667, 0, 0, 0, 1},
+                                           box_case{"the panel's title", 650, 100, 1, 1, 1, 1}));
 
 TEST_F(options_test, the_markers_show_each_row_s_value)
 {
@@ -148,4 +147,4 @@ TEST_F(options_test, a_left_click_alone_saves_nothing)
     EXPECT_EQ(read_file(save_path("options.txt")), "");
 }
 
-} // namespace
+}  // namespace

@@ -229,4 +229,4 @@ TEST_F(puzzle_book_test, the_menu_opened_from_a_puzzle_entered_from_the_book_lig
     EXPECT_EQ(menu.menu_entries[4].visible, 1) << "the puzzle notes";
 }
 
-} // namespace
+}  // namespace

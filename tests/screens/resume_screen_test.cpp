@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         resume_case{"mancala", progress("game", 93, "mancala", "hexagon2", ""), "game", 93},
         resume_case{"the reward replayed from the Game Book",
                     progress("mancala_magic", 93, "mancala", "hexagon2", "game_book", 3, 4), "mancala_magic", 93},
-        resume_case{"mancala's how-to-play page", progress("how_to_play", 93, "mancala", "hexagon2", ""),
-                    "how_to_play", 93},
+        resume_case{"mancala's how-to-play page", progress("how_to_play", 93, "mancala", "hexagon2", ""), "how_to_play",
+                    93},
         resume_case{"the jigsaw's notes", progress("puzzle_notes", 36, "", "hexagon2", ""), "puzzle_notes", 36},
         resume_case{"the menu", progress("menu", 6, "", "", ""), "menu", 6},
         // Damaged: each would draw nothing, or end every start, or leave only Escape working.
@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         resume_case{"a page name climbing out of the pages' folder",
                     progress("how_to_win", 93, "../how_to_play/mancala", "", ""), "scene", 93},
         resume_case{"the notes of no puzzle", progress("puzzle_notes", 36, "", "bogus", ""), "scene", 36},
-        resume_case{"mancala's screen for a game that is not there", progress("game", 93, "bogus", "", ""),
-                    "scene", 93},
+        resume_case{"mancala's screen for a game that is not there", progress("game", 93, "bogus", "", ""), "scene",
+                    93},
         resume_case{"the icons, saved while the chosen icon glowed", progress("icons", 6, "", "", ""), "scene", 6},
         resume_case{"the title", progress("title", 6, "", "", ""), "scene", 6}));
 
@@ -131,4 +131,4 @@ TEST_F(way_back, a_right_click_never_leads_to_a_screen_the_game_does_not_have)
     }
 }
 
-} // namespace
+}  // namespace

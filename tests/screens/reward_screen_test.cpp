@@ -94,8 +94,10 @@ void recentre_turtles()
 double wrapped(double degrees)
 {
     double d = std::fmod(degrees, 360.0);
-    if (d > 180) d -= 360;
-    if (d < -180) d += 360;
+    if (d > 180)
+        d -= 360;
+    if (d < -180)
+        d += 360;
     return d;
 }
 
@@ -232,15 +234,18 @@ TEST_F(reward_test, a_turtle_crossing_the_margin_ends_the_pattern_without_its_la
                 const turtle_type& a = reward.turtles[t];
                 bool covered = false;
                 for (int u = t + 1; u <= turtles; ++u)
-                    covered = covered || std::hypot(reward.turtles[u].x - a.x, reward.turtles[u].y - a.y) < 2 * ball_radius + 2;
+                    covered = covered ||
+                              std::hypot(reward.turtles[u].x - a.x, reward.turtles[u].y - a.y) < 2 * ball_radius + 2;
                 if (!covered)
-                    centres.push_back(platform::pixmap_pixel(reward.reward_canvas, static_cast<int>(a.x), static_cast<int>(a.y)));
+                    centres.push_back(
+                        platform::pixmap_pixel(reward.reward_canvas, static_cast<int>(a.x), static_cast<int>(a.y)));
             }
             ASSERT_FALSE(centres.empty());
             EXPECT_TRUE(lit(centres[0] & 0xffffff)) << "step " << step;
             for (unsigned p : centres)
                 for (int shift : {0, 8, 16})
-                    EXPECT_NEAR(static_cast<int>((p >> shift) & 0xff), static_cast<int>((centres[0] >> shift) & 0xff), 8)
+                    EXPECT_NEAR(static_cast<int>((p >> shift) & 0xff), static_cast<int>((centres[0] >> shift) & 0xff),
+                                8)
                         << "step " << step;
             continue;
         }
@@ -569,4 +574,4 @@ TEST_F(reward_test, coming_back_continues_the_pattern_that_was_left)
     }
 }
 
-} // namespace
+}  // namespace

@@ -83,8 +83,8 @@ TEST_F(dispatch_test, a_puzzle_is_marked_found_then_the_corner_icon_runs)
 {
     go_to_scene(4);
     ASSERT_EQ(app.screen, "puzzle");
-    dispatch_screen("puzzle");     // the first pass lays the jigsaw out and starts its burst
-    hexagon.shatter_active = 0;    // with the burst over, clicks reach the board again
+    dispatch_screen("puzzle");   // the first pass lays the jigsaw out and starts its burst
+    hexagon.shatter_active = 0;  // with the burst over, clicks reach the board again
     click_corner_icon_on("puzzle");
     EXPECT_EQ(world.puzzles[1].found, 1);
     EXPECT_EQ(app.screen, "menu");
@@ -135,4 +135,4 @@ TEST_F(dispatch_test, the_intro_shows_the_corner_icon_under_the_pointer)
     EXPECT_RGB_NEAR(screen_pixel(icon_x, icon_y), p.c, "the corner icon over the intro");
 }
 
-} // namespace
+}  // namespace

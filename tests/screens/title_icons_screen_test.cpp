@@ -352,4 +352,4 @@ TEST_F(corner_icon_test, opened_from_the_game_book_the_menu_still_leads_back_to_
     EXPECT_EQ(app.screen, "game");
 }
 
-} // namespace
+}  // namespace

@@ -22,7 +22,7 @@ void mirror(const fs::path& from, const fs::path& to, const fs::path& rest)
         mirror(from / own, to / own, below);
 }
 
-} // namespace
+}  // namespace
 
 std::string content_with_own_file(const std::string& content, const std::string& folder, const std::string& relative)
 {

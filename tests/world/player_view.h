@@ -39,17 +39,19 @@ inline picture_pixel content_pixel(const std::string& file, int x, int y)
 
 inline rgb mix(rgb over, float a, rgb under)
 {
-    auto m = [a](int o, int u) { return static_cast<int>(static_cast<float>(o) * a + static_cast<float>(u) * (1 - a) + 0.5f); };
+    auto m = [a](int o, int u) {
+        return static_cast<int>(static_cast<float>(o) * a + static_cast<float>(u) * (1 - a) + 0.5f);
+    };
     return {m(over.r, under.r), m(over.g, under.g), m(over.b, under.b)};
 }
 
 // Blends round a little differently on the two renderers.
-#define EXPECT_RGB_NEAR(got, want, what)          \
-    do {                                          \
-        const rgb g_ = (got), w_ = (want);        \
-        EXPECT_NEAR(g_.r, w_.r, 3) << (what);     \
-        EXPECT_NEAR(g_.g, w_.g, 3) << (what);     \
-        EXPECT_NEAR(g_.b, w_.b, 3) << (what);     \
+#define EXPECT_RGB_NEAR(got, want, what)                                                                               \
+    do {                                                                                                               \
+        const rgb g_ = (got), w_ = (want);                                                                             \
+        EXPECT_NEAR(g_.r, w_.r, 3) << (what);                                                                          \
+        EXPECT_NEAR(g_.g, w_.g, 3) << (what);                                                                          \
+        EXPECT_NEAR(g_.b, w_.b, 3) << (what);                                                                          \
     } while (0)
 
 // The pointer at (x, y), live and as the pass samples it.
@@ -88,14 +90,13 @@ inline bool find_opaque_pixel(const std::string& file, int& x, int& y)
     return false;
 }
 
-
-
 // How often the audio layer was asked to do op with a file whose path ends so.
 inline int audio_calls(const std::string& op, const std::string& file)
 {
     int n = 0;
     for (const platform::audio_event& e : platform::audio_log())
-        if (e.op == op && e.path.size() >= file.size() && e.path.compare(e.path.size() - file.size(), file.size(), file) == 0)
+        if (e.op == op && e.path.size() >= file.size() &&
+            e.path.compare(e.path.size() - file.size(), file.size(), file) == 0)
             ++n;
     return n;
 }

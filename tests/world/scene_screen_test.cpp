@@ -137,7 +137,7 @@ TEST_F(scene_screen_test, an_ordinary_scene_is_drawn_as_it_is)
 
 struct arrow_look {
     const char* file;
-    int x, y;     // a point on the screen inside the arrow
+    int x, y;       // a point on the screen inside the arrow
     int left, top;  // where the arrow is drawn
     bool dimmed;
 };
@@ -165,15 +165,17 @@ TEST_P(edge_arrows, hint_at_the_ways_on_dimmed_and_show_the_way_back_in_full)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    world, edge_arrows,
-    ::testing::Values(edge_arrows_case{32, {{"images/left.png", left_x, left_y, 777, 596, true},
-                                            {"images/right.png", right_x, right_y, 912, 599, false}}},
-                      edge_arrows_case{7, {{"images/up.png", up_x, up_y, 850, 525, true},
-                                           {"images/down.png", down_x, down_y, 873, 651, false}}},
-                      edge_arrows_case{37, {{"images/up.png", up_x, up_y, 850, 525, true},
-                                            {"images/right.png", right_x, right_y, 912, 599, true},
-                                            {"images/left.png", left_x, left_y, 777, 596, false}}}));
+INSTANTIATE_TEST_SUITE_P(world, edge_arrows,
+                         ::testing::Values(edge_arrows_case{32,
+                                                            {{"images/left.png", left_x, left_y, 777, 596, true},
+                                                             {"images/right.png", right_x, right_y, 912, 599, false}}},
+                                           edge_arrows_case{7,
+                                                            {{"images/up.png", up_x, up_y, 850, 525, true},
+                                                             {"images/down.png", down_x, down_y, 873, 651, false}}},
+                                           edge_arrows_case{37,
+                                                            {{"images/up.png", up_x, up_y, 850, 525, true},
+                                                             {"images/right.png", right_x, right_y, 912, 599, true},
+                                                             {"images/left.png", left_x, left_y, 777, 596, false}}}));
 
 TEST_F(scene_screen_test, the_dimmed_left_arrow_of_the_shore_leads_nowhere)
 {
@@ -206,8 +208,8 @@ TEST_P(right_clicks, step_back_from_the_edges_and_the_close_up)
 
 INSTANTIATE_TEST_SUITE_P(world, right_clicks,
                          ::testing::Values(right_click_case{32, 33}, right_click_case{37, 36}, right_click_case{7, 5},
-                                           right_click_case{93, 6}, right_click_case{33, 33},
-                                           right_click_case{4, 4}, right_click_case{6, 6}));
+                                           right_click_case{93, 6}, right_click_case{33, 33}, right_click_case{4, 4},
+                                           right_click_case{6, 6}));
 
 TEST_F(scene_screen_test, the_number_box_leads_to_its_close_up_and_back_with_its_sound)
 {
@@ -332,8 +334,7 @@ TEST_P(turns, slide_one_frame_per_eight_pixels_or_cut_at_once)
 INSTANTIATE_TEST_SUITE_P(
     world, turns,
     ::testing::Values(turn_case{"left, sliding: 1024 / 8 frames and the settled view", 1, true, 33, 32, 129},
-                      turn_case{"right, sliding", 1, false, 33, 34, 129},
-                      turn_case{"left, cut", 0, true, 34, 33, 1},
+                      turn_case{"right, sliding", 1, false, 33, 34, 129}, turn_case{"left, cut", 0, true, 34, 33, 1},
                       turn_case{"right, cut", 0, false, 35, 36, 1}));
 
 TEST_F(scene_screen_test, a_turn_without_a_link_does_nothing)
@@ -403,7 +404,8 @@ TEST_P(hotspot_pictures, are_drawn_by_their_name_and_switch)
 INSTANTIATE_TEST_SUITE_P(world, hotspot_pictures,
                          ::testing::Values(hotspot_look{"an ordinary picture in full", "shell", 1, 1.0f},
                                            hotspot_look{"a mandel picture see-through", "mandel_swirl", 1, 0.4f},
-                                           hotspot_look{"the prefix counts, not a part of the name", "swirl_mandel", 1, 1.0f},
+                                           hotspot_look{"the prefix counts, not a part of the name", "swirl_mandel", 1,
+                                                        1.0f},
                                            hotspot_look{"a hotspot switched off is not drawn", "shell", 0, 0.0f}));
 
 TEST_F(scene_screen_test, the_hotspot_picture_of_the_hut_is_drawn)
@@ -415,4 +417,4 @@ TEST_F(scene_screen_test, the_hotspot_picture_of_the_hut_is_drawn)
     EXPECT_RGB_NEAR(screen_pixel(213 + 59, 605 + 37), p.c, "the number box");
 }
 
-} // namespace
+}  // namespace

@@ -195,7 +195,7 @@ int cover_screen(Display* d, Window root, int ms)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -221,7 +221,9 @@ int main(int argc, char** argv)
     else if (cmd == "cover" && argc == 3)
         status = cover_screen(d, root, std::atoi(argv[2]));
     else
-        std::fprintf(stderr, "usage: x11_probe modes WxH@HZ ... | mode | window ID | pixel X Y ... | digest | shot FILE | cover MS\n");
+        std::fprintf(
+            stderr,
+            "usage: x11_probe modes WxH@HZ ... | mode | window ID | pixel X Y ... | digest | shot FILE | cover MS\n");
     XCloseDisplay(d);
     return status;
 }

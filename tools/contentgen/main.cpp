@@ -27,7 +27,7 @@ void list_manifest()
             std::printf("%s\t%s\t%s\n", file.c_str(), job.group, job.name);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -30,7 +30,7 @@ std::string as_folder(std::string dir)
     return dir;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -159,8 +159,8 @@ bool run_command(const script_line& line)
         if (!state_value(name, actual))
             bad_line(line, "unknown state '" + name + "'");
         if (actual != wanted) {
-            std::fprintf(stderr, "lhdemo-sim: line %d: expected %s \"%s\", found \"%s\"\n", line.number,
-                         name.c_str(), wanted.c_str(), actual.c_str());
+            std::fprintf(stderr, "lhdemo-sim: line %d: expected %s \"%s\", found \"%s\"\n", line.number, name.c_str(),
+                         wanted.c_str(), actual.c_str());
             throw script_exit{1};
         }
         return false;
@@ -168,7 +168,7 @@ bool run_command(const script_line& line)
     bad_line(line, "unknown command");
 }
 
-} // namespace
+}  // namespace
 
 void run_script_as_input(std::unique_ptr<std::istream> script)
 {

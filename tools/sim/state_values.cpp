@@ -86,7 +86,7 @@ using field_list = std::vector<std::pair<std::string, std::string>>;
 field_list piece_fields(int p)
 {
     const piece_type& piece = hexagon.pieces[p];
-    return {{"x", std::to_string(piece.x)},         {"y", std::to_string(piece.y)},
+    return {{"x", std::to_string(piece.x)},          {"y", std::to_string(piece.y)},
             {"home", pair_text(piece.x0, piece.y0)}, {"locked", std::to_string(piece.locked)},
             {"group", std::to_string(piece.group)},  {"grab", grab_text(p)}};
 }
@@ -105,7 +105,7 @@ bool piece_value(const std::string& name, std::string& value)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool state_value(const std::string& name, std::string& value)
 {

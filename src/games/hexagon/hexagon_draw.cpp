@@ -5,7 +5,10 @@
 
 namespace {
 
-void draw_at(const platform::Image& img, int x, int y) { platform::draw_image(img, static_cast<float>(x), static_cast<float>(y)); }
+void draw_at(const platform::Image& img, int x, int y)
+{
+    platform::draw_image(img, static_cast<float>(x), static_cast<float>(y));
+}
 
 void shadow_colour()
 {
@@ -20,7 +23,8 @@ void picture_colour()
 }
 
 // The pieces that move with p: p alone, or its group in slot order.
-template <typename F> void for_each_lifted(int p, F f)
+template <typename F>
+void for_each_lifted(int p, F f)
 {
     const int g = hexagon.pieces[p].group;
     for (int i = 1; i <= hexagon_piece_count; ++i)
@@ -28,7 +32,7 @@ template <typename F> void for_each_lifted(int p, F f)
             f(hexagon.pieces[i]);
 }
 
-} // namespace
+}  // namespace
 
 void draw_pieces()
 {

@@ -31,7 +31,7 @@ bool holds_every_piece(const std::array<int, hexagon_piece_count + 1>& order)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::string hexagon_file_name(const std::string& icon_name) { return icon_name + "_hexagon2.txt"; }
 

@@ -25,7 +25,7 @@ bool picks_up(int p, int px, int py)
     return !over_picture_at(icon.img, icon.x1, icon.y1, 0, px, py);
 }
 
-} // namespace
+}  // namespace
 
 int piece_at(int px, int py, int from)
 {
@@ -39,8 +39,8 @@ int piece_at(int px, int py, int from)
 
 bool grab_point(int p, int& gx, int& gy)
 {
-    if (!hexagon.loaded || p < 1 || p > hexagon_piece_count || app.screen != screen::puzzle ||
-        hexagon.shatter_active || hexagon.dragged_piece != 0 || hexagon.pieces[p].locked)
+    if (!hexagon.loaded || p < 1 || p > hexagon_piece_count || app.screen != screen::puzzle || hexagon.shatter_active ||
+        hexagon.dragged_piece != 0 || hexagon.pieces[p].locked)
         return false;
     const piece_type& piece = hexagon.pieces[p];
     const int w = platform::image_width(piece.img), h = platform::image_height(piece.img);

@@ -55,7 +55,7 @@ bool listed(int row, int piece)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void read_neighbours(std::span<const neighbour_list_type> lists)
 {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/content_tables.h"
-#include "core/screen_table.h"
 #include "core/helpers.h"
 #include "core/progress_rules.h"
 #include "core/quit.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "games/hexagon/hexagon_draw.h"
 #include "games/hexagon/hexagon_file.h"
@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int solved_scene = plaza_scene;         // the plaza the finished mosaic lies in
+constexpr int solved_scene = plaza_scene;        // the plaza the finished mosaic lies in
 constexpr int way_in_scene = path_inland_scene;  // where the plaza is reached from
 constexpr int wipe_width = 1024, wipe_rows = 768;
 constexpr int wipe_row_ms = 16;
@@ -45,7 +45,10 @@ void clear_table()
     platform::clear();
 }
 
-void draw_at(const platform::Image& img, int x, int y) { platform::draw_image(img, static_cast<float>(x), static_cast<float>(y)); }
+void draw_at(const platform::Image& img, int x, int y)
+{
+    platform::draw_image(img, static_cast<float>(x), static_cast<float>(y));
+}
 
 void shatter_frame()
 {
@@ -168,7 +171,7 @@ bool left_press_waiting()
     return pressed;
 }
 
-} // namespace
+}  // namespace
 
 void read_piece_homes()
 {

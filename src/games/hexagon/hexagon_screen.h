@@ -8,7 +8,8 @@ void hexagon_screen();
 // Creates the 22 piece records with their homes from "images/hexagon2/pieces.txt"; a missing list
 // ends the program with "Can't find " + its path, a home off the screen with "Can't read " + it.
 void read_piece_homes();
-// Loads the pieces (a missing piece picture is fatal: "Can't find " + its path), their pictures and the neighbour lists, building the picture up on screen.
+// Loads the pieces (a missing piece picture is fatal: "Can't find " + its path), their pictures and the neighbour
+// lists, building the picture up on screen.
 void load_hexagon();
 // A piece is in the player's hand.
 bool hexagon_piece_carried();

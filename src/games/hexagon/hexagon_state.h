@@ -7,12 +7,12 @@
 // One jigsaw piece.
 struct piece_type {
     platform::Image img;
-    platform::Image glow;  // drawn glow_margin up and left of the piece
-    int x0 = 0, y0 = 0;    // home: the top-left corner in the finished picture
-    int x = 0, y = 0;      // current top-left corner
-    int locked = 0;        // 1 once it sits at home for good
-    int group = 0;         // 0 on its own, else the number of its group of joined pieces
-    int flashed = 0;       // 1 once its glow has been shown after locking
+    platform::Image glow;                  // drawn glow_margin up and left of the piece
+    int x0 = 0, y0 = 0;                    // home: the top-left corner in the finished picture
+    int x = 0, y = 0;                      // current top-left corner
+    int locked = 0;                        // 1 once it sits at home for good
+    int group = 0;                         // 0 on its own, else the number of its group of joined pieces
+    int flashed = 0;                       // 1 once its glow has been shown after locking
     float xa = 0, ya = 0, dx = 0, dy = 0;  // the shatter flight: where it is drawn, and its step
 };
 
@@ -36,11 +36,11 @@ constexpr int table_red = 20, table_green = 219, table_blue = 255;
 // The jigsaw's state: loaded on the puzzle's first pass in a run, kept until the program ends.
 struct hexagon_state {
     std::array<piece_type, hexagon_piece_count + 1> pieces;  // 1..22
-    bool loaded = false;                                      // the pieces have been loaded this run
-    std::array<int, hexagon_piece_count + 1> draw_order{};    // 1 drawn first (bottom), 22 last (top)
-    int dragged_piece = 0;                                    // the carried piece, 0 none
-    int drag_dx = 0, drag_dy = 0;                             // the pointer's offset from its corner
-    int flash_piece = 0;                                      // the piece that has just snapped, 0 none
+    bool loaded = false;                                     // the pieces have been loaded this run
+    std::array<int, hexagon_piece_count + 1> draw_order{};   // 1 drawn first (bottom), 22 last (top)
+    int dragged_piece = 0;                                   // the carried piece, 0 none
+    int drag_dx = 0, drag_dy = 0;                            // the pointer's offset from its corner
+    int flash_piece = 0;                                     // the piece that has just snapped, 0 none
     int flash_time = 0;
     int group_counter = 0;  // the last group number given out
     std::array<std::array<int, neighbour_slots + 1>, hexagon_listed_pieces + 1> neighbours{};

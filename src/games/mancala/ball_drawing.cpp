@@ -10,7 +10,7 @@ namespace {
 constexpr float centring_top = 136, centring_bottom = 546;
 constexpr int shadow_offset = 3;
 
-} // namespace
+}  // namespace
 
 int centring_shift(float y, int count)
 {

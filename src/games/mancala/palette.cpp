@@ -12,8 +12,7 @@ std::array<palette_color, 23> build_rainbow_palette()
     const int step = platform::pixmap_width(strip) / 22;
     for (int j = 1; j <= 22; ++j) {
         const unsigned argb = platform::pixmap_pixel(strip, (j - 1) * step, 0);
-        palette[j] = {static_cast<unsigned char>((argb >> 16) & 0xff),
-                      static_cast<unsigned char>((argb >> 8) & 0xff),
+        palette[j] = {static_cast<unsigned char>((argb >> 16) & 0xff), static_cast<unsigned char>((argb >> 8) & 0xff),
                       static_cast<unsigned char>(argb & 0xff)};
     }
     return palette;

@@ -125,4 +125,4 @@ TEST(writer_kit, an_ogg_decodes_to_the_same_length_and_pitch)
     fs::remove_all(dir);
 }
 
-} // namespace
+}  // namespace

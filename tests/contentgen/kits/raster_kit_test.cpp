@@ -140,14 +140,17 @@ SDL_Surface* read_back(const fs::path& file)
     return s;
 }
 
-const uint8_t* rgba_at(const SDL_Surface* s, int x, int y) { return static_cast<const uint8_t*>(s->pixels) + y * s->pitch + 4 * x; }
+const uint8_t* rgba_at(const SDL_Surface* s, int x, int y)
+{
+    return static_cast<const uint8_t*>(s->pixels) + y * s->pitch + 4 * x;
+}
 
 TEST(io_kit, masked_pictures_keep_black_for_see_through_only_and_report_what_they_wrote)
 {
     const fs::path dir = scratch_dir();
     canvas c = make_canvas(3, 1);
-    set_pixel(c, 0, 0, {0, 0, 0, 1});                      // a visible black
-    set_pixel(c, 1, 0, {0.2f, 0.4f, 0.6f, 1});             // a colour
+    set_pixel(c, 0, 0, {0, 0, 0, 1});           // a visible black
+    set_pixel(c, 1, 0, {0.2f, 0.4f, 0.6f, 1});  // a colour
     written_files record;
     save_png(c, dir / "sub" / "masked.png", {.masked = true, .dither = false});
     save_bmp(c, dir / "plain.bmp", {.dither = false});
@@ -173,4 +176,4 @@ TEST(io_kit, masked_pictures_keep_black_for_see_through_only_and_report_what_the
     fs::remove_all(dir);
 }
 
-} // namespace
+}  // namespace

@@ -212,7 +212,8 @@ TEST_F(hexagon_file, a_file_that_cannot_be_written_ends_the_program_naming_it)
     }
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 3);
-    EXPECT_NE(err.find("Unable to save to " + save_dir + "no such folder/Quarm_hexagon2.txt"), std::string::npos) << err;
+    EXPECT_NE(err.find("Unable to save to " + save_dir + "no such folder/Quarm_hexagon2.txt"), std::string::npos)
+        << err;
 }
 
-} // namespace
+}  // namespace

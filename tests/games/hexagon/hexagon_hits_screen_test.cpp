@@ -87,4 +87,4 @@ TEST_F(grab_test, nothing_is_grabbed_while_a_click_would_do_something_else)
     EXPECT_FALSE(grab_point(6, gx, gy)) << "the jigsaw not on screen";
 }
 
-} // namespace
+}  // namespace

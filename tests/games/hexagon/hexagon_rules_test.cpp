@@ -7,8 +7,8 @@
 
 #include "games/hexagon/hexagon_rules.h"
 #include "games/hexagon/hexagon_state.h"
-#include "platform/image.h"
 #include "platform/clock.h"
+#include "platform/image.h"
 #include "support/game/game_fixture.h"
 
 namespace {
@@ -255,4 +255,4 @@ TEST_F(hexagon_rules, a_piece_with_no_room_far_from_home_goes_to_the_far_end_ins
     EXPECT_LE(hexagon.pieces[1].y, 28);
 }
 
-} // namespace
+}  // namespace

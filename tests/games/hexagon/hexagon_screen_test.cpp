@@ -89,7 +89,8 @@ TEST_F(hexagon_screen_test, a_saved_puzzle_resumes_without_a_flight)
 {
     std::string file = "0\r\n";
     for (int n = 1; n <= hexagon_piece_count; ++n)
-        file += "0\r\n" + std::to_string(30 + 10 * n) + "\r\n" + std::to_string(400 + n) + "\r\n0\r\n" + std::to_string(n) + "\r\n";
+        file += "0\r\n" + std::to_string(30 + 10 * n) + "\r\n" + std::to_string(400 + n) + "\r\n0\r\n" +
+                std::to_string(n) + "\r\n";
     write_file(save_path("Quarm_hexagon2.txt"), file);
     run_pass();
     EXPECT_EQ(hexagon.shatter_active, 0);
@@ -254,7 +255,10 @@ struct leave_case {
     int lands_in;
 };
 
-std::ostream& operator<<(std::ostream& out, const leave_case& c) { return out << c.entered_from << " " << c.previous_scene; }
+std::ostream& operator<<(std::ostream& out, const leave_case& c)
+{
+    return out << c.entered_from << " " << c.previous_scene;
+}
 
 class right_click_leaves : public jigsaw_test, public ::testing::WithParamInterface<leave_case> {};
 
@@ -370,7 +374,7 @@ struct damaged_list_case {
     const char* name;
     const char* own_file;  // in images/hexagon2/, written with `bytes` (null: left missing)
     const char* bytes;
-    const char* message;   // followed by the file's path
+    const char* message;  // followed by the file's path
 };
 
 std::ostream& operator<<(std::ostream& out, const damaged_list_case& c) { return out << c.name; }
@@ -418,4 +422,4 @@ TEST_F(hexagon_screen_test, a_short_list_reads_its_missing_homes_as_0)
     EXPECT_EQ(piece(22).y0, 0);
 }
 
-} // namespace
+}  // namespace

@@ -10,9 +10,8 @@ using motion_test = board_test;
 
 TEST_F(motion_test, dish_centres_lie_in_two_rows_of_columns_119_apart)
 {
-    const int expected[14][2] = {{98, 342},  {217, 231}, {336, 231}, {455, 231}, {574, 231},
-                                 {693, 231}, {812, 231}, {931, 342}, {812, 453}, {693, 453},
-                                 {574, 453}, {455, 453}, {336, 453}, {217, 453}};
+    const int expected[14][2] = {{98, 342},  {217, 231}, {336, 231}, {455, 231}, {574, 231}, {693, 231}, {812, 231},
+                                 {931, 342}, {812, 453}, {693, 453}, {574, 453}, {455, 453}, {336, 453}, {217, 453}};
     for (int d = 0; d < dish_count; ++d) {
         EXPECT_EQ(mancala.dish_x[d], expected[d][0]) << "dish " << d;
         EXPECT_EQ(mancala.dish_y[d], expected[d][1]) << "dish " << d;
@@ -58,8 +57,8 @@ TEST(centring_shift, small_clusters_in_the_board_band_are_drawn_left)
         int count, shift;
     };
     const shift_case cases[] = {
-        {342, 1, 0},  {342, 2, -16}, {342, 3, -16}, {342, 4, -8},  {342, 5, 0},   {342, 0, 0},
-        {136, 2, 0},  {137, 2, -16}, {545, 3, -16}, {546, 3, 0},   {593, 4, 0},   {91, 2, 0},
+        {342, 1, 0}, {342, 2, -16}, {342, 3, -16}, {342, 4, -8}, {342, 5, 0}, {342, 0, 0},
+        {136, 2, 0}, {137, 2, -16}, {545, 3, -16}, {546, 3, 0},  {593, 4, 0}, {91, 2, 0},
     };
     for (const shift_case& c : cases)
         EXPECT_EQ(centring_shift(c.y, c.count), c.shift) << "y " << c.y << " count " << c.count;
@@ -88,8 +87,8 @@ struct corner_case {
     int turn;
     board_counts counts;
     int source, dest;
-    int column;     // the column the ball changes lanes at last
-    float lane_y;   // the lane it reaches there
+    int column;    // the column the ball changes lanes at last
+    float lane_y;  // the lane it reaches there
 };
 
 TEST_F(motion_test, balls_change_lanes_at_the_movers_corners_and_land_straight_from_the_lane)
@@ -111,7 +110,8 @@ TEST_F(motion_test, balls_change_lanes_at_the_movers_corners_and_land_straight_f
         ASSERT_NE(slot, 0) << c.who;
         const mancala_type& b = mancala.balls[slot];
         const float off_x = b.x - static_cast<float>(mancala.dish_x[c.source]);
-        const float off_y = b.y - static_cast<float>(mancala.dish_y[c.source]) + (c.turn == player_side ? -140.f : 140.f);
+        const float off_y = b.y - static_cast<float>(mancala.dish_y[c.source]) +
+                            (c.turn == player_side ? -140.f : 140.f);
         float min_x = b.x, max_x = b.x, last_x = b.x, last_y = b.y;
         int steps = 0;
         while (b.moving != at_rest && steps < 1000) {
@@ -183,4 +183,4 @@ TEST_F(motion_test, a_capture_from_dish_9_slides_two_columns_on_both_lanes_into_
     EXPECT_EQ(board_count(9), 0);
 }
 
-} // namespace
+}  // namespace

@@ -98,4 +98,4 @@ TEST_P(ball_places, a_ball_at_this_place_shows_whole_in_every_dish)
 INSTANTIATE_TEST_SUITE_P(every_place, ball_places, ::testing::Range(1, places + 1),
                          [](const ::testing::TestParamInfo<int>& p) { return "place_" + std::to_string(p.param); });
 
-} // namespace
+}  // namespace

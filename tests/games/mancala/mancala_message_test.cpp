@@ -42,4 +42,4 @@ TEST_F(message_test, each_state_of_the_round_has_its_line)
     }
 }
 
-} // namespace
+}  // namespace

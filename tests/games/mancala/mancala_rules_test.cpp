@@ -39,7 +39,7 @@ struct order_case {
 TEST(sowing_order, runs_backwards_round_the_board_past_the_movers_own_store_only)
 {
     const order_case cases[] = {
-        {13, player_side, 12}, {8, player_side, 7}, {7, player_side, 6}, {1, player_side, 13},
+        {13, player_side, 12}, {8, player_side, 7}, {7, player_side, 6},  {1, player_side, 13},
         {2, wizard_side, 1},   {1, wizard_side, 0}, {0, wizard_side, 13}, {8, wizard_side, 6},
     };
     for (const order_case& c : cases)
@@ -254,4 +254,4 @@ TEST_F(round_end_test, whole_rounds_against_the_wizard_keep_48_balls_and_always_
     }
 }
 
-} // namespace
+}  // namespace

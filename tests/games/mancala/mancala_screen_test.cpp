@@ -72,9 +72,9 @@ TEST_F(screen_test, the_first_pass_deals_a_round_for_the_player_to_start)
     for (int i = 1; i <= ball_count; ++i) {
         const mancala_type& b = mancala.balls[i];
         const auto& p = mancala.rainbow_palette;
-        EXPECT_TRUE(std::any_of(p.begin() + 1, p.end(), [&b](const palette_color& c) {
-            return c.r == b.r && c.g == b.g && c.b == b.b;
-        })) << "ball " << i << " has a colour of the rainbow";
+        EXPECT_TRUE(std::any_of(p.begin() + 1, p.end(),
+                                [&b](const palette_color& c) { return c.r == b.r && c.g == b.g && c.b == b.b; }))
+            << "ball " << i << " has a colour of the rainbow";
     }
     EXPECT_RGB_NEAR(screen_pixel(40, 640), content_pixel("images/mancala/bgd.png", 40, 640).c, "the background");
 }
@@ -102,7 +102,8 @@ TEST_F(screen_test, clicks_on_a_dish_do_nothing_in_the_wizards_turn_during_trave
     };
     const case_type cases[] = {
         {"the Wizard's turn", [] { mancala.turn = wizard_side; }},
-        {"travel", [] {
+        {"travel",
+         [] {
              click_dish(12);
              ASSERT_TRUE(balls_moving());
          }},
@@ -235,7 +236,10 @@ TEST_F(screen_test, pointing_at_a_dish_with_balls_shows_its_count_above_or_below
         int text_x, text_y;
     };
     const case_type cases[] = {
-        {3, true, 453, 118}, {11, true, 453, 560}, {2, false, 334, 118}, {13, true, 215, 560},
+        {3, true, 453, 118},
+        {11, true, 453, 560},
+        {2, false, 334, 118},
+        {13, true, 215, 560},
     };
     // The brightest pixel round the count's place: the count is white over the dark wood.
     auto brightest = [](int cx, int cy) {
@@ -349,4 +353,4 @@ TEST_F(screen_test, missing_board_pictures_still_set_the_board_up_only_once)
     EXPECT_EQ(mancala.turn, player_side);
 }
 
-} // namespace
+}  // namespace

@@ -33,4 +33,4 @@ TEST_F(palette_test, a_missing_picture_leaves_every_entry_black)
     }
 }
 
-} // namespace
+}  // namespace

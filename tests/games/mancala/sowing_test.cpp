@@ -85,12 +85,27 @@ TEST_F(sowing_test, fourteen_or_more_balls_whose_last_is_bound_for_the_movers_st
 {
     //                                   0  1  2  3  4  5  6   7   8   9 10 11 12 13
     const one_move_case cases[] = {
-        {"fourteen from dish 8", {17, 0, 0, 0, 0, 0, 0, 17, 14, 0, 0, 0, 0, 0}, player_side, 8,
-         {17, 1, 1, 1, 1, 1, 1, 19, 1, 1, 1, 1, 1, 1}, player_store, player_side},
-        {"fourteen from the Wizard's dish 1", {17, 14, 0, 0, 0, 0, 0, 17, 0, 0, 0, 0, 0, 0}, wizard_side, 1,
-         {19, 1, 1, 1, 1, 1, 1, 17, 1, 1, 1, 1, 1, 1}, wizard_store, wizard_side},
-        {"fifteen from dish 9", {17, 0, 0, 0, 0, 0, 0, 16, 0, 15, 0, 0, 0, 0}, player_side, 9,
-         {17, 1, 1, 1, 1, 1, 1, 18, 2, 1, 1, 1, 1, 1}, player_store, player_side},
+        {"fourteen from dish 8",
+         {17, 0, 0, 0, 0, 0, 0, 17, 14, 0, 0, 0, 0, 0},
+         player_side,
+         8,
+         {17, 1, 1, 1, 1, 1, 1, 19, 1, 1, 1, 1, 1, 1},
+         player_store,
+         player_side},
+        {"fourteen from the Wizard's dish 1",
+         {17, 14, 0, 0, 0, 0, 0, 17, 0, 0, 0, 0, 0, 0},
+         wizard_side,
+         1,
+         {19, 1, 1, 1, 1, 1, 1, 17, 1, 1, 1, 1, 1, 1},
+         wizard_store,
+         wizard_side},
+        {"fifteen from dish 9",
+         {17, 0, 0, 0, 0, 0, 0, 16, 0, 15, 0, 0, 0, 0},
+         player_side,
+         9,
+         {17, 1, 1, 1, 1, 1, 1, 18, 2, 1, 1, 1, 1, 1},
+         player_store,
+         player_side},
     };
     for (const one_move_case& c : cases) {
         const sowing_type rules = ::sow(c.before, c.dish, c.turn);
@@ -152,8 +167,8 @@ TEST_P(sowing_property, the_balls_land_every_move_as_the_rules_sow_it)
             std::string board;
             for (int c : counts)
                 board += std::to_string(c) + " ";
-            expect_same(counts, side, dish, "board " + board + "side " + std::to_string(side) + " dish " +
-                                                std::to_string(dish));
+            expect_same(counts, side, dish,
+                        "board " + board + "side " + std::to_string(side) + " dish " + std::to_string(dish));
             return;
         }
     }
@@ -165,4 +180,4 @@ TEST_P(sowing_property, the_balls_land_every_move_as_the_rules_sow_it)
 
 INSTANTIATE_TEST_SUITE_P(random_boards, sowing_property, ::testing::Range(0, shards));
 
-} // namespace
+}  // namespace

@@ -19,18 +19,36 @@ TEST(simulate_sowing, sows_as_the_wizard_does_and_says_when_he_ends_in_his_store
 {
     //            0  1  2  3  4  5  6  7  8  9 10 11 12 13
     const sowing_case cases[] = {
-        {"ends in his store", {0, 4, 4, 3, 4, 4, 4, 0, 4, 4, 4, 4, 4, 5}, 3, 1,
+        {"ends in his store",
+         {0, 4, 4, 3, 4, 4, 4, 0, 4, 4, 4, 4, 4, 5},
+         3,
+         1,
          {1, 5, 5, 0, 4, 4, 4, 0, 4, 4, 4, 4, 4, 5}},
-        {"passes 8, skips 7, goes on at 6", {0, 8, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0}, 1, 0,
+        {"passes 8, skips 7, goes on at 6",
+         {0, 8, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0},
+         1,
+         0,
          {1, 0, 0, 0, 0, 0, 3, 0, 1, 1, 1, 1, 1, 1}},
-        {"ends on the player's side: no capture", {2, 3, 0, 4, 4, 4, 4, 3, 4, 4, 4, 4, 4, 4}, 1, 0,
+        {"ends on the player's side: no capture",
+         {2, 3, 0, 4, 4, 4, 4, 3, 4, 4, 4, 4, 4, 4},
+         1,
+         0,
          {3, 0, 0, 4, 4, 4, 4, 3, 4, 4, 4, 4, 5, 5}},
-        {"captures from an empty own dish", {0, 4, 0, 1, 4, 4, 4, 0, 4, 4, 4, 4, 6, 4}, 3, 0,
+        {"captures from an empty own dish",
+         {0, 4, 0, 1, 4, 4, 4, 0, 4, 4, 4, 4, 6, 4},
+         3,
+         0,
          {7, 4, 0, 0, 4, 4, 4, 0, 4, 4, 4, 4, 0, 4}},
-        {"an empty own dish facing an empty one", {0, 4, 0, 1, 4, 4, 4, 0, 4, 4, 4, 4, 0, 10}, 3, 0,
+        {"an empty own dish facing an empty one",
+         {0, 4, 0, 1, 4, 4, 4, 0, 4, 4, 4, 4, 0, 10},
+         3,
+         0,
          {0, 4, 1, 0, 4, 4, 4, 0, 4, 4, 4, 4, 0, 10}},
         // Round the board and back into the emptied source, which then faces dish 11.
-        {"thirteen come back to the source and capture", {0, 1, 1, 13, 1, 1, 1, 20, 1, 1, 1, 1, 1, 5}, 3, 0,
+        {"thirteen come back to the source and capture",
+         {0, 1, 1, 13, 1, 1, 1, 20, 1, 1, 1, 1, 1, 5},
+         3,
+         0,
          {4, 2, 2, 0, 2, 2, 2, 20, 2, 2, 2, 0, 2, 6}},
     };
     for (const sowing_case& c : cases) {
@@ -119,4 +137,4 @@ TEST_F(wizard_move_test, he_shows_the_board_thinks_a_second_then_sows_his_choice
     }
 }
 
-} // namespace
+}  // namespace

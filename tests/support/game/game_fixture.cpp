@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "core/game_parts.h"
-#include "core/state.h"
 #include "core/startup.h"
+#include "core/state.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/system.h"
@@ -69,7 +69,7 @@ const bool game_parts_handed_down = [] {
     return true;
 }();
 
-} // namespace
+}  // namespace
 
 void game_test::SetUp()
 {

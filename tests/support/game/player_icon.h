@@ -21,8 +21,8 @@ inline void give_player_icon(const std::string& name)
 // A screen point on an opaque pixel of the corner icon, searched from the icon's middle.
 inline bool find_corner_icon_pixel(int& x, int& y)
 {
-    const platform::Pixmap pix =
-        platform::load_pixmap(app.data_dir + "images/icons/small/" + app.player_icon.name + ".png");
+    const platform::Pixmap pix = platform::load_pixmap(app.data_dir + "images/icons/small/" + app.player_icon.name +
+                                                       ".png");
     const int w = platform::pixmap_width(pix), h = platform::pixmap_height(pix);
     for (int dy = 0; dy < h; ++dy)
         for (int dx = 0; dx < w; ++dx) {

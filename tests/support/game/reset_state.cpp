@@ -35,7 +35,7 @@ std::vector<const module_state_type*> minigame_states()
     return states;
 }
 
-} // namespace
+}  // namespace
 
 game_snapshot take_game_snapshot()
 {
@@ -58,7 +58,4 @@ void restore_game_snapshot(const game_snapshot& s)
     }
 }
 
-void reset_game_state()
-{
-    restore_game_snapshot(game_snapshot{});
-}
+void reset_game_state() { restore_game_snapshot(game_snapshot{}); }

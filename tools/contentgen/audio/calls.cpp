@@ -54,4 +54,4 @@ void add_call(Mono& out, const Call& call, Rng& rng)
     }
 }
 
-} // namespace synth
+}  // namespace synth

@@ -7,10 +7,10 @@
 namespace synth {
 
 struct Call {
-    double at = 0;    // onset, seconds
+    double at = 0;  // onset, seconds
     double length = 0.3;
-    std::function<double(double u)> hz;  // fundamental along the call, u from 0 to 1
-    std::function<double(double u)> amp; // loudness along the call
+    std::function<double(double u)> hz;   // fundamental along the call, u from 0 to 1
+    std::function<double(double u)> amp;  // loudness along the call
     // the weight of harmonic k (1 = fundamental) sounding at frequency f
     std::function<double(int k, double f)> spectrum = [](int k, double) { return k == 1 ? 1.0 : 0.0; };
     int harmonics = 1;
@@ -24,4 +24,4 @@ void add_call(Mono& out, const Call& call, Rng& rng);
 // A smooth hump: 0 at both ends, 1 in the middle; `attack` and `release` as fractions of the call.
 double hump(double u, double attack, double release);
 
-} // namespace synth
+}  // namespace synth

@@ -32,7 +32,7 @@ Mono click()
         out[i] = static_cast<float>(1.2 * noise + body);
     }
     fade_out(out, 0.01);
-    master(out, effect_db - 1.0, -3.0); // a click is all transient: more room for Vorbis
+    master(out, effect_db - 1.0, -3.0);  // a click is all transient: more room for Vorbis
     return out;
 }
 
@@ -50,7 +50,7 @@ Mono beep()
         out[i] = static_cast<float>(tone * adsr(t, 0.012, 0.12, 0.7, 0.07, 0.13));
     }
     fade_out(out, 0.01);
-    master(out, effect_db - 2.0); // a pure tone sounds louder than its RMS
+    master(out, effect_db - 2.0);  // a pure tone sounds louder than its RMS
     return out;
 }
 
@@ -78,7 +78,7 @@ Stereo magic()
         const double at = 0.45 + 1.6 * u * u;
         const double v = 0.35 * (1.0 - 0.6 * u);
         mix_into(bus, glockenspiel(midi_hz(sparkle[rng.pick(6)]), v, rng), samples(at), 0.5f,
-            static_cast<float>(rng.bipolar() * 0.9));
+                 static_cast<float>(rng.bipolar() * 0.9));
     }
     // The shimmer: air whose colour rises and brightens as it swells.
     Svf band_l, band_r;
@@ -113,8 +113,11 @@ Stereo cello_phrase()
         const char* pitch;
         double velocity;
     };
-    const Bow line[] = {{0.0, 0.48, "A3", 0.85}, {0.46, 0.26, "G3", 0.7}, {0.7, 0.5, "F3", 0.8},
-        {1.18, 0.28, "E3", 0.7}, {1.44, 0.95, "D3", 0.8}};
+    const Bow line[] = {{0.0, 0.48, "A3", 0.85},
+                        {0.46, 0.26, "G3", 0.7},
+                        {0.7, 0.5, "F3", 0.8},
+                        {1.18, 0.28, "E3", 0.7},
+                        {1.44, 0.95, "D3", 0.8}};
     for (const Bow& b : line)
         mix_into(bus, cello(midi_hz(note_number(b.pitch)), b.held, b.velocity, rng), samples(b.at), 1.0f, -0.1f);
     Room room;
@@ -138,7 +141,7 @@ Stereo chimes()
     for (int k = 0; k < 5; ++k) {
         const int m = pitches[(k * 3 + rng.pick(2)) % 5];
         mix_into(bus, wind_chime(midi_hz(m), rng.range(0.5, 0.9), rng), samples(times[k]), 0.6f,
-            static_cast<float>(rng.bipolar() * 0.7));
+                 static_cast<float>(rng.bipolar() * 0.7));
     }
     Room room;
     room.size = 0.7;
@@ -157,9 +160,10 @@ Mono number_box()
     const double length = 0.55;
     Mono out(samples(length), 0.0f);
     auto knock = [&rng](double hz, double velocity) {
-        Mono k = struck(hz, velocity,
-            {{1.0, 1.0, 0.20}, {2.31, 0.6, 0.10}, {3.62, 0.42, 0.07}, {5.86, 0.3, 0.045}, {10.0, 0.18, 0.025}},
-            0.3, rng);
+        Mono k = struck(
+            hz, velocity,
+            {{1.0, 1.0, 0.20}, {2.31, 0.6, 0.10}, {3.62, 0.42, 0.07}, {5.86, 0.3, 0.045}, {10.0, 0.18, 0.025}}, 0.3,
+            rng);
         // the impact: a short, dark burst of noise
         Biquad thud = lowpass(2600);
         for (int i = 0; i < samples(0.007); ++i)
@@ -185,7 +189,7 @@ Mono number_box()
     return out;
 }
 
-} // namespace
+}  // namespace
 
 void generate_effects(const std::filesystem::path& out)
 {

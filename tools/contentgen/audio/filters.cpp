@@ -28,7 +28,7 @@ Biquad normalised(double b0, double b1, double b2, double a0, double a1, double 
     return f;
 }
 
-} // namespace
+}  // namespace
 
 Biquad lowpass(double hz, double q)
 {
@@ -90,4 +90,4 @@ void Svf::process(double x, double hz, double q)
 
 void OnePole::set_hz(double hz) { a = std::exp(-2.0 * pi * hz / rate); }
 
-} // namespace synth
+}  // namespace synth

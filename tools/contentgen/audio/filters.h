@@ -18,7 +18,7 @@ struct Biquad {
 
 Biquad lowpass(double hz, double q = 0.7071);
 Biquad highpass(double hz, double q = 0.7071);
-Biquad bandpass(double hz, double q); // 0 dB at the centre
+Biquad bandpass(double hz, double q);  // 0 dB at the centre
 Biquad peaking(double hz, double q, double db);
 
 void apply(Mono& s, Biquad f);
@@ -33,7 +33,7 @@ struct Svf {
 
 struct OnePole {
     double y = 0;
-    double a = 0; // the share of the old value kept each sample
+    double a = 0;  // the share of the old value kept each sample
     void set_hz(double hz);
     double process(double x)
     {
@@ -42,4 +42,4 @@ struct OnePole {
     }
 };
 
-} // namespace synth
+}  // namespace synth

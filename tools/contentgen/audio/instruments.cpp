@@ -53,4 +53,4 @@ Voice pad_voice()
     return [](const Note& n, Rng& rng) { return pad(midi_hz(n.midi), n.length, n.velocity, rng); };
 }
 
-} // namespace synth
+}  // namespace synth

@@ -14,4 +14,4 @@ Voice marimba_voice();
 Voice flute_voice();
 Voice pad_voice();
 
-} // namespace synth
+}  // namespace synth

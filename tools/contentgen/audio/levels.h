@@ -15,4 +15,4 @@ constexpr double dingo = -24.0;
 constexpr double ceiling = -1.0;
 constexpr double music_ceiling = -1.5;
 
-} // namespace synth::levels
+}  // namespace synth::levels

@@ -35,19 +35,16 @@ Stereo pizz()
     Rng rng(1001);
     const double beat = 0.5, length = 12.0;
     Stereo bus = make_stereo(samples(length));
-    const std::string melody =
-        "B4:0.5 r:0.5 E5:0.5 r:0.5 G5:0.5 F#5:0.5 E5:0.5 r:0.5 "
-        "C5:0.5 r:0.5 E5:0.5 r:0.5 A5:0.5 G5:0.5 E5:0.5 r:0.5 "
-        "D#5:0.5 r:0.5 F#5:0.5 r:0.5 A5:0.5 F#5:0.5 D#5:0.5 B4:0.5 "
-        "E5:0.5 r:0.5 G5:0.5 B5:0.5 r:0.5 A5:0.5 G5:0.5 F#5:0.5 "
-        "E5:0.5 C5:0.5 E5:0.5 G5:0.5 F#5:0.5 D#5:0.5 B4:0.5 D#5:0.5 "
-        "E5:2";
-    const std::string inner =
-        "r:1 G3+B3:1 r:1 G3+B3:1 r:1 A3+C4:1 r:1 A3+C4:1 r:1 A3+D#4:1 r:1 A3+D#4:1 "
-        "r:1 G3+B3:1 r:1 G3+B3:1 r:1 G3+C4:1 r:1 F#3+A3:1 E3+G3+B3+E4:2";
-    const std::string low =
-        "E2:1 r:1 B2:1 r:1 A2:1 r:1 E2:1 r:1 B1:1 r:1 F#2:1 r:1 "
-        "E2:1 r:1 G2:1 r:1 C3:1 r:1 B2:1 r:1 E2:2";
+    const std::string melody = "B4:0.5 r:0.5 E5:0.5 r:0.5 G5:0.5 F#5:0.5 E5:0.5 r:0.5 "
+                               "C5:0.5 r:0.5 E5:0.5 r:0.5 A5:0.5 G5:0.5 E5:0.5 r:0.5 "
+                               "D#5:0.5 r:0.5 F#5:0.5 r:0.5 A5:0.5 F#5:0.5 D#5:0.5 B4:0.5 "
+                               "E5:0.5 r:0.5 G5:0.5 B5:0.5 r:0.5 A5:0.5 G5:0.5 F#5:0.5 "
+                               "E5:0.5 C5:0.5 E5:0.5 G5:0.5 F#5:0.5 D#5:0.5 B4:0.5 D#5:0.5 "
+                               "E5:2";
+    const std::string inner = "r:1 G3+B3:1 r:1 G3+B3:1 r:1 A3+C4:1 r:1 A3+C4:1 r:1 A3+D#4:1 r:1 A3+D#4:1 "
+                              "r:1 G3+B3:1 r:1 G3+B3:1 r:1 G3+C4:1 r:1 F#3+A3:1 E3+G3+B3+E4:2";
+    const std::string low = "E2:1 r:1 B2:1 r:1 A2:1 r:1 E2:1 r:1 B1:1 r:1 F#2:1 r:1 "
+                            "E2:1 r:1 G2:1 r:1 C3:1 r:1 B2:1 r:1 E2:2";
     perform(bus, phrase(melody, 0, beat, 0.85f, 0.15f), pizzicato_voice(), rng, 1.0f);
     perform(bus, phrase(inner, 0, beat, 0.55f, -0.3f), pizzicato_voice(), rng, 0.8f);
     perform(bus, phrase(low, 0, beat, 0.9f, -0.1f), pizzicato_voice(), rng, 1.1f);
@@ -61,8 +58,8 @@ Stereo pizz()
 }
 
 struct Chord {
-    int root;  // MIDI
-    int third; // 3 or 4 semitones
+    int root;   // MIDI
+    int third;  // 3 or 4 semitones
     int seventh = 0;
 };
 
@@ -72,13 +69,12 @@ Stereo icons()
     Rng rng(1002);
     const double beat = 2.0 / 3.0, length = 26.0;
     Stereo bus = make_stereo(samples(length));
-    const std::string melody =
-        "A4:1 C5:1 F5:1 E5:2 D5:1 D5:1 F5:1 Bb5:1 A5:2 G5:1 "
-        "A4:1 C5:1 F5:1 G5:2 E5:1 F5:1 D5:1 Bb4:1 C5:3 "
-        "D5:1 F5:1 A5:1 Bb5:2 A5:1 G5:1 E5:1 C5:1 F5:3";
+    const std::string melody = "A4:1 C5:1 F5:1 E5:2 D5:1 D5:1 F5:1 Bb5:1 A5:2 G5:1 "
+                               "A4:1 C5:1 F5:1 G5:2 E5:1 F5:1 D5:1 Bb4:1 C5:3 "
+                               "D5:1 F5:1 A5:1 Bb5:2 A5:1 G5:1 E5:1 C5:1 F5:3";
     perform(bus, phrase(melody, 0, beat, 0.8f, 0.1f, 12), music_box_voice(), rng, 1.0f);
-    const Chord chords[] = {{53, 4}, {50, 3}, {46, 4}, {48, 4}, {53, 4}, {45, 3}, {46, 4}, {48, 4},
-        {50, 3}, {46, 4}, {48, 4, 10}, {53, 4}};
+    const Chord chords[] = {{53, 4}, {50, 3}, {46, 4}, {48, 4}, {53, 4},     {45, 3},
+                            {46, 4}, {48, 4}, {50, 3}, {46, 4}, {48, 4, 10}, {53, 4}};
     std::vector<Note> broken, low;
     for (int bar = 0; bar < 12; ++bar) {
         const Chord& c = chords[bar];
@@ -177,14 +173,14 @@ Stereo shatter()
         const double hz = rng.range(1800, 8500);
         const double t60 = rng.range(0.04, 0.35);
         const Mono shard = struck(hz, rng.range(0.3, 1.0) * (1.0 - 0.6 * u),
-            {{1.0, 1.0, t60}, {2.32, 0.45, t60 * 0.6}, {4.25, 0.25, t60 * 0.4}}, t60 + 0.05, rng);
+                                  {{1.0, 1.0, t60}, {2.32, 0.45, t60 * 0.6}, {4.25, 0.25, t60 * 0.4}}, t60 + 0.05, rng);
         mix_into(bus, shard, samples(at), 0.22f, static_cast<float>(rng.bipolar() * 0.95));
     }
     const int tinkle[] = {88, 91, 95, 100, 103};
     for (int k = 0; k < 22; ++k) {
         const double at = rng.range(0.7, 3.0);
         mix_into(bus, glockenspiel(midi_hz(tinkle[rng.pick(5)]), rng.range(0.15, 0.4), rng), samples(at), 0.3f,
-            static_cast<float>(rng.bipolar() * 0.8));
+                 static_cast<float>(rng.bipolar() * 0.8));
     }
     // the shimmer: an E major chord of slowly beating pairs of sines
     const double chord[] = {midi_hz(76), midi_hz(83), midi_hz(88), midi_hz(92), midi_hz(95)};
@@ -203,7 +199,7 @@ Stereo shatter()
     room.size = 0.86;
     room.wet = 0.3;
     reverb(bus, room);
-    finish(bus, length, 1.0, -4.0); // the crash is all transient
+    finish(bus, length, 1.0, -4.0);  // the crash is all transient
     return bus;
 }
 
@@ -217,10 +213,10 @@ Stereo guitar_piece()
         int bass, bass2, u1, u2, u3, melody1, melody2;
     };
     const Shape shapes[] = {
-        {50, 45, 57, 62, 66, 66, 69}, // D
-        {47, 42, 54, 59, 62, 66, 62}, // Bm
-        {43, 50, 59, 62, 67, 67, 71}, // G
-        {45, 40, 55, 61, 64, 69, 73}, // A7
+        {50, 45, 57, 62, 66, 66, 69},  // D
+        {47, 42, 54, 59, 62, 66, 62},  // Bm
+        {43, 50, 59, 62, 67, 67, 71},  // G
+        {45, 40, 55, 61, 64, 69, 73},  // A7
     };
     std::vector<Note> notes;
     for (int b = 0; b < 4; ++b) {
@@ -256,7 +252,7 @@ Stereo guitar_piece()
     return bus;
 }
 
-} // namespace
+}  // namespace
 
 void generate_music(const std::filesystem::path& out)
 {

@@ -21,7 +21,7 @@ double poly_blep(double t, double dt)
     return 0.0;
 }
 
-} // namespace
+}  // namespace
 
 double saw(double phase, double hz)
 {
@@ -84,4 +84,4 @@ double smooth(double x, double a, double b)
     return u * u * (3.0 - 2.0 * u);
 }
 
-} // namespace synth
+}  // namespace synth

@@ -16,7 +16,7 @@ struct Phase {
     }
 };
 
-double sine(double phase); // phase in cycles
+double sine(double phase);  // phase in cycles
 // A band-limited sawtooth (polyBLEP), so high notes do not alias into whistles.
 double saw(double phase, double hz);
 
@@ -41,4 +41,4 @@ double decay60(double t, double t60);
 // smoothstep between 0 and 1 over [a, b]
 double smooth(double x, double a, double b);
 
-} // namespace synth
+}  // namespace synth

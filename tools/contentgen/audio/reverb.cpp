@@ -60,7 +60,7 @@ struct Side {
     }
 };
 
-} // namespace
+}  // namespace
 
 void reverb(Stereo& s, const Room& room, double tail)
 {
@@ -94,4 +94,4 @@ Stereo reverb(const Mono& s, const Room& room, double tail)
     return st;
 }
 
-} // namespace synth
+}  // namespace synth

@@ -16,7 +16,7 @@ using namespace synth;
 
 namespace {
 
-constexpr double beat = 0.5; // 120 bpm
+constexpr double beat = 0.5;  // 120 bpm
 constexpr double bar = 4 * beat;
 constexpr int bars = 30;
 constexpr double length = bars * bar;
@@ -27,13 +27,14 @@ constexpr int intro = 0, part_a = 2, part_b = 10, part_a2 = 18, outro = 26, fina
 struct Chord {
     double beat;  // from the start of the piece
     double beats;
-    int pc;       // root pitch class, C = 0
+    int pc;  // root pitch class, C = 0
     bool minor;
 };
 
 int pitch_class(const std::string& symbol)
 {
-    return note_number(symbol.substr(0, symbol.size() > 1 && (symbol[1] == '#' || symbol[1] == 'b') ? 2 : 1) + "4") % 12;
+    return note_number(symbol.substr(0, symbol.size() > 1 && (symbol[1] == '#' || symbol[1] == 'b') ? 2 : 1) + "4") %
+           12;
 }
 
 // "G D Em C/D" from bar `first`: one chord a bar, "/" splits a bar in halves.
@@ -89,11 +90,11 @@ Note at(double beat_no, double beats, int midi, float velocity, float pan)
 // Moves a melody by `steps` degrees of G major: a second voice a third or a sixth away.
 std::vector<Note> diatonic(std::vector<Note> notes, int steps)
 {
-    const int above_g[7] = {0, 2, 4, 5, 7, 9, 11}; // G A B C D E F#, in semitones above G
+    const int above_g[7] = {0, 2, 4, 5, 7, 9, 11};  // G A B C D E F#, in semitones above G
     for (Note& n : notes) {
         const int m = static_cast<int>(n.midi);
         const int up = (m % 12 - 7 + 12) % 12;
-        int g = m - up; // the G at or below the note
+        int g = m - up;  // the G at or below the note
         int degree = 0;
         for (int k = 0; k < 7; ++k)
             if (above_g[k] == up)
@@ -108,19 +109,17 @@ std::vector<Note> diatonic(std::vector<Note> notes, int steps)
     return notes;
 }
 
-const std::string melody_a =
-    "B4:1 D5:1 G5:1.5 F#5:0.5 E5:0.5 D5:0.5 C5:0.5 B4:0.5 A4:2 "
-    "G4:1 B4:1 E5:1.5 D5:0.5 C5:0.5 B4:0.5 A4:0.5 G4:0.5 E4:2 "
-    "B4:1 D5:1 G5:1 A5:1 B5:1.5 A5:0.5 F#5:1 D5:1 "
-    "E5:1 C5:1 F#5:1 A5:1 G5:3 r:1";
-const std::string melody_b =
-    "E5:0.5 G5:0.5 E5:0.5 C5:0.5 G4:2 F#5:0.5 A5:0.5 F#5:0.5 D5:0.5 A4:2 "
-    "B4:1 D5:1 F#5:1 B5:1 G5:1.5 F#5:0.5 E5:2 "
-    "C6:1 B5:0.5 A5:0.5 E5:1 C5:1 D5:1 F#5:1 A5:2 "
-    "B5:1 G5:1 E5:1 G5:1 A5:1 C6:1 B5:0.5 A5:0.5 F#5:1";
+const std::string melody_a = "B4:1 D5:1 G5:1.5 F#5:0.5 E5:0.5 D5:0.5 C5:0.5 B4:0.5 A4:2 "
+                             "G4:1 B4:1 E5:1.5 D5:0.5 C5:0.5 B4:0.5 A4:0.5 G4:0.5 E4:2 "
+                             "B4:1 D5:1 G5:1 A5:1 B5:1.5 A5:0.5 F#5:1 D5:1 "
+                             "E5:1 C5:1 F#5:1 A5:1 G5:3 r:1";
+const std::string melody_b = "E5:0.5 G5:0.5 E5:0.5 C5:0.5 G4:2 F#5:0.5 A5:0.5 F#5:0.5 D5:0.5 A4:2 "
+                             "B4:1 D5:1 F#5:1 B5:1 G5:1.5 F#5:0.5 E5:2 "
+                             "C6:1 B5:0.5 A5:0.5 E5:1 C5:1 D5:1 F#5:1 A5:2 "
+                             "B5:1 G5:1 E5:1 G5:1 A5:1 C6:1 B5:0.5 A5:0.5 F#5:1";
 const std::string melody_outro = "B4:1 D5:1 G5:2 E5:1 G5:1 C6:2 A5:1 F#5:1 D5:1 A5:1 G5:4";
 
-} // namespace
+}  // namespace
 
 Stereo reward_track()
 {
@@ -152,7 +151,7 @@ Stereo reward_track()
     for (size_t k = 0; k < chords.size(); ++k) {
         const Chord& c = chords[k];
         const int bar_no = static_cast<int>(c.beat / 4);
-        const int root = 36 + c.pc; // C2 .. B2
+        const int root = 36 + c.pc;  // C2 .. B2
         const int fifth = root + 7 > 47 ? root - 5 : root + 7;
         const int next_root = k + 1 < chords.size() ? 36 + chords[k + 1].pc : root;
         const bool last = bar_no == final_bar;
@@ -228,7 +227,7 @@ Stereo reward_track()
             const int hz[4] = {220, 185, 150, 120};
             for (int k = 0; k < 4; ++k)
                 mix_into(bus, tom(hz[k], 0.7, rng), samples((start + 2 + 0.5 * k) * beat), 0.4f,
-                    static_cast<float>(0.4 - 0.25 * k));
+                         static_cast<float>(0.4 - 0.25 * k));
         }
         if (groove && !fill) {
             for (double s : {1.0, 3.0})

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double loop_seconds = 10.0;
 constexpr double crossfade_seconds = 1.5;
-constexpr double warmup_seconds = 1.0; // lets the filters settle before the loop's material starts
+constexpr double warmup_seconds = 1.0;  // lets the filters settle before the loop's material starts
 constexpr double waves_db = levels::waves;
 constexpr double call_db = levels::gull;
 
@@ -49,7 +49,8 @@ Surf surf_at(double t, double side)
         const double d = around(t, w.crest);
         const double g = w.strength * (1.0 + side * w.pan * 0.6);
         const double rise = d < 0 ? smooth(d, -1.8, 0.0) : std::exp(-d / 1.1);
-        const double crash = d < 0 ? 0.12 * smooth(d, -0.6, 0.0) : (0.12 + 0.88 * smooth(d, 0.0, 0.45)) * std::exp(-d / 0.7);
+        const double crash = d < 0 ? 0.12 * smooth(d, -0.6, 0.0)
+                                   : (0.12 + 0.88 * smooth(d, 0.0, 0.45)) * std::exp(-d / 0.7);
         const double wash = d < 0 ? 0.0 : smooth(d, 0.0, 0.35) * std::exp(-d / (0.45 * w.wash));
         const double fizz = d < 0 ? 0.0 : smooth(d, 0.25, 0.9) * std::exp(-(d - 0.25) / (0.4 * w.wash));
         s.rumble += g * rise;
@@ -89,7 +90,7 @@ Stereo waves_loop()
             s.foam.process(rng.bipolar(), 3800.0 + 1500.0 * surf.fizz, 0.7);
             // the foam crackles: its loudness flickers in small grains
             const double grain = std::fabs(s.grains.process(rng.bipolar())) * 9.0;
-            const double sea_floor = 0.35; // the distant sea never quite falls silent
+            const double sea_floor = 0.35;  // the distant sea never quite falls silent
             const double x = s.low.lp * (sea_floor + 0.7 * surf.rumble) +
                              s.body.lp * (0.2 + 0.5 * surf.rumble + 1.8 * surf.crash + 1.0 * surf.wash) +
                              s.foam.hp * 0.12 * surf.fizz * (0.3 + grain);
@@ -118,7 +119,8 @@ Stereo waves_loop()
 // A gull's nasal voice: strong low harmonics with formants near 2.3 and 3.9 kHz.
 double gull_spectrum(int k, double f)
 {
-    const double formant = std::exp(-std::pow((f - 2300.0) / 900.0, 2)) + 0.6 * std::exp(-std::pow((f - 3900.0) / 1100.0, 2));
+    const double formant = std::exp(-std::pow((f - 2300.0) / 900.0, 2)) +
+                           0.6 * std::exp(-std::pow((f - 3900.0) / 1100.0, 2));
     return (0.35 / k + formant) * (k == 1 ? 0.6 : 1.0) * std::exp(-f / 4500.0);
 }
 
@@ -161,14 +163,14 @@ std::vector<Mono> gulls()
 {
     Rng rng(707);
     std::vector<Mono> calls;
-    {   // three falling "kyow" cries
+    {  // three falling "kyow" cries
         Mono s;
         add_call(s, cry(0.00, 0.34, 1150, 1520, 900, 0.25), rng);
         add_call(s, cry(0.46, 0.32, 1100, 1450, 860, 0.25), rng);
         add_call(s, cry(0.90, 0.36, 1020, 1380, 780, 0.3), rng);
         calls.push_back(finish_call(s, 0.1));
     }
-    {   // the long call: a drawn-out cry, then a laughing run of short ones
+    {  // the long call: a drawn-out cry, then a laughing run of short ones
         Mono s;
         add_call(s, cry(0.00, 0.55, 900, 1350, 1100, 0.35, 0.4), rng);
         for (int k = 0; k < 6; ++k) {
@@ -177,18 +179,18 @@ std::vector<Mono> gulls()
         }
         calls.push_back(finish_call(s, 0.2));
     }
-    {   // a single long mew
+    {  // a single long mew
         Mono s;
         add_call(s, cry(0.00, 0.95, 820, 1280, 650, 0.15, 0.35), rng);
         calls.push_back(finish_call(s, 0.0));
     }
-    {   // two high cries from far along the shore
+    {  // two high cries from far along the shore
         Mono s;
         add_call(s, cry(0.00, 0.28, 1500, 1900, 1300, 0.2), rng);
         add_call(s, cry(0.40, 0.30, 1450, 1850, 1250, 0.2), rng);
         calls.push_back(finish_call(s, 0.8));
     }
-    {   // an alarmed "kek-kek-kek" and a last long cry
+    {  // an alarmed "kek-kek-kek" and a last long cry
         Mono s;
         for (int k = 0; k < 5; ++k)
             add_call(s, cry(0.14 * k, 0.08, 1350, 1500, 1300, 0.4, 0.4), rng);
@@ -198,7 +200,7 @@ std::vector<Mono> gulls()
     return calls;
 }
 
-} // namespace
+}  // namespace
 
 void generate_sea(const std::filesystem::path& out)
 {

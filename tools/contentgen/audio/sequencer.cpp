@@ -7,7 +7,7 @@ namespace synth {
 
 int note_number(const std::string& name)
 {
-    static const int letters[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
+    static const int letters[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     if (name.empty() || name[0] < 'A' || name[0] > 'G')
         throw std::runtime_error("bad note name: " + name);
     int pc = letters[name[0] - 'A'];
@@ -18,8 +18,8 @@ int note_number(const std::string& name)
     return 12 * (octave + 1) + pc;
 }
 
-std::vector<Note> phrase(const std::string& text, double start_beat, double beat_seconds, float velocity,
-    float pan, int transpose)
+std::vector<Note> phrase(const std::string& text, double start_beat, double beat_seconds, float velocity, float pan,
+                         int transpose)
 {
     std::vector<Note> notes;
     std::istringstream in(text);
@@ -49,8 +49,7 @@ std::vector<Note> phrase(const std::string& text, double start_beat, double beat
     return notes;
 }
 
-void perform(Stereo& bus, const std::vector<Note>& notes, const Voice& voice, Rng& rng, float gain,
-    double looseness)
+void perform(Stereo& bus, const std::vector<Note>& notes, const Voice& voice, Rng& rng, float gain, double looseness)
 {
     for (const Note& written : notes) {
         Note n = written;
@@ -61,4 +60,4 @@ void perform(Stereo& bus, const std::vector<Note>& notes, const Voice& voice, Rn
     }
 }
 
-} // namespace synth
+}  // namespace synth

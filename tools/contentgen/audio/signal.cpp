@@ -60,7 +60,7 @@ void fade_out(Mono& s, double seconds)
     const int size = static_cast<int>(s.size());
     const int n = std::min(samples(seconds), size);
     for (int i = 0; i < n; ++i) {
-        const double x = static_cast<double>(i + 1) / n; // the last sample ends at exactly 0
+        const double x = static_cast<double>(i + 1) / n;  // the last sample ends at exactly 0
         s[size - n + i] *= static_cast<float>(0.5 + 0.5 * std::cos(pi * x));
     }
 }
@@ -120,7 +120,7 @@ void remove_dc(Mono& s)
 
 // Peaks may go this far over the ceiling before the soft limiter; beyond it the gain gives way.
 constexpr double limiter_headroom = 1.41;
-constexpr double knee = 0.7; // the limiter starts bending at this fraction of the ceiling
+constexpr double knee = 0.7;  // the limiter starts bending at this fraction of the ceiling
 
 float soft_limit(float x, double ceiling)
 {
@@ -148,7 +148,7 @@ void apply(Mono& s, double g, double ceiling)
         x = soft_limit(static_cast<float>(x * g), ceiling);
 }
 
-} // namespace
+}  // namespace
 
 void master(Mono& s, double target_db, double ceiling_db)
 {
@@ -174,4 +174,4 @@ void level(Stereo& s, double target_db, double ceiling_db)
     apply(s.r, g, ceiling);
 }
 
-} // namespace synth
+}  // namespace synth

@@ -29,10 +29,10 @@ struct Rng {
         state ^= state >> 27;
         return static_cast<uint32_t>((state * 0x2545F4914F6CDD1Dull) >> 32);
     }
-    double uniform() { return next() * (1.0 / 4294967296.0); } // [0, 1)
-    double bipolar() { return 2.0 * uniform() - 1.0; }         // [-1, 1)
+    double uniform() { return next() * (1.0 / 4294967296.0); }  // [0, 1)
+    double bipolar() { return 2.0 * uniform() - 1.0; }          // [-1, 1)
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-    int pick(int n) { return static_cast<int>(uniform() * n); } // 0 .. n-1
+    int pick(int n) { return static_cast<int>(uniform() * n); }  // 0 .. n-1
 };
 
 inline int samples(double seconds) { return static_cast<int>(seconds * rate + 0.5); }
@@ -66,4 +66,4 @@ void master(Stereo& s, double target_db, double ceiling_db = -1.0);
 // The same without the DC filter and fades: memoryless, so a circular loop stays circular.
 void level(Stereo& s, double target_db, double ceiling_db = -1.0);
 
-} // namespace synth
+}  // namespace synth

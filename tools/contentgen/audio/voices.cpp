@@ -22,7 +22,7 @@ void subtract_mean(Mono& s)
         x -= mean;
 }
 
-} // namespace
+}  // namespace
 
 Mono plucked_string(double hz, double velocity, const String& s, Rng& rng)
 {
@@ -198,33 +198,31 @@ Mono struck(double hz, double velocity, const std::vector<Partial>& partials, do
 Mono celesta(double hz, double velocity, Rng& rng)
 {
     const double t = std::clamp(2.8 - 0.0012 * hz, 0.8, 2.5);
-    return struck(hz, velocity,
-        {{1.0, 1.0, t}, {1.0015, 0.3, t * 0.9}, {3.0, 0.10, t * 0.25}, {4.07, 0.12, t * 0.18},
-            {9.8, 0.03, 0.06}},
+    return struck(
+        hz, velocity,
+        {{1.0, 1.0, t}, {1.0015, 0.3, t * 0.9}, {3.0, 0.10, t * 0.25}, {4.07, 0.12, t * 0.18}, {9.8, 0.03, 0.06}},
         t * 0.8, rng);
 }
 
 Mono music_box(double hz, double velocity, Rng& rng)
 {
     const double t = std::clamp(3.0 - 0.0010 * hz, 1.0, 2.6);
-    return struck(hz, velocity,
-        {{1.0, 1.0, t}, {2.0, 0.10, t * 0.3}, {6.27, 0.22, t * 0.12}, {6.29, 0.1, t * 0.1},
-            {17.55, 0.05, 0.04}},
+    return struck(
+        hz, velocity,
+        {{1.0, 1.0, t}, {2.0, 0.10, t * 0.3}, {6.27, 0.22, t * 0.12}, {6.29, 0.1, t * 0.1}, {17.55, 0.05, 0.04}},
         t * 0.75, rng);
 }
 
 Mono glockenspiel(double hz, double velocity, Rng& rng)
 {
-    return struck(hz, velocity,
-        {{1.0, 1.0, 2.4}, {2.76, 0.35, 0.9}, {5.40, 0.22, 0.35}, {8.93, 0.1, 0.15}}, 2.0, rng);
+    return struck(hz, velocity, {{1.0, 1.0, 2.4}, {2.76, 0.35, 0.9}, {5.40, 0.22, 0.35}, {8.93, 0.1, 0.15}}, 2.0, rng);
 }
 
 Mono wind_chime(double hz, double velocity, Rng& rng)
 {
     return struck(hz, velocity,
-        {{1.0, 1.0, 2.6}, {1.0025, 0.5, 2.4}, {2.756, 0.55, 1.6}, {5.404, 0.32, 0.8},
-            {8.933, 0.16, 0.45}},
-        2.2, rng);
+                  {{1.0, 1.0, 2.6}, {1.0025, 0.5, 2.4}, {2.756, 0.55, 1.6}, {5.404, 0.32, 0.8}, {8.933, 0.16, 0.45}},
+                  2.2, rng);
 }
 
 Mono marimba(double hz, double velocity, Rng& rng)
@@ -363,4 +361,4 @@ Mono tom(double hz, double velocity, Rng& rng)
     return out;
 }
 
-} // namespace synth
+}  // namespace synth

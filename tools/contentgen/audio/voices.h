@@ -8,10 +8,10 @@ namespace synth {
 
 // Karplus-Strong plucked string.
 struct String {
-    double t60 = 1.5;        // seconds for the fundamental to fall by 60 dB
-    double brightness = 0.5; // 0 dull .. 1 bright: the loop filter and the pluck's colour
-    double pick = 0.15;      // where along the string it is plucked, 0..0.5
-    double length = 2.0;     // seconds rendered (the string is damped at the end)
+    double t60 = 1.5;         // seconds for the fundamental to fall by 60 dB
+    double brightness = 0.5;  // 0 dull .. 1 bright: the loop filter and the pluck's colour
+    double pick = 0.15;       // where along the string it is plucked, 0..0.5
+    double length = 2.0;      // seconds rendered (the string is damped at the end)
 };
 Mono plucked_string(double hz, double velocity, const String& s, Rng& rng);
 
@@ -47,4 +47,4 @@ Mono clap(double velocity, Rng& rng);
 Mono shaker(double velocity, Rng& rng);
 Mono tom(double hz, double velocity, Rng& rng);
 
-} // namespace synth
+}  // namespace synth

@@ -60,7 +60,7 @@ std::vector<Mono> birds()
 {
     Rng rng(808);
     std::vector<Mono> calls;
-    {   // 1: a warbler's tumbling song
+    {  // 1: a warbler's tumbling song
         Mono s;
         double t = 0;
         for (int k = 0; k < 15; ++k) {
@@ -71,14 +71,14 @@ std::vector<Mono> birds()
         }
         calls.push_back(in_the_wood(s, 0.2));
     }
-    {   // 2: sparrow chirps in pairs
+    {  // 2: sparrow chirps in pairs
         Mono s;
         const double starts[] = {0.0, 0.09, 0.38, 0.47, 0.78};
         for (double at : starts)
             add_call(s, note(at, 0.055, 5200, 3300, 0.7, 0.15), rng);
         calls.push_back(in_the_wood(s, 0.1));
     }
-    {   // 3: a cuckoo, twice, from across the wood
+    {  // 3: a cuckoo, twice, from across the wood
         Mono s;
         for (double at : {0.0, 0.85}) {
             Call a = note(at, 0.2, 720, 700, 1.0, 0.12), b = note(at + 0.3, 0.34, 590, 570, 1.0, 0.12);
@@ -88,7 +88,7 @@ std::vector<Mono> birds()
         }
         calls.push_back(in_the_wood(s, 0.6));
     }
-    {   // 4: a trill, swelling and fading
+    {  // 4: a trill, swelling and fading
         Mono s;
         const int count = 28;
         for (int k = 0; k < count; ++k) {
@@ -99,7 +99,7 @@ std::vector<Mono> birds()
         }
         calls.push_back(in_the_wood(s, 0.3));
     }
-    {   // 5: a blackbird's fluted phrase ending in a twitter
+    {  // 5: a blackbird's fluted phrase ending in a twitter
         Mono s;
         add_call(s, note(0.00, 0.20, 1800, 2150, 0.6), rng);
         add_call(s, note(0.26, 0.13, 2400, 2380), rng);
@@ -110,7 +110,7 @@ std::vector<Mono> birds()
             add_call(s, note(1.25 + 0.06 * k, 0.04, rng.range(4200, 6000), rng.range(3800, 5600)), rng);
         calls.push_back(in_the_wood(s, 0.25));
     }
-    {   // 6: a chaffinch's cascade, quickening down the scale into a flourish
+    {  // 6: a chaffinch's cascade, quickening down the scale into a flourish
         Mono s;
         double t = 0, gap = 0.13;
         for (int k = 0; k < 10; ++k) {
@@ -122,7 +122,7 @@ std::vector<Mono> birds()
         add_call(s, note(t + 0.02, 0.18, 4600, 2500, 1.4, 0.12), rng);
         calls.push_back(in_the_wood(s, 0.2));
     }
-    {   // 7: "fee-bee", two pure whistles
+    {  // 7: "fee-bee", two pure whistles
         Mono s;
         add_call(s, note(0.0, 0.36, 3950, 3900), rng);
         Call bee = note(0.45, 0.42, 3350, 3300);
@@ -130,7 +130,7 @@ std::vector<Mono> birds()
         add_call(s, bee, rng);
         calls.push_back(in_the_wood(s, 0.3));
     }
-    {   // 8: a wood pigeon's soft hoots, "coo-COO-coo, coo-coo"
+    {  // 8: a wood pigeon's soft hoots, "coo-COO-coo, coo-coo"
         Mono s;
         const double at[] = {0.0, 0.36, 0.9, 1.38, 1.7};
         const double len[] = {0.27, 0.43, 0.3, 0.25, 0.3};
@@ -143,7 +143,7 @@ std::vector<Mono> birds()
         }
         calls.push_back(in_the_wood(s, 0.4));
     }
-    {   // 9: a whipbird: a long whistle, the whip-crack, and its mate's answer
+    {  // 9: a whipbird: a long whistle, the whip-crack, and its mate's answer
         Mono s;
         add_call(s, note(0.0, 0.75, 2450, 2650, 2.0), rng);
         Call whip = note(0.78, 0.07, 1600, 8500, 1.5, 0.05);
@@ -175,7 +175,8 @@ Mono dingo()
     c.spectrum = [](int k, double f) {
         // the vowel opens a little as the howl climbs
         const double f1 = 450, f2 = 950;
-        return (1.0 / k) * (0.3 + std::exp(-std::pow((f - f1) / 250.0, 2)) + 0.5 * std::exp(-std::pow((f - f2) / 300.0, 2)));
+        return (1.0 / k) *
+               (0.3 + std::exp(-std::pow((f - f1) / 250.0, 2)) + 0.5 * std::exp(-std::pow((f - f2) / 300.0, 2)));
     };
     c.harmonics = 10;
     c.jitter = 0.004;
@@ -194,7 +195,7 @@ Mono dingo()
     return out;
 }
 
-} // namespace
+}  // namespace
 
 void generate_woods(const std::filesystem::path& out)
 {

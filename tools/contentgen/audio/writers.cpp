@@ -17,7 +17,7 @@ namespace synth {
 namespace {
 
 // Every file gets the same stream serial number: Ogg would otherwise pick a random one.
-constexpr int ogg_serial = 0x4C484430; // "LHD0"
+constexpr int ogg_serial = 0x4C484430;  // "LHD0"
 
 struct File {
     std::FILE* f;
@@ -68,7 +68,7 @@ void wav(const std::filesystem::path& path, const std::vector<const Mono*>& chan
     put_tag(b, "WAVE");
     put_tag(b, "fmt ");
     put_u32(b, 16);
-    put_u16(b, 1); // PCM
+    put_u16(b, 1);  // PCM
     put_u16(b, count);
     put_u32(b, rate);
     put_u32(b, rate * count * 2);
@@ -117,7 +117,7 @@ void ogg(const std::filesystem::path& path, const std::vector<const Mono*>& chan
     ogg_stream_packetin(&os, &header);
     ogg_stream_packetin(&os, &header_comment);
     ogg_stream_packetin(&os, &header_code);
-    write_pages(os, out, true); // the audio starts on a fresh page, as the Vorbis spec asks
+    write_pages(os, out, true);  // the audio starts on a fresh page, as the Vorbis spec asks
 
     constexpr long chunk = 4096;
     bool eos = false;
@@ -130,7 +130,7 @@ void ogg(const std::filesystem::path& path, const std::vector<const Mono*>& chan
             vorbis_analysis_wrote(&vd, static_cast<int>(n));
             at += n;
         } else {
-            vorbis_analysis_wrote(&vd, 0); // end of stream
+            vorbis_analysis_wrote(&vd, 0);  // end of stream
         }
         while (vorbis_analysis_blockout(&vd, &vb) == 1) {
             vorbis_analysis(&vb, nullptr);
@@ -153,7 +153,7 @@ void ogg(const std::filesystem::path& path, const std::vector<const Mono*>& chan
     vorbis_info_clear(&vi);
 }
 
-} // namespace
+}  // namespace
 
 void write_wav(const std::filesystem::path& file, const Mono& s)
 {
@@ -179,4 +179,4 @@ void write_ogg(const std::filesystem::path& file, const Stereo& s, float quality
     note_written(file);
 }
 
-} // namespace synth
+}  // namespace synth

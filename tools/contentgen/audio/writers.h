@@ -12,4 +12,4 @@ void write_wav(const std::filesystem::path& file, const Stereo& s);
 void write_ogg(const std::filesystem::path& file, const Mono& s, float quality = 0.4f);
 void write_ogg(const std::filesystem::path& file, const Stereo& s, float quality = 0.4f);
 
-} // namespace synth
+}  // namespace synth

@@ -4,7 +4,7 @@ namespace {
 
 thread_local written_files* current = nullptr;
 
-} // namespace
+}  // namespace
 
 written_files::written_files() : outer_(current) { current = this; }
 

@@ -32,7 +32,7 @@ void run_job(const content_job& job, const std::filesystem::path& out)
             throw std::runtime_error(std::string(job.name) + " did not write " + file + ", which the manifest lists");
 }
 
-} // namespace
+}  // namespace
 
 int run_jobs(const std::filesystem::path& out, const std::string& pattern)
 {
@@ -41,7 +41,8 @@ int run_jobs(const std::filesystem::path& out, const std::string& pattern)
         if (job_matches(job, pattern))
             chosen.push_back(&job);
     // The jobs share nothing but the font lock, so they run side by side, each on one thread.
-    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::max<size_t>(chosen.size(), 1));
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1,
+                                              std::max<size_t>(chosen.size(), 1));
     std::atomic<size_t> next{0};
     std::vector<std::exception_ptr> errors(workers);
     std::vector<std::thread> threads;

@@ -22,7 +22,7 @@ void over(color& dst, color src_premul)
     dst.a = src_premul.a + dst.a * k;
 }
 
-} // namespace
+}  // namespace
 
 canvas make_canvas(int w, int h, color fill)
 {

@@ -7,10 +7,7 @@ struct color {
     float r = 0, g = 0, b = 0, a = 0;
 };
 
-inline color rgb(int r, int g, int b, float a = 1.0f)
-{
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a};
-}
+inline color rgb(int r, int g, int b, float a = 1.0f) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
 
 inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 

@@ -45,7 +45,7 @@ void edt_1d(const float* f, float* d, int n, std::vector<int>& v, std::vector<fl
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<float> distance_to_shape(const canvas& c, float threshold)
 {

@@ -62,7 +62,7 @@ void ensure_folder(const std::filesystem::path& path)
         std::filesystem::create_directories(path.parent_path());
 }
 
-} // namespace
+}  // namespace
 
 void save_png(const canvas& c, const std::filesystem::path& path, write_options opt)
 {

@@ -6,9 +6,9 @@
 // How a picture is written. The game loads "masked" pictures with pure black as the
 // see-through colour, so masked writing keeps black only where the picture is transparent.
 struct write_options {
-    bool masked = false;   // transparent pixels become (0,0,0,0); visible near-blacks are lifted to (6,6,6)
-    bool alpha = true;     // PNG only: keep the alpha channel
-    bool dither = true;    // a fixed ordered dither against banding in gradients
+    bool masked = false;  // transparent pixels become (0,0,0,0); visible near-blacks are lifted to (6,6,6)
+    bool alpha = true;    // PNG only: keep the alpha channel
+    bool dither = true;   // a fixed ordered dither against banding in gradients
     int jpeg_quality = 90;
 };
 

@@ -14,7 +14,7 @@ float lattice(int x, int y, uint32_t seed)
 
 float fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 
-} // namespace
+}  // namespace
 
 float value_noise(float x, float y, uint32_t seed)
 {

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-float sd_circle(float x, float y, float cx, float cy, float r)
-{
-    return std::hypot(x - cx, y - cy) - r;
-}
+float sd_circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
 
 float sd_ellipse(float x, float y, float cx, float cy, float rx, float ry)
 {
@@ -47,7 +44,7 @@ float sd_polygon(float x, float y, const std::vector<vec2>& v)
         const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
         const float bx = wx - ex * t, by = wy - ey * t;
         d = std::min(d, bx * bx + by * by);
-        const bool c1 = y >= v[i].y, c2 = y < v[j].y, c3 = ex * wy > ey * wx;
+        const bool c1 = y >= v[i].y, c2 = y<v[j].y, c3 = ex * wy> ey * wx;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3))
             s = -s;
     }
@@ -60,8 +57,8 @@ float smooth_union(float d1, float d2, float k)
     return d2 + (d1 - d2) * h - k * h * (1.0f - h);
 }
 
-void fill_sdf(canvas& c, const sdf_fn& shape, const std::function<color(float, float)>& paint_fn,
-              int x0, int y0, int x1, int y1)
+void fill_sdf(canvas& c, const sdf_fn& shape, const std::function<color(float, float)>& paint_fn, int x0, int y0,
+              int x1, int y1)
 {
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
@@ -78,7 +75,8 @@ void fill_sdf(canvas& c, const sdf_fn& shape, const std::function<color(float, f
 
 void fill_sdf(canvas& c, const sdf_fn& shape, color col, int x0, int y0, int x1, int y1)
 {
-    fill_sdf(c, shape, [col](float, float) { return col; }, x0, y0, x1, y1);
+    fill_sdf(
+        c, shape, [col](float, float) { return col; }, x0, y0, x1, y1);
 }
 
 void fill_sdf_soft(canvas& c, const sdf_fn& shape, color col, float feather, int x0, int y0, int x1, int y1)
@@ -98,23 +96,23 @@ void fill_sdf_soft(canvas& c, const sdf_fn& shape, color col, float feather, int
 
 void fill_circle(canvas& c, float cx, float cy, float r, color col)
 {
-    fill_sdf(c, [=](float x, float y) { return sd_circle(x, y, cx, cy, r); }, col,
-             static_cast<int>(cx - r - 2), static_cast<int>(cy - r - 2), static_cast<int>(cx + r + 2),
-             static_cast<int>(cy + r + 2));
+    fill_sdf(
+        c, [=](float x, float y) { return sd_circle(x, y, cx, cy, r); }, col, static_cast<int>(cx - r - 2),
+        static_cast<int>(cy - r - 2), static_cast<int>(cx + r + 2), static_cast<int>(cy + r + 2));
 }
 
 void fill_ellipse(canvas& c, float cx, float cy, float rx, float ry, color col)
 {
-    fill_sdf(c, [=](float x, float y) { return sd_ellipse(x, y, cx, cy, rx, ry); }, col,
-             static_cast<int>(cx - rx - 2), static_cast<int>(cy - ry - 2), static_cast<int>(cx + rx + 2),
-             static_cast<int>(cy + ry + 2));
+    fill_sdf(
+        c, [=](float x, float y) { return sd_ellipse(x, y, cx, cy, rx, ry); }, col, static_cast<int>(cx - rx - 2),
+        static_cast<int>(cy - ry - 2), static_cast<int>(cx + rx + 2), static_cast<int>(cy + ry + 2));
 }
 
 void fill_rect(canvas& c, float x0, float y0, float x1, float y1, color col, float radius)
 {
-    fill_sdf(c, [=](float x, float y) { return sd_box(x, y, x0, y0, x1, y1, radius); }, col,
-             static_cast<int>(x0 - 2), static_cast<int>(y0 - 2), static_cast<int>(x1 + 2),
-             static_cast<int>(y1 + 2));
+    fill_sdf(
+        c, [=](float x, float y) { return sd_box(x, y, x0, y0, x1, y1, radius); }, col, static_cast<int>(x0 - 2),
+        static_cast<int>(y0 - 2), static_cast<int>(x1 + 2), static_cast<int>(y1 + 2));
 }
 
 void fill_polygon(canvas& c, const std::vector<vec2>& pts, color col)
@@ -126,16 +124,18 @@ void fill_polygon(canvas& c, const std::vector<vec2>& pts, color col)
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
-    fill_sdf(c, [&pts](float x, float y) { return sd_polygon(x, y, pts); }, col, static_cast<int>(x0 - 2),
-             static_cast<int>(y0 - 2), static_cast<int>(x1 + 2), static_cast<int>(y1 + 2));
+    fill_sdf(
+        c, [&pts](float x, float y) { return sd_polygon(x, y, pts); }, col, static_cast<int>(x0 - 2),
+        static_cast<int>(y0 - 2), static_cast<int>(x1 + 2), static_cast<int>(y1 + 2));
 }
 
 void stroke_line(canvas& c, vec2 a, vec2 b, float width, color col)
 {
     const float hw = width / 2;
-    fill_sdf(c, [=](float x, float y) { return sd_segment(x, y, a, b, hw); }, col,
-             static_cast<int>(std::min(a.x, b.x) - hw - 2), static_cast<int>(std::min(a.y, b.y) - hw - 2),
-             static_cast<int>(std::max(a.x, b.x) + hw + 2), static_cast<int>(std::max(a.y, b.y) + hw + 2));
+    fill_sdf(
+        c, [=](float x, float y) { return sd_segment(x, y, a, b, hw); }, col,
+        static_cast<int>(std::min(a.x, b.x) - hw - 2), static_cast<int>(std::min(a.y, b.y) - hw - 2),
+        static_cast<int>(std::max(a.x, b.x) + hw + 2), static_cast<int>(std::max(a.y, b.y) + hw + 2));
 }
 
 void stroke_polyline(canvas& c, const std::vector<vec2>& pts, float width, color col)
@@ -151,13 +151,14 @@ void stroke_polyline(canvas& c, const std::vector<vec2>& pts, float width, color
         y1 = std::max(y1, p.y);
     }
     // One distance for the whole line, so joints do not double the colour where segments overlap.
-    fill_sdf(c,
-             [&pts, hw](float x, float y) {
-                 float d = 1e9f;
-                 for (size_t i = 1; i < pts.size(); ++i)
-                     d = std::min(d, sd_segment(x, y, pts[i - 1], pts[i], hw));
-                 return d;
-             },
-             col, static_cast<int>(x0 - hw - 2), static_cast<int>(y0 - hw - 2), static_cast<int>(x1 + hw + 2),
-             static_cast<int>(y1 + hw + 2));
+    fill_sdf(
+        c,
+        [&pts, hw](float x, float y) {
+            float d = 1e9f;
+            for (size_t i = 1; i < pts.size(); ++i)
+                d = std::min(d, sd_segment(x, y, pts[i - 1], pts[i], hw));
+            return d;
+        },
+        col, static_cast<int>(x0 - hw - 2), static_cast<int>(y0 - hw - 2), static_cast<int>(x1 + hw + 2),
+        static_cast<int>(y1 + hw + 2));
 }

@@ -23,8 +23,8 @@ float smooth_union(float d1, float d2, float k);
 // Fills the shape with a colour, or with a colour computed per pixel (for shading inside a shape).
 // The bounding box (x0, y0)–(x1, y1) limits the work; pixels outside it are left alone.
 void fill_sdf(canvas& c, const sdf_fn& shape, color col, int x0, int y0, int x1, int y1);
-void fill_sdf(canvas& c, const sdf_fn& shape, const std::function<color(float x, float y)>& paint_fn,
-              int x0, int y0, int x1, int y1);
+void fill_sdf(canvas& c, const sdf_fn& shape, const std::function<color(float x, float y)>& paint_fn, int x0, int y0,
+              int x1, int y1);
 // A soft edge: full inside, fading to nothing over `feather` pixels outside.
 void fill_sdf_soft(canvas& c, const sdf_fn& shape, color col, float feather, int x0, int y0, int x1, int y1);
 

@@ -41,7 +41,7 @@ TTF_Font* font_for(typeface face, int px)
     return f;
 }
 
-} // namespace
+}  // namespace
 
 text_extent measure_text(typeface face, int px, const std::string& utf8)
 {
@@ -64,7 +64,8 @@ canvas text_canvas(typeface face, int px, const std::string& utf8, color col)
     SDL_FreeSurface(s);
     canvas c = make_canvas(argb->w, argb->h);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                            y * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
             set_pixel(c, x, y, with_alpha(col, col.a * ((row[x] >> 24) & 0xFF) / 255.0f));
     }

@@ -38,7 +38,7 @@ vec2 bezier(vec2 a, vec2 b, vec2 e, float t)
     return a * (u * u) + b * (2 * u * t) + e * (t * t);
 }
 
-} // namespace
+}  // namespace
 
 color ink() { return rgb(14, 18, 78); }
 
@@ -55,9 +55,10 @@ color ball_color(int k)
 void paint_board(canvas& c, float x0, float y0, float x1, float y1, unsigned seed)
 {
     const float radius = 18;
-    fill_sdf_soft(c, [=](float x, float y) { return sd_box(x, y, x0 + 3, y0 + 4, x1 + 3, y1 + 4, radius); },
-                  rgb(40, 24, 10, 0.35f), 5, static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 + 10),
-                  static_cast<int>(y1 + 10));
+    fill_sdf_soft(
+        c, [=](float x, float y) { return sd_box(x, y, x0 + 3, y0 + 4, x1 + 3, y1 + 4, radius); },
+        rgb(40, 24, 10, 0.35f), 5, static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 + 10),
+        static_cast<int>(y1 + 10));
     fill_rect(c, x0, y0, x1, y1, rgb(112, 70, 36), radius);
     const color light = rgb(196, 142, 86), dark = rgb(150, 98, 52);
     fill_sdf(
@@ -93,9 +94,10 @@ void paint_dish(canvas& c, float cx, float cy, float rx, float ry)
 
 void paint_ball(canvas& c, float cx, float cy, float r, color col)
 {
-    fill_sdf_soft(c, [=](float x, float y) { return sd_circle(x, y, cx + 1.5f, cy + 2, r); }, rgb(20, 10, 4, 0.45f),
-                  2.5f, static_cast<int>(cx - r - 4), static_cast<int>(cy - r - 4), static_cast<int>(cx + r + 6),
-                  static_cast<int>(cy + r + 6));
+    fill_sdf_soft(
+        c, [=](float x, float y) { return sd_circle(x, y, cx + 1.5f, cy + 2, r); }, rgb(20, 10, 4, 0.45f), 2.5f,
+        static_cast<int>(cx - r - 4), static_cast<int>(cy - r - 4), static_cast<int>(cx + r + 6),
+        static_cast<int>(cy + r + 6));
     const float hx = cx - r * 0.35f, hy = cy - r * 0.4f;
     fill_sdf(
         c, [=](float x, float y) { return sd_circle(x, y, cx, cy, r); },
@@ -112,8 +114,8 @@ void paint_heap(canvas& c, float cx, float cy, float r, int n, int first_color)
 {
     // A centre ball and a ring round it, then a second layer on top: a heap as in the game.
     static const std::array<vec2, 10> places = {
-        vec2{0, 0},          vec2{-0.87f, -0.5f}, vec2{0.87f, -0.5f}, vec2{0, 1},   vec2{-0.87f, 0.5f},
-        vec2{0.87f, 0.5f},   vec2{0, -1},         vec2{-0.45f, -0.1f}, vec2{0.45f, 0.25f}, vec2{0, -0.45f}};
+        vec2{0, 0},        vec2{-0.87f, -0.5f}, vec2{0.87f, -0.5f},  vec2{0, 1},         vec2{-0.87f, 0.5f},
+        vec2{0.87f, 0.5f}, vec2{0, -1},         vec2{-0.45f, -0.1f}, vec2{0.45f, 0.25f}, vec2{0, -0.45f}};
     const float ring = r * 1.9f;
     for (int i = 0; i < n && i < static_cast<int>(places.size()); ++i)
         paint_ball(c, cx + places[static_cast<size_t>(i)].x * ring, cy + places[static_cast<size_t>(i)].y * ring, r,
@@ -181,9 +183,10 @@ std::vector<vec2> hexagon_points(float cx, float cy, float r)
 void paint_tile(canvas& c, float cx, float cy, float r, unsigned seed)
 {
     const std::vector<vec2> pts = hexagon_points(cx, cy, r);
-    fill_sdf_soft(c, [&pts](float x, float y) { return sd_polygon(x - 2, y - 3, pts); }, rgb(20, 30, 40, 0.35f), 4,
-                  static_cast<int>(cx - r - 2), static_cast<int>(cy - r - 2), static_cast<int>(cx + r + 8),
-                  static_cast<int>(cy + r + 8));
+    fill_sdf_soft(
+        c, [&pts](float x, float y) { return sd_polygon(x - 2, y - 3, pts); }, rgb(20, 30, 40, 0.35f), 4,
+        static_cast<int>(cx - r - 2), static_cast<int>(cy - r - 2), static_cast<int>(cx + r + 8),
+        static_cast<int>(cy + r + 8));
     fill_sdf(
         c, [&pts](float x, float y) { return sd_polygon(x, y, pts); },
         [=](float x, float y) {
@@ -206,7 +209,8 @@ void paint_tile_glow(canvas& c, float cx, float cy, float r)
 {
     const std::vector<vec2> pts = hexagon_points(cx, cy, r);
     const float feather = 14;
-    fill_sdf_soft(c, [&pts](float x, float y) { return sd_polygon(x, y, pts); }, rgb(255, 236, 150, 0.9f), feather,
-                  static_cast<int>(cx - r - feather - 2), static_cast<int>(cy - r - feather - 2),
-                  static_cast<int>(cx + r + feather + 2), static_cast<int>(cy + r + feather + 2));
+    fill_sdf_soft(
+        c, [&pts](float x, float y) { return sd_polygon(x, y, pts); }, rgb(255, 236, 150, 0.9f), feather,
+        static_cast<int>(cx - r - feather - 2), static_cast<int>(cy - r - feather - 2),
+        static_cast<int>(cx + r + feather + 2), static_cast<int>(cy + r + feather + 2));
 }

@@ -206,7 +206,7 @@ void write_join(const std::filesystem::path& path)
     save_png(c, path, {.masked = true});
 }
 
-} // namespace
+}  // namespace
 
 void write_book_illustrations(const std::filesystem::path& out)
 {

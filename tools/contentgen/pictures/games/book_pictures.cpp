@@ -17,7 +17,7 @@ namespace {
 
 constexpr int cell_w = book_cell_width, cell_h = book_cell_height;
 
-} // namespace
+}  // namespace
 
 canvas paint_game_book_mancala(const mancala_board_type& board)
 {
@@ -32,22 +32,25 @@ canvas paint_game_book_mancala(const mancala_board_type& board)
     auto board_sd = [&](float x, float y) {
         // In picture pixels, from a point of the big canvas.
         const float u = mancala_board_x0 + (x / s - left) / fit, v = mancala_board_y0 + (y / s - top) / fit;
-        return sd_box(u, v, mancala_board_x0, mancala_board_y0, mancala_board_x1, mancala_board_y1, mancala_board_radius) * fit;
+        return sd_box(u, v, mancala_board_x0, mancala_board_y0, mancala_board_x1, mancala_board_y1,
+                      mancala_board_radius) *
+               fit;
     };
     canvas big = make_canvas(pw * s, ph * s);
     fill_pixels(big, [&](float x, float y) {
         const float u = x / s, v = y / s;
         const float folds = fbm(u / 30, v / 9, 311, 3);
         color c = mix(rgb(34, 24, 74), rgb(58, 40, 108), smoothstep(0.3f, 0.75f, folds));
-        const float star = smoothstep(0.985f, 0.995f, cell_hash(static_cast<int>(u / 1.5f), static_cast<int>(v / 1.5f), 312));
+        const float star = smoothstep(0.985f, 0.995f,
+                                      cell_hash(static_cast<int>(u / 1.5f), static_cast<int>(v / 1.5f), 312));
         c = mix(c, rgb(214, 220, 255), star * 0.8f);
         const float dx = (u - pw / 2.0f) / pw, dy = (v - ph / 2.0f) / ph;
         return with_alpha(scaled(c, 1.1f - 0.8f * (dx * dx + dy * dy)), 1);
     });
     // The board's soft shadow on the cloth, thrown to the lower right like the light on the table.
     fill_sdf_soft(
-        big, [&](float x, float y) { return board_sd(x - 2.5f * s, y - 2.5f * s) * s; }, rgb(8, 4, 20, 0.6f), 4.0f * s, 0, 0,
-        big.w - 1, big.h - 1);
+        big, [&](float x, float y) { return board_sd(x - 2.5f * s, y - 2.5f * s) * s; }, rgb(8, 4, 20, 0.6f), 4.0f * s,
+        0, 0, big.w - 1, big.h - 1);
     const int x0 = static_cast<int>(mancala_board_x0), y0 = static_cast<int>(mancala_board_y0);
     canvas board_big = resize(crop(scene, x0, y0, static_cast<int>(bw), static_cast<int>(bh)),
                               static_cast<int>(std::lround(bw * fit * s)), static_cast<int>(std::lround(bh * fit * s)));
@@ -71,12 +74,13 @@ canvas paint_gold_frame()
     const float ox0 = game_picture_dx, oy0 = game_picture_dy, ox1 = game_picture_right + 1,
                 oy1 = game_picture_bottom + 1;
     auto height = [&](float x, float y) {
-        const float to_opening = -sd_box(x, y, ox0, oy0, ox1, oy1) ;  // negative outside the opening
+        const float to_opening = -sd_box(x, y, ox0, oy0, ox1, oy1);  // negative outside the opening
         const float to_edge = -sd_box(x, y, 0, 0, cell_w, cell_h, 7);
         const float d_in = -to_opening;
         const float t = clamp01(d_in / (d_in + to_edge));
         // A bead at the opening, a cove, a broad rounded ridge and a small outer step.
-        float h = 1.6f * std::exp(-std::pow((t - 0.06f) / 0.05f, 2.0f)) + 4.2f * std::exp(-std::pow((t - 0.56f) / 0.22f, 2.0f)) +
+        float h = 1.6f * std::exp(-std::pow((t - 0.06f) / 0.05f, 2.0f)) +
+                  4.2f * std::exp(-std::pow((t - 0.56f) / 0.22f, 2.0f)) +
                   1.2f * smoothstep(0.86f, 0.9f, t) * (1 - smoothstep(0.96f, 1.0f, t));
         // Rosettes at the corners and a jewel's setting at the top.
         const float corners[4][2] = {{11.5f, 10.5f}, {241.5f, 10.5f}, {11.5f, 178.5f}, {241.5f, 178.5f}};
@@ -97,7 +101,8 @@ canvas paint_gold_frame()
         if (in_opening || outer <= 0)
             return color{};
         const float e = 0.3f;
-        const float gx = (height(x + e, y) - height(x - e, y)) / (2 * e), gy = (height(x, y + e) - height(x, y - e)) / (2 * e);
+        const float gx = (height(x + e, y) - height(x - e, y)) / (2 * e),
+                    gy = (height(x, y + e) - height(x, y - e)) / (2 * e);
         float spec = 0;
         const float lit = light_surface(-gx * 0.5f, -gy * 0.5f, 1.0f, spec, 24.0f);
         const float jewel = std::hypot(x - 126.5f, y - 10.5f);
@@ -129,7 +134,10 @@ canvas paint_puzzle_book_hexagon(const canvas& mosaic)
         return scaled(rgb(20, 219, 255), light);
     });
     fill_sdf_soft(
-        big, [&](float x, float y) { return sd_box(x, y, (mx + 4.0f) * s, (my + 5.0f) * s, (mx + mw + 4.0f) * s, (my + mh + 5.0f) * s, 8.0f * s); },
+        big,
+        [&](float x, float y) {
+            return sd_box(x, y, (mx + 4.0f) * s, (my + 5.0f) * s, (mx + mw + 4.0f) * s, (my + mh + 5.0f) * s, 8.0f * s);
+        },
         rgb(0, 40, 70, 0.35f), 6.0f * s, 0, 0, big.w - 1, big.h - 1);
     const canvas scaled_mosaic = resize(mosaic, mw * s, mh * s);
     draw_canvas(big, scaled_mosaic, mx * s, my * s);
@@ -166,8 +174,10 @@ canvas paint_mancala_clue()
             c = scaled(c, 0.8f + 0.3f * smoothstep(ground_line, ground_line + 60, y));
         }
         // Shafts of evening sun slanting down from the upper left.
-        const float shaft = std::pow(0.5f + 0.5f * std::sin((x - y * 0.55f) / 11), 6.0f) * smoothstep(0.4f, 0.7f, fbm(x / 60, 3, 404, 2));
-        c = add_light(c, rgbf(1.0f, 0.85f, 0.55f), 0.22f * shaft * (1 - smoothstep(0.0f, 50.0f, -(std::hypot(x - label_x, y - label_y) - 50))));
+        const float shaft = std::pow(0.5f + 0.5f * std::sin((x - y * 0.55f) / 11), 6.0f) *
+                            smoothstep(0.4f, 0.7f, fbm(x / 60, 3, 404, 2));
+        c = add_light(c, rgbf(1.0f, 0.85f, 0.55f),
+                      0.22f * shaft * (1 - smoothstep(0.0f, 50.0f, -(std::hypot(x - label_x, y - label_y) - 50))));
         return with_alpha(c, 1);
     });
     // Tree trunks standing behind the glade, kept away from the label.
@@ -186,15 +196,18 @@ canvas paint_mancala_clue()
     }
     // The stump, its soft shadow and its roots.
     const float cx = 168, top_y = 112, rx = 40, ry = 13, base_y = 150;
-    fill_sdf_soft(big, [&](float x, float y) { return sd_ellipse(x / s, y / s, cx + 14, base_y + 4, rx + 20, 10) * s; },
-                  rgb(10, 20, 6, 0.55f), 16, 0, 0, big.w - 1, big.h - 1);
+    fill_sdf_soft(
+        big, [&](float x, float y) { return sd_ellipse(x / s, y / s, cx + 14, base_y + 4, rx + 20, 10) * s; },
+        rgb(10, 20, 6, 0.55f), 16, 0, 0, big.w - 1, big.h - 1);
     // Roots: tapered, flaring out from the foot of the stump.
     for (int k = -2; k <= 2; ++k) {
         if (k == 0)
             continue;
         const float root_x = cx + k * 17, tip_x = cx + k * 30, tip_y = base_y + 9 - std::abs(k) * 2;
-        const std::vector<vec2> root = {{(root_x - 7) * s, (base_y - 10) * s}, {(root_x + 7) * s, (base_y - 10) * s},
-                                        {(tip_x + 1.5f) * s, tip_y * s}, {(tip_x - 1.5f) * s, (tip_y + 1) * s}};
+        const std::vector<vec2> root = {{(root_x - 7) * s, (base_y - 10) * s},
+                                        {(root_x + 7) * s, (base_y - 10) * s},
+                                        {(tip_x + 1.5f) * s, tip_y * s},
+                                        {(tip_x - 1.5f) * s, (tip_y + 1) * s}};
         fill_sdf(
             big, [&root](float x, float y) { return sd_polygon(x, y, root) - 2.0f; },
             [&](float x, float y) {
@@ -228,12 +241,13 @@ canvas paint_mancala_clue()
             c = mix(c, rgb(112, 80, 48), smoothstep(0.86f, 0.97f, rr));
             return scaled(c, 1.05f - 0.2f * dx);
         },
-        static_cast<int>((cx - rx - 2) * s), static_cast<int>((top_y - ry - 2) * s), static_cast<int>((cx + rx + 2) * s),
-        static_cast<int>((top_y + ry + 2) * s));
+        static_cast<int>((cx - rx - 2) * s), static_cast<int>((top_y - ry - 2) * s),
+        static_cast<int>((cx + rx + 2) * s), static_cast<int>((top_y + ry + 2) * s));
     // The little wooden number box sitting on the stump.
     const float bx0 = cx - 23, bx1 = cx + 21, by0 = top_y - 20, by1 = top_y + 2;
-    fill_sdf_soft(big, [&](float x, float y) { return sd_box(x / s, y / s, bx0 + 4, by1 - 5, bx1 + 8, by1 + 3, 3) * s; },
-                  rgb(40, 20, 5, 0.55f), 7, 0, 0, big.w - 1, big.h - 1);
+    fill_sdf_soft(
+        big, [&](float x, float y) { return sd_box(x / s, y / s, bx0 + 4, by1 - 5, bx1 + 8, by1 + 3, 3) * s; },
+        rgb(40, 20, 5, 0.55f), 7, 0, 0, big.w - 1, big.h - 1);
     fill_sdf(
         big, [&](float x, float y) { return sd_box(x / s, y / s, bx0, by0 + 6, bx1, by1, 1.5f) * s; },
         [&](float x, float y) {
@@ -241,7 +255,8 @@ canvas paint_mancala_clue()
             color c = mix(rgb(150, 84, 38), rgb(190, 120, 58), fbm(u / 6, v / 1.5f, 407, 3));
             return scaled(c, 1.1f - 0.35f * (u - bx0) / (bx1 - bx0));
         },
-        static_cast<int>((bx0 - 2) * s), static_cast<int>((by0 - 2) * s), static_cast<int>((bx1 + 2) * s), static_cast<int>((by1 + 2) * s));
+        static_cast<int>((bx0 - 2) * s), static_cast<int>((by0 - 2) * s), static_cast<int>((bx1 + 2) * s),
+        static_cast<int>((by1 + 2) * s));
     fill_sdf(
         big, [&](float x, float y) { return sd_box(x / s, y / s, bx0 - 1.5f, by0, bx1 + 1.5f, by0 + 7, 2) * s; },
         [&](float x, float y) {
@@ -250,7 +265,8 @@ canvas paint_mancala_clue()
             c = scaled(c, 1.15f - 0.35f * (u - bx0) / (bx1 - bx0) - 0.2f * (v - by0) / 7);
             return c;
         },
-        static_cast<int>((bx0 - 4) * s), static_cast<int>((by0 - 2) * s), static_cast<int>((bx1 + 4) * s), static_cast<int>((by0 + 9) * s));
+        static_cast<int>((bx0 - 4) * s), static_cast<int>((by0 - 2) * s), static_cast<int>((bx1 + 4) * s),
+        static_cast<int>((by0 + 9) * s));
     // Carved number marks on the front of the box.
     const char* marks[4] = {"1", "2", "3", "4"};
     for (int k = 0; k < 4; ++k) {
@@ -276,8 +292,8 @@ canvas paint_mancala_clue()
             const float dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy);
             const float nx = -dy / len, ny = dx / len, l = 7.5f * (1 - i / 17.0f);
             for (int side = -1; side <= 1; side += 2)
-                stroke_line(big, {p.x * s, p.y * s}, {(p.x + side * nx * l - dx * 0.6f) * s, (p.y + side * ny * l - 1.5f) * s},
-                            1.7f * s, leaf);
+                stroke_line(big, {p.x * s, p.y * s},
+                            {(p.x + side * nx * l - dx * 0.6f) * s, (p.y + side * ny * l - 1.5f) * s}, 1.7f * s, leaf);
         }
     }
     canvas picture = resize(big, cell_w, cell_h);

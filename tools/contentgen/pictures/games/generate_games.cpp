@@ -12,7 +12,7 @@ namespace {
 const write_options masked{.masked = true};
 const write_options opaque{.alpha = false};
 
-} // namespace
+}  // namespace
 
 void write_mancala_board(const std::filesystem::path& out)
 {

@@ -28,7 +28,8 @@ struct map_paths_type {
 map_paths_type make_paths(vec2 plaza)
 {
     map_paths_type p;
-    p.beach_to_plaza = smooth_path({{398, 500}, {392, 462}, {384, 424}, {370, 392}, {374, 360}, {plaza.x, plaza.y + 44}}, 2);
+    p.beach_to_plaza = smooth_path(
+        {{398, 500}, {392, 462}, {384, 424}, {370, 392}, {374, 360}, {plaza.x, plaza.y + 44}}, 2);
     p.plaza_to_fork = smooth_path({{plaza.x, plaza.y - 44}, {377, 222}, {368, 196}, fork_at}, 2);
     p.fork_to_stump = smooth_path({fork_at, {336, 164}, {310, 158}, {stump_at.x + 15, stump_at.y + 2}}, 2);
     p.fork_ahead = smooth_path({fork_at, {376, 138}, {404, 106}, {430, 76}, {446, 58}}, 2);
@@ -48,10 +49,7 @@ float land_height(float u, float v)
     return (1 - r) + 0.36f * (n1 - 0.5f) + 0.10f * (n2 - 0.5f) + 0.03f * (n3 - 0.5f) - bay;
 }
 
-float beach_width(float u, float v)
-{
-    return 0.03f + 0.08f * smoothstep(330, 470, v) * (1 - smoothstep(540, 630, u));
-}
+float beach_width(float u, float v) { return 0.03f + 0.08f * smoothstep(330, 470, v) * (1 - smoothstep(540, 630, u)); }
 
 float cliff_factor(float u, float v)
 {
@@ -79,13 +77,15 @@ color sea_colour(float u, float v, float h)
     c = scaled(c, 0.94f + 0.10f * fbm(u / 60, v / 60, 43, 3));
     // Low sun from the left: a glitter path on the western sea.
     const float glitter = std::pow(value_noise(u / 2.5f, v / 1.2f, 44), 24.0f) * (1 - smoothstep(40, 260, u)) *
-                         smoothstep(0.3f, 0.7f, fbm(u / 40, v / 25, 47, 2));
+                          smoothstep(0.3f, 0.7f, fbm(u / 40, v / 25, 47, 2));
     c = add_light(c, rgbf(1.0f, 0.92f, 0.75f), 0.9f * glitter);
     // The cliff shades the water at its foot.
     c = scaled(c, 1 - 0.35f * cliff_factor(u, v) * std::exp(-depth / 0.035f));
     // Foam where the waves break.
-    const float foam = std::exp(-std::pow((depth - 0.012f) / 0.008f, 2.0f)) * (0.55f + 0.45f * value_noise(u / 3, v / 3, 45));
-    const float foam2 = std::exp(-std::pow((depth - 0.045f) / 0.006f, 2.0f)) * smoothstep(0.55f, 0.8f, value_noise(u / 9, v / 9, 46));
+    const float foam = std::exp(-std::pow((depth - 0.012f) / 0.008f, 2.0f)) *
+                       (0.55f + 0.45f * value_noise(u / 3, v / 3, 45));
+    const float foam2 = std::exp(-std::pow((depth - 0.045f) / 0.006f, 2.0f)) *
+                        smoothstep(0.55f, 0.8f, value_noise(u / 9, v / 9, 46));
     c = mix(c, rgb(240, 248, 244), clamp01(foam * 0.9f + foam2 * 0.5f));
     return c;
 }
@@ -127,10 +127,12 @@ color land_colour(float u, float v, float h, float path_d)
         const float pick = cell_hash(cx, cy, 7);
         const float clump = smoothstep(0.62f, 0.75f, fbm(u / 30, v / 30, 59, 2));
         if (pick < 0.22f * clump) {
-            const float fx = (cx + 0.2f + 0.6f * cell_hash(cx, cy, 8)) * 4, fy = (cy + 0.2f + 0.6f * cell_hash(cx, cy, 9)) * 4;
+            const float fx = (cx + 0.2f + 0.6f * cell_hash(cx, cy, 8)) * 4,
+                        fy = (cy + 0.2f + 0.6f * cell_hash(cx, cy, 9)) * 4;
             const float d = std::hypot(u - fx, v - fy);
             const color petals[3] = {rgb(252, 248, 236), rgb(252, 220, 90), rgb(240, 150, 190)};
-            c = mix(c, petals[static_cast<int>(cell_hash(cx, cy, 10) * 3) % 3], meadow * (1 - smoothstep(0.7f, 1.3f, d)));
+            c = mix(c, petals[static_cast<int>(cell_hash(cx, cy, 10) * 3) % 3],
+                    meadow * (1 - smoothstep(0.7f, 1.3f, d)));
         }
     }
 
@@ -175,16 +177,19 @@ std::vector<tree_type> place_trees(const std::vector<float>& path_d, int pw, vec
             const float h = land_height(x, y);
             if (h < 0.05f)
                 continue;
-            const int ix = std::clamp(static_cast<int>(x), 0, pw - 1), iy = std::clamp(static_cast<int>(y), 0, jigsaw_height - 1);
+            const int ix = std::clamp(static_cast<int>(x), 0, pw - 1),
+                      iy = std::clamp(static_cast<int>(y), 0, jigsaw_height - 1);
             const float pd = path_d[static_cast<size_t>(iy) * pw + ix];
             if (pd < size + 3)
                 continue;
             if (std::hypot(x - plaza.x, y - plaza.y) < 66 || std::hypot(x - stump_at.x, y - stump_at.y) < 26)
                 continue;
-            const float want = std::max(woodland(x, y, h), 0.05f * (1 - cliff_factor(x, y)) * smoothstep(0.12f, 0.2f, h));
+            const float want = std::max(woodland(x, y, h),
+                                        0.05f * (1 - cliff_factor(x, y)) * smoothstep(0.12f, 0.2f, h));
             if (pick > want)
                 continue;
-            tree_type t{x, y, size, mix(rgb(26, 70, 40), rgb(44, 96, 46), tint), mix(rgb(104, 156, 70), rgb(138, 176, 80), tint)};
+            tree_type t{x, y, size, mix(rgb(26, 70, 40), rgb(44, 96, 46), tint),
+                        mix(rgb(104, 156, 70), rgb(138, 176, 80), tint)};
             trees.push_back(t);
         }
     // Drawn from the back (top of the map) forwards.
@@ -234,8 +239,9 @@ void draw_plaza(canvas& big, vec2 p)
     };
     // Soft shadow under the raised paving, then the paving with its joints.
     auto b = box(52);
-    fill_sdf_soft(big, [&](float x, float y) { return sd_circle(x / s, y / s, p.x + 3, p.y + 2, 41) * s; },
-                  rgb(20, 30, 10, 0.35f), 10, b[0], b[1], b[2], b[3]);
+    fill_sdf_soft(
+        big, [&](float x, float y) { return sd_circle(x / s, y / s, p.x + 3, p.y + 2, 41) * s; },
+        rgb(20, 30, 10, 0.35f), 10, b[0], b[1], b[2], b[3]);
     fill_sdf(
         big, [&](float x, float y) { return sd_circle(x / s, y / s, p.x, p.y, 41) * s; },
         [&](float x, float y) {
@@ -273,9 +279,10 @@ void draw_plaza(canvas& big, vec2 p)
     for (int k = 0; k < 10; ++k) {
         const float a = 6.2831853f * k / 10 + 0.3f;
         const float cx = p.x + std::cos(a) * 52, cy = p.y + std::sin(a) * 52;
-        fill_sdf_soft(big, [&](float x, float y) { return sd_ellipse(x / s, y / s, cx + 6, cy + 3, 7, 3.5f) * s; },
-                      rgb(20, 30, 10, 0.4f), 5, static_cast<int>((cx - 4) * s), static_cast<int>((cy - 6) * s),
-                      static_cast<int>((cx + 16) * s), static_cast<int>((cy + 10) * s));
+        fill_sdf_soft(
+            big, [&](float x, float y) { return sd_ellipse(x / s, y / s, cx + 6, cy + 3, 7, 3.5f) * s; },
+            rgb(20, 30, 10, 0.4f), 5, static_cast<int>((cx - 4) * s), static_cast<int>((cy - 6) * s),
+            static_cast<int>((cx + 16) * s), static_cast<int>((cy + 10) * s));
         fill_sdf(
             big, [&](float x, float y) { return sd_ellipse(x / s, y / s, cx, cy, 4.6f, 3.8f) * s; },
             [&](float x, float y) {
@@ -293,9 +300,10 @@ void draw_stump_and_box(canvas& big)
 {
     const float s = scale;
     const vec2 p = stump_at;
-    fill_sdf_soft(big, [&](float x, float y) { return sd_circle(x / s, y / s, p.x + 4, p.y + 3, 9) * s; },
-                  rgb(10, 25, 10, 0.5f), 8, static_cast<int>((p.x - 12) * s), static_cast<int>((p.y - 12) * s),
-                  static_cast<int>((p.x + 20) * s), static_cast<int>((p.y + 20) * s));
+    fill_sdf_soft(
+        big, [&](float x, float y) { return sd_circle(x / s, y / s, p.x + 4, p.y + 3, 9) * s; }, rgb(10, 25, 10, 0.5f),
+        8, static_cast<int>((p.x - 12) * s), static_cast<int>((p.y - 12) * s), static_cast<int>((p.x + 20) * s),
+        static_cast<int>((p.y + 20) * s));
     // The stump: bark rim and year rings.
     fill_sdf(
         big, [&](float x, float y) { return sd_circle(x / s, y / s, p.x, p.y, 9) * s; },
@@ -308,9 +316,10 @@ void draw_stump_and_box(canvas& big)
         static_cast<int>((p.y + 12) * s));
     // The number box on it: a small carved wooden box with a lid.
     const float bx0 = p.x - 7, by0 = p.y - 5.5f, bx1 = p.x + 7, by1 = p.y + 4.5f;
-    fill_sdf_soft(big, [&](float x, float y) { return sd_box(x / s, y / s, bx0 + 2, by0 + 2, bx1 + 2.5f, by1 + 2, 1.5f) * s; },
-                  rgb(20, 10, 0, 0.5f), 4, static_cast<int>((bx0 - 2) * s), static_cast<int>((by0 - 2) * s),
-                  static_cast<int>((bx1 + 6) * s), static_cast<int>((by1 + 6) * s));
+    fill_sdf_soft(
+        big, [&](float x, float y) { return sd_box(x / s, y / s, bx0 + 2, by0 + 2, bx1 + 2.5f, by1 + 2, 1.5f) * s; },
+        rgb(20, 10, 0, 0.5f), 4, static_cast<int>((bx0 - 2) * s), static_cast<int>((by0 - 2) * s),
+        static_cast<int>((bx1 + 6) * s), static_cast<int>((by1 + 6) * s));
     fill_sdf(
         big, [&](float x, float y) { return sd_box(x / s, y / s, bx0, by0, bx1, by1, 1.5f) * s; },
         [&](float x, float y) {
@@ -352,56 +361,76 @@ void draw_boat(canvas& big, vec2 p)
     const float s = scale;
     // Wake behind the boat.
     for (int k = 1; k <= 4; ++k)
-        stroke_line(big, {(p.x + 10 + k * 7) * s, (p.y + 4 + k * 1.2f) * s}, {(p.x + 16 + k * 7) * s, (p.y + 4 + k * 1.2f) * s},
-                    1.6f * s, rgb(235, 248, 248, 0.7f - 0.13f * k));
-    fill_sdf_soft(big, [&](float x, float y) { return sd_ellipse(x / s, y / s, p.x + 3, p.y + 5, 12, 3.5f) * s; },
-                  rgb(10, 40, 60, 0.4f), 5, static_cast<int>((p.x - 14) * s), static_cast<int>((p.y - 2) * s),
-                  static_cast<int>((p.x + 20) * s), static_cast<int>((p.y + 12) * s));
-    fill_polygon(big, {{(p.x - 12) * s, p.y * s}, {(p.x + 12) * s, p.y * s}, {(p.x + 8) * s, (p.y + 5) * s}, {(p.x - 8) * s, (p.y + 5) * s}},
+        stroke_line(big, {(p.x + 10 + k * 7) * s, (p.y + 4 + k * 1.2f) * s},
+                    {(p.x + 16 + k * 7) * s, (p.y + 4 + k * 1.2f) * s}, 1.6f * s, rgb(235, 248, 248, 0.7f - 0.13f * k));
+    fill_sdf_soft(
+        big, [&](float x, float y) { return sd_ellipse(x / s, y / s, p.x + 3, p.y + 5, 12, 3.5f) * s; },
+        rgb(10, 40, 60, 0.4f), 5, static_cast<int>((p.x - 14) * s), static_cast<int>((p.y - 2) * s),
+        static_cast<int>((p.x + 20) * s), static_cast<int>((p.y + 12) * s));
+    fill_polygon(big,
+                 {{(p.x - 12) * s, p.y * s},
+                  {(p.x + 12) * s, p.y * s},
+                  {(p.x + 8) * s, (p.y + 5) * s},
+                  {(p.x - 8) * s, (p.y + 5) * s}},
                  rgb(128, 72, 38));
     stroke_line(big, {p.x * s, (p.y + 1) * s}, {p.x * s, (p.y - 22) * s}, 1.2f * s, rgb(90, 60, 40));
-    fill_polygon(big, {{(p.x + 1.5f) * s, (p.y - 21) * s}, {(p.x + 13) * s, (p.y - 2) * s}, {(p.x + 1.5f) * s, (p.y - 2) * s}},
-                 rgb(250, 242, 222));
-    fill_polygon(big, {{(p.x - 1.5f) * s, (p.y - 17) * s}, {(p.x - 1.5f) * s, (p.y - 3) * s}, {(p.x - 10) * s, (p.y - 3) * s}},
-                 rgb(222, 206, 178));
-    fill_polygon(big, {{p.x * s, (p.y - 22) * s}, {(p.x + 5) * s, (p.y - 20.5f) * s}, {p.x * s, (p.y - 19) * s}}, rgb(210, 60, 50));
+    fill_polygon(
+        big, {{(p.x + 1.5f) * s, (p.y - 21) * s}, {(p.x + 13) * s, (p.y - 2) * s}, {(p.x + 1.5f) * s, (p.y - 2) * s}},
+        rgb(250, 242, 222));
+    fill_polygon(
+        big, {{(p.x - 1.5f) * s, (p.y - 17) * s}, {(p.x - 1.5f) * s, (p.y - 3) * s}, {(p.x - 10) * s, (p.y - 3) * s}},
+        rgb(222, 206, 178));
+    fill_polygon(big, {{p.x * s, (p.y - 22) * s}, {(p.x + 5) * s, (p.y - 20.5f) * s}, {p.x * s, (p.y - 19) * s}},
+                 rgb(210, 60, 50));
 }
 
 void draw_rocks(canvas& big, vec2 p, float size, uint32_t seed)
 {
     const float s = scale;
-    fill_sdf_soft(big, [&](float x, float y) { return sd_circle(x / s, y / s, p.x, p.y, size + 3) * s; },
-                  rgb(240, 250, 246, 0.55f), 6, static_cast<int>((p.x - size - 8) * s), static_cast<int>((p.y - size - 8) * s),
-                  static_cast<int>((p.x + size + 8) * s), static_cast<int>((p.y + size + 8) * s));
+    fill_sdf_soft(
+        big, [&](float x, float y) { return sd_circle(x / s, y / s, p.x, p.y, size + 3) * s; },
+        rgb(240, 250, 246, 0.55f), 6, static_cast<int>((p.x - size - 8) * s), static_cast<int>((p.y - size - 8) * s),
+        static_cast<int>((p.x + size + 8) * s), static_cast<int>((p.y + size + 8) * s));
     fill_sdf(
-        big, [&](float x, float y) { return (sd_circle(x / s, y / s, p.x, p.y, size) + 2.5f * (fbm(x / 9, y / 9, seed, 2) - 0.5f)) * s; },
+        big,
+        [&](float x, float y) {
+            return (sd_circle(x / s, y / s, p.x, p.y, size) + 2.5f * (fbm(x / 9, y / 9, seed, 2) - 0.5f)) * s;
+        },
         [&](float x, float y) {
             const float nx = (x / s - p.x) / size, ny = (y / s - p.y) / size;
             float spec = 0;
             const float lit = light_surface(nx, ny, std::sqrt(std::max(0.05f, 1 - nx * nx - ny * ny)), spec);
-            return scaled(mix(rgb(150, 146, 138), rgb(118, 114, 108), ridged(x / 7, y / 7, seed + 1, 3)), 0.5f + 0.5f * lit);
+            return scaled(mix(rgb(150, 146, 138), rgb(118, 114, 108), ridged(x / 7, y / 7, seed + 1, 3)),
+                          0.5f + 0.5f * lit);
         },
-        static_cast<int>((p.x - size - 3) * s), static_cast<int>((p.y - size - 3) * s), static_cast<int>((p.x + size + 3) * s),
-        static_cast<int>((p.y + size + 3) * s));
+        static_cast<int>((p.x - size - 3) * s), static_cast<int>((p.y - size - 3) * s),
+        static_cast<int>((p.x + size + 3) * s), static_cast<int>((p.y + size + 3) * s));
 }
 
 // A sandy islet with one palm, its shadow towards the east.
 void draw_islet(canvas& big, vec2 p)
 {
     const float s = scale;
-    fill_sdf_soft(big, [&](float x, float y) { return sd_ellipse(x / s, y / s, p.x, p.y, 17, 10) * s; }, rgb(130, 220, 206, 0.8f), 10,
-                  static_cast<int>((p.x - 30) * s), static_cast<int>((p.y - 20) * s), static_cast<int>((p.x + 30) * s),
-                  static_cast<int>((p.y + 20) * s));
-    fill_sdf(big, [&](float x, float y) { return (sd_ellipse(x / s, y / s, p.x, p.y, 12, 7) + 1.5f * (fbm(x / 8, y / 8, 211, 2) - 0.5f)) * s; },
-             [&](float x, float) { return scaled(rgb(238, 212, 158), 1.05f - 0.2f * (x / s - p.x + 12) / 24); },
-             static_cast<int>((p.x - 16) * s), static_cast<int>((p.y - 10) * s), static_cast<int>((p.x + 16) * s),
-             static_cast<int>((p.y + 10) * s));
+    fill_sdf_soft(
+        big, [&](float x, float y) { return sd_ellipse(x / s, y / s, p.x, p.y, 17, 10) * s; }, rgb(130, 220, 206, 0.8f),
+        10, static_cast<int>((p.x - 30) * s), static_cast<int>((p.y - 20) * s), static_cast<int>((p.x + 30) * s),
+        static_cast<int>((p.y + 20) * s));
+    fill_sdf(
+        big,
+        [&](float x, float y) {
+            return (sd_ellipse(x / s, y / s, p.x, p.y, 12, 7) + 1.5f * (fbm(x / 8, y / 8, 211, 2) - 0.5f)) * s;
+        },
+        [&](float x, float) { return scaled(rgb(238, 212, 158), 1.05f - 0.2f * (x / s - p.x + 12) / 24); },
+        static_cast<int>((p.x - 16) * s), static_cast<int>((p.y - 10) * s), static_cast<int>((p.x + 16) * s),
+        static_cast<int>((p.y + 10) * s));
     const vec2 top{p.x + 2, p.y - 4};
     for (int k = 0; k < 6; ++k) {
         const float a = 6.2831853f * k / 6 + 0.4f;
         const vec2 tip{top.x + std::cos(a) * 9, top.y + std::sin(a) * 6};
-        stroke_line(big, {(top.x + 3) * s, (top.y + 2) * s}, {(tip.x + 3) * s, (tip.y + 2) * s}, 2.6f * s, rgb(10, 40, 20, 0.3f));
-        stroke_line(big, {top.x * s, top.y * s}, {tip.x * s, tip.y * s}, 2.4f * s, k < 3 ? rgb(70, 130, 60) : rgb(50, 104, 48));
+        stroke_line(big, {(top.x + 3) * s, (top.y + 2) * s}, {(tip.x + 3) * s, (tip.y + 2) * s}, 2.6f * s,
+                    rgb(10, 40, 20, 0.3f));
+        stroke_line(big, {top.x * s, top.y * s}, {tip.x * s, tip.y * s}, 2.4f * s,
+                    k < 3 ? rgb(70, 130, 60) : rgb(50, 104, 48));
     }
     fill_circle(big, top.x * s, top.y * s, 1.6f * s, rgb(110, 80, 40));
 }
@@ -424,7 +453,8 @@ void draw_dolphins(canvas& big, vec2 p)
             belly.push_back({(ox - 9 + 18 * t) * s, (oy + 0.9f - 7 * std::sin(t * 3.14159265f)) * s});
         }
         stroke_polyline(big, belly, 1.2f * s, rgb(200, 214, 220));
-        fill_polygon(big, {{(ox - 1) * s, (oy - 8) * s}, {(ox + 3) * s, (oy - 11) * s}, {(ox + 3) * s, (oy - 7) * s}}, rgb(70, 96, 120));
+        fill_polygon(big, {{(ox - 1) * s, (oy - 8) * s}, {(ox + 3) * s, (oy - 11) * s}, {(ox + 3) * s, (oy - 7) * s}},
+                     rgb(70, 96, 120));
         for (int d = -1; d <= 1; d += 2)
             fill_circle(big, (ox + d * 10) * s, (oy + 1) * s, 2.0f * s, rgb(240, 250, 250, 0.8f));
     }
@@ -434,11 +464,16 @@ void draw_dolphins(canvas& big, vec2 p)
 void draw_bottle(canvas& big, vec2 p)
 {
     const float s = scale;
-    stroke_line(big, {(p.x - 12) * s, (p.y + 4) * s}, {(p.x + 12) * s, (p.y + 4) * s}, 1.2f * s, rgb(235, 248, 248, 0.5f));
-    fill_sdf(big, [&](float x, float y) { return sd_segment(x / s, y / s, {p.x - 6, p.y + 2}, {p.x + 4, p.y - 2}, 3.2f) * s; },
-             [&](float, float y) { return scaled(rgb(90, 170, 120), 1.1f - 0.25f * (y / s - p.y + 3) / 6); },
-             static_cast<int>((p.x - 12) * s), static_cast<int>((p.y - 8) * s), static_cast<int>((p.x + 12) * s),
-             static_cast<int>((p.y + 8) * s));
+    stroke_line(big, {(p.x - 12) * s, (p.y + 4) * s}, {(p.x + 12) * s, (p.y + 4) * s}, 1.2f * s,
+                rgb(235, 248, 248, 0.5f));
+    fill_sdf(
+        big,
+        [&](float x, float y) {
+            return sd_segment(x / s, y / s, {p.x - 6, p.y + 2}, {p.x + 4, p.y - 2}, 3.2f) * s;
+        },
+        [&](float, float y) { return scaled(rgb(90, 170, 120), 1.1f - 0.25f * (y / s - p.y + 3) / 6); },
+        static_cast<int>((p.x - 12) * s), static_cast<int>((p.y - 8) * s), static_cast<int>((p.x + 12) * s),
+        static_cast<int>((p.y + 8) * s));
     stroke_line(big, {(p.x + 4) * s, (p.y - 2) * s}, {(p.x + 8) * s, (p.y - 3.5f) * s}, 2.2f * s, rgb(80, 150, 110));
     fill_circle(big, (p.x + 8.5f) * s, (p.y - 3.7f) * s, 1.3f * s, rgb(150, 100, 60));
     fill_rect(big, (p.x - 4) * s, (p.y - 1) * s, (p.x + 1) * s, (p.y + 1.4f) * s, rgb(246, 236, 206));
@@ -448,8 +483,12 @@ void draw_bottle(canvas& big, vec2 p)
 void draw_gull(canvas& big, vec2 p, float span)
 {
     const float s = scale;
-    stroke_polyline(big, {{(p.x - span) * s, (p.y - span * 0.3f) * s}, {(p.x - span * 0.4f) * s, (p.y - span * 0.45f) * s}, {p.x * s, p.y * s},
-                          {(p.x + span * 0.4f) * s, (p.y - span * 0.45f) * s}, {(p.x + span) * s, (p.y - span * 0.3f) * s}},
+    stroke_polyline(big,
+                    {{(p.x - span) * s, (p.y - span * 0.3f) * s},
+                     {(p.x - span * 0.4f) * s, (p.y - span * 0.45f) * s},
+                     {p.x * s, p.y * s},
+                     {(p.x + span * 0.4f) * s, (p.y - span * 0.45f) * s},
+                     {(p.x + span) * s, (p.y - span * 0.3f) * s}},
                     1.1f * s, rgb(250, 250, 246));
 }
 
@@ -457,13 +496,15 @@ void draw_compass(canvas& big, vec2 p, float r)
 {
     const float s = scale;
     const color ink = rgb(44, 54, 84), cream = rgb(248, 238, 212), gold = rgb(214, 170, 80);
-    fill_sdf_soft(big, [&](float x, float y) { return sd_circle(x / s, y / s, p.x + 2, p.y + 2, r * 0.62f) * s; },
-                  rgb(0, 20, 40, 0.3f), 8, static_cast<int>((p.x - r) * s), static_cast<int>((p.y - r) * s),
-                  static_cast<int>((p.x + r) * s), static_cast<int>((p.y + r) * s));
+    fill_sdf_soft(
+        big, [&](float x, float y) { return sd_circle(x / s, y / s, p.x + 2, p.y + 2, r * 0.62f) * s; },
+        rgb(0, 20, 40, 0.3f), 8, static_cast<int>((p.x - r) * s), static_cast<int>((p.y - r) * s),
+        static_cast<int>((p.x + r) * s), static_cast<int>((p.y + r) * s));
     auto ring = [&](float rr, float w, color c) {
-        fill_sdf(big, [&](float x, float y) { return (std::abs(sd_circle(x / s, y / s, p.x, p.y, rr)) - w) * s; }, c,
-                 static_cast<int>((p.x - rr - 3) * s), static_cast<int>((p.y - rr - 3) * s), static_cast<int>((p.x + rr + 3) * s),
-                 static_cast<int>((p.y + rr + 3) * s));
+        fill_sdf(
+            big, [&](float x, float y) { return (std::abs(sd_circle(x / s, y / s, p.x, p.y, rr)) - w) * s; }, c,
+            static_cast<int>((p.x - rr - 3) * s), static_cast<int>((p.y - rr - 3) * s),
+            static_cast<int>((p.x + rr + 3) * s), static_cast<int>((p.y + rr + 3) * s));
     };
     ring(r * 0.62f, 1.6f, gold);
     ring(r * 0.62f, 0.5f, rgb(120, 88, 40));
@@ -499,7 +540,8 @@ void draw_frame(canvas& big)
             const float t = d / 9;
             const float profile = std::sin(t * 3.14159265f);
             const float u = x / s, v = y / s;
-            const float facing = (u < jigsaw_width / 2.0f ? 0.10f : -0.08f) + (v < jigsaw_height / 2.0f ? 0.08f : -0.08f);
+            const float facing = (u < jigsaw_width / 2.0f ? 0.10f : -0.08f) +
+                                 (v < jigsaw_height / 2.0f ? 0.08f : -0.08f);
             color gold = mix(rgb(112, 72, 30), rgb(232, 190, 104), profile);
             gold = scaled(gold, 1 + facing * (1 - t) + 0.08f * (fbm(u / 4, v / 4, 91, 2) - 0.5f));
             c = gold;
@@ -512,7 +554,7 @@ void draw_frame(canvas& big)
     });
 }
 
-} // namespace
+}  // namespace
 
 canvas paint_island_map()
 {
@@ -522,11 +564,13 @@ canvas paint_island_map()
 
     // Distance to the nearest path, from a thin drawing of the paths (picture pixels).
     canvas path_mask = make_canvas(jigsaw_width, jigsaw_height);
-    for (const auto* line : {&paths.beach_to_plaza, &paths.plaza_to_fork, &paths.fork_to_stump, &paths.fork_ahead, &paths.cliff_path})
+    for (const auto* line :
+         {&paths.beach_to_plaza, &paths.plaza_to_fork, &paths.fork_to_stump, &paths.fork_ahead, &paths.cliff_path})
         stroke_polyline(path_mask, *line, 1.0f, rgbf(1, 1, 1));
     const std::vector<float> path_d = distance_to_shape(path_mask, 0.5f);
     auto path_distance = [&](float u, float v) {
-        const int ix = std::clamp(static_cast<int>(u), 0, jigsaw_width - 1), iy = std::clamp(static_cast<int>(v), 0, jigsaw_height - 1);
+        const int ix = std::clamp(static_cast<int>(u), 0, jigsaw_width - 1),
+                  iy = std::clamp(static_cast<int>(v), 0, jigsaw_height - 1);
         float d = path_d[static_cast<size_t>(iy) * jigsaw_width + ix];
         // Paths thin out and end in the wood ahead, and fade on the sand.
         if (v < 80 && u > 420)
@@ -538,7 +582,8 @@ canvas paint_island_map()
     fill_pixels(big, [&](float x, float y) {
         const float u = x / scale, v = y / scale;
         const float h = land_height(u, v);
-        color c = h < 0 ? sea_colour(u, v, h) : land_colour(u, v, h, path_distance(u, v) + 2 * std::abs(fbm(u / 6, v / 6, 99, 2) - 0.5f));
+        color c = h < 0 ? sea_colour(u, v, h)
+                        : land_colour(u, v, h, path_distance(u, v) + 2 * std::abs(fbm(u / 6, v / 6, 99, 2) - 0.5f));
         // Evening light: warm and bright from the west, cooler to the east.
         const float east = u / jigsaw_width;
         c = scaled(c, 1.05f - 0.13f * east);

@@ -54,22 +54,46 @@ jigsaw_layout_type build()
     border(17, {{t2.x, 0}, {t3.x, 0}, t3, at(2, upper_right), t2});
     border(14, {{t3.x, 0}, {t4.x, 0}, t4, at(3, upper_right), t3});
     border(15, {{t4.x, 0}, {right, 0}, {right, at(4, lower_right).y}, at(4, lower_right), at(4, upper_right), t4});
-    border(18, {{right, at(4, lower_right).y}, {right, at(11, upper_right).y}, at(11, upper_right), at(11, top),
-                at(7, upper_right), at(4, lower_right)});
-    border(22, {{right, at(11, upper_right).y}, {right, low}, {at(11, bottom).x, low}, at(11, bottom),
-                at(11, lower_right), at(11, upper_right)});
-    border(21, {{at(11, bottom).x, low}, {at(10, lower_left).x, low}, at(10, lower_left), at(10, bottom),
-                at(11, lower_left), at(11, bottom)});
-    border(20, {{at(10, lower_left).x, low}, {at(8, bottom).x, low}, at(8, bottom), at(9, lower_left), at(9, bottom),
+    border(18, {{right, at(4, lower_right).y},
+                {right, at(11, upper_right).y},
+                at(11, upper_right),
+                at(11, top),
+                at(7, upper_right),
+                at(4, lower_right)});
+    border(22, {{right, at(11, upper_right).y},
+                {right, low},
+                {at(11, bottom).x, low},
+                at(11, bottom),
+                at(11, lower_right),
+                at(11, upper_right)});
+    border(21, {{at(11, bottom).x, low},
+                {at(10, lower_left).x, low},
+                at(10, lower_left),
+                at(10, bottom),
+                at(11, lower_left),
+                at(11, bottom)});
+    border(20, {{at(10, lower_left).x, low},
+                {at(8, bottom).x, low},
+                at(8, bottom),
+                at(9, lower_left),
+                at(9, bottom),
                 at(10, lower_left)});
-    border(19, {{at(8, bottom).x, low}, {0, low}, {0, at(8, upper_left).y}, at(8, upper_left), at(8, lower_left),
+    border(19, {{at(8, bottom).x, low},
+                {0, low},
+                {0, at(8, upper_left).y},
+                at(8, upper_left),
+                at(8, lower_left),
                 at(8, bottom)});
-    border(16, {{0, at(8, upper_left).y}, {0, at(1, lower_left).y}, at(1, lower_left), at(1, bottom), at(5, lower_left),
+    border(16, {{0, at(8, upper_left).y},
+                {0, at(1, lower_left).y},
+                at(1, lower_left),
+                at(1, bottom),
+                at(5, lower_left),
                 at(8, upper_left)});
     return l;
 }
 
-} // namespace
+}  // namespace
 
 const jigsaw_layout_type& jigsaw_layout()
 {
@@ -79,7 +103,8 @@ const jigsaw_layout_type& jigsaw_layout()
 
 float jigsaw_outline_sd(float x, float y)
 {
-    return sd_box(x, y, 0, 0, static_cast<float>(jigsaw_width), static_cast<float>(jigsaw_height), jigsaw_corner_radius);
+    return sd_box(x, y, 0, 0, static_cast<float>(jigsaw_width), static_cast<float>(jigsaw_height),
+                  jigsaw_corner_radius);
 }
 
 float jigsaw_piece_sd(int n, float x, float y)

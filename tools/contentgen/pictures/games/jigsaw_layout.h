@@ -13,12 +13,12 @@ constexpr float jigsaw_corner_radius = 26.0f;
 
 struct jigsaw_piece_type {
     std::vector<vec2> outline;  // polygon, picture coordinates
-    bool border = false;         // clipped by the picture's rounded outline
+    bool border = false;        // clipped by the picture's rounded outline
 };
 
 struct jigsaw_layout_type {
-    float hex_radius = 0;                 // centre to corner
-    std::array<vec2, 12> hex_centre{};    // slots 1..11
+    float hex_radius = 0;                                            // centre to corner
+    std::array<vec2, 12> hex_centre{};                               // slots 1..11
     std::array<jigsaw_piece_type, jigsaw_piece_count + 1> pieces{};  // slots 1..22
 };
 

@@ -79,7 +79,7 @@ color bevelled(color c, int n, float x, float y)
     return {clamp01(c.r), clamp01(c.g), clamp01(c.b), 1};
 }
 
-} // namespace
+}  // namespace
 
 jigsaw_cut_type cut_jigsaw(const canvas& picture)
 {

@@ -111,7 +111,7 @@ color table_colour(float u, float v)
     return scaled(c, 1 - 0.5f * shadow);
 }
 
-} // namespace
+}  // namespace
 
 mancala_board_type paint_mancala_board()
 {
@@ -150,7 +150,8 @@ mancala_board_type paint_mancala_board()
                 if (h0 < -1) {
                     float shade = 0;
                     for (float s = 2; s < 90; s += 2) {
-                        const float above = h_at(static_cast<int>(x + lx * s), static_cast<int>(y + ly * s)) - (h0 + s * climb);
+                        const float above = h_at(static_cast<int>(x + lx * s), static_cast<int>(y + ly * s)) -
+                                            (h0 + s * climb);
                         shade = std::max(shade, clamp01(above / 5));
                         if (shade >= 1)
                             break;

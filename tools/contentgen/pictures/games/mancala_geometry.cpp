@@ -9,7 +9,7 @@ namespace {
 // down its side; the outline is mirrored into the other three quarters.
 constexpr float quarter[5][2] = {{0, 77}, {15, 77}, {30, 52}, {44, 25}, {44, 0}};
 
-} // namespace
+}  // namespace
 
 float mancala_pit_sd(float dx, float dy)
 {

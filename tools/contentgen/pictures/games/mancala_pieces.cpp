@@ -20,7 +20,7 @@ canvas small_picture(int w, int h, F fn)
     return resize(big, w, h);
 }
 
-} // namespace
+}  // namespace
 
 canvas paint_ball()
 {
@@ -70,7 +70,8 @@ canvas paint_dish_disc()
 canvas paint_store_glow()
 {
     return small_picture(glow_w, glow_h, [](float x, float y) {
-        const float q = std::hypot((x - glow_w / 2.0f) / (mancala_store_rx + 1.5f), (y - glow_h / 2.0f) / (mancala_store_ry + 1.5f));
+        const float q = std::hypot((x - glow_w / 2.0f) / (mancala_store_rx + 1.5f),
+                                   (y - glow_h / 2.0f) / (mancala_store_ry + 1.5f));
         // Bright along the store's wall, softer over its floor.
         const float a = (0.42f + 0.58f * smoothstep(0.55f, 0.96f, q)) * (1 - smoothstep(0.965f, 1.0f, q));
         return rgb(255, 255, 255, a);
@@ -112,8 +113,8 @@ canvas paint_wizard_ring()
                 // A star: two thin diamonds crossed.
                 return std::min(ax / 0.9f + ay / s - 1, ax / s + ay / 0.9f - 1) * 1.6f;
             },
-            rgb(250, 246, 255), static_cast<int>(sx - s - 2), static_cast<int>(sy - s - 2), static_cast<int>(sx + s + 2),
-            static_cast<int>(sy + s + 2));
+            rgb(250, 246, 255), static_cast<int>(sx - s - 2), static_cast<int>(sy - s - 2),
+            static_cast<int>(sx + s + 2), static_cast<int>(sy + s + 2));
     }
     return ring;
 }
@@ -121,10 +122,10 @@ canvas paint_wizard_ring()
 const std::array<color, 22>& ball_colours()
 {
     static const std::array<color, 22> colours = {
-        rgb(232, 56, 64),   rgb(255, 128, 72),  rgb(255, 172, 28),  rgb(255, 214, 64),  rgb(246, 240, 104),
-        rgb(182, 230, 72),  rgb(94, 204, 84),   rgb(36, 176, 116),  rgb(56, 214, 186),  rgb(72, 204, 240),
-        rgb(52, 146, 236),  rgb(72, 96, 224),   rgb(124, 84, 226),  rgb(170, 94, 236),  rgb(216, 104, 226),
-        rgb(244, 88, 172),  rgb(255, 148, 196), rgb(204, 52, 112),  rgb(255, 196, 140), rgb(150, 236, 206),
+        rgb(232, 56, 64),   rgb(255, 128, 72),  rgb(255, 172, 28), rgb(255, 214, 64),  rgb(246, 240, 104),
+        rgb(182, 230, 72),  rgb(94, 204, 84),   rgb(36, 176, 116), rgb(56, 214, 186),  rgb(72, 204, 240),
+        rgb(52, 146, 236),  rgb(72, 96, 224),   rgb(124, 84, 226), rgb(170, 94, 236),  rgb(216, 104, 226),
+        rgb(244, 88, 172),  rgb(255, 148, 196), rgb(204, 52, 112), rgb(255, 196, 140), rgb(150, 236, 206),
         rgb(188, 170, 255), rgb(255, 98, 38),
     };
     return colours;

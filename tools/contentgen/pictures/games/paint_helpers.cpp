@@ -46,7 +46,7 @@ canvas slanted(const canvas& c, float slant)
             };
             const color a = src(ix), b = src(ix + 1);
             out.px[static_cast<size_t>(y) * out.w + x] = {mixf(a.r, b.r, t), mixf(a.g, b.g, t), mixf(a.b, b.b, t),
-                                                         mixf(a.a, b.a, t)};
+                                                          mixf(a.a, b.a, t)};
         }
     }
     return out;

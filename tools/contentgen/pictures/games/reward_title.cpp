@@ -23,14 +23,15 @@ void sparkle(canvas& c, float x, float y, float size)
             const float ax = std::abs(px - x), ay = std::abs(py - y);
             return std::min(ax / (size * 0.13f) + ay / size - 1, ax / size + ay / (size * 0.13f) - 1) * size * 0.25f;
         },
-        rgb(255, 250, 226), static_cast<int>(x - size - 2), static_cast<int>(y - size - 2), static_cast<int>(x + size + 2),
-        static_cast<int>(y + size + 2));
-    fill_sdf_soft(c, [=](float px, float py) { return sd_circle(px, py, x, y, size * 0.2f); }, rgb(255, 230, 150, 0.6f),
-                  size * 0.5f, static_cast<int>(x - size), static_cast<int>(y - size), static_cast<int>(x + size),
-                  static_cast<int>(y + size));
+        rgb(255, 250, 226), static_cast<int>(x - size - 2), static_cast<int>(y - size - 2),
+        static_cast<int>(x + size + 2), static_cast<int>(y + size + 2));
+    fill_sdf_soft(
+        c, [=](float px, float py) { return sd_circle(px, py, x, y, size * 0.2f); }, rgb(255, 230, 150, 0.6f),
+        size * 0.5f, static_cast<int>(x - size), static_cast<int>(y - size), static_cast<int>(x + size),
+        static_cast<int>(y + size));
 }
 
-} // namespace
+}  // namespace
 
 canvas paint_reward_title()
 {

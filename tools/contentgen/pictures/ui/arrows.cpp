@@ -36,7 +36,8 @@ canvas arrow_picture(const arrow_type& a)
     const shape_fn shape = [pts](float u, float v) { return sd_polygon(u, v, pts) - corner; };
     const area_type all{0, 0, static_cast<float>(a.w), static_cast<float>(a.h)};
     // A pale glowing edge, then the carved sandstone arrow inside it.
-    paint_flat(big, p, [&](float u, float v) { return shape(u, v) - 1.6f; }, glow_rim, all);
+    paint_flat(
+        big, p, [&](float u, float v) { return shape(u, v) - 1.6f; }, glow_rim, all);
     body_type carved = body_of(stone, 1900);
     carved.round = 7;
     carved.gloss = 0.3f;
@@ -48,13 +49,14 @@ canvas arrow_picture(const arrow_type& a)
         const float n = fbm(u * 0.08f, v * 0.3f, 1901, 3);
         return mix(stone, rgb(190, 150, 100), n * 0.5f);
     };
-    paint_body(big, p, [&](float u, float v) { return shape(u, v) + 0.8f; }, carved, all);
+    paint_body(
+        big, p, [&](float u, float v) { return shape(u, v) + 0.8f; }, carved, all);
     canvas c = reduced(big, ss);
     harden(c, backdrop_scene);
     return c;
 }
 
-} // namespace
+}  // namespace
 
 void write_arrow_pictures(const std::filesystem::path& out)
 {

@@ -28,12 +28,13 @@ canvas opaque_on_black(const canvas& c)
             return rgb(0, 0, 0);
         const color over_black{p.r * p.a, p.g * p.a, p.b * p.a, 1};
         const color lifted = mix(rgb(22, 20, 40), p, p.a);
-        return color{std::max(over_black.r, lifted.r), std::max(over_black.g, lifted.g), std::max(over_black.b, lifted.b), 1};
+        return color{std::max(over_black.r, lifted.r), std::max(over_black.g, lifted.g),
+                     std::max(over_black.b, lifted.b), 1};
     });
     return o;
 }
 
-} // namespace
+}  // namespace
 
 void write_button_pieces(const std::filesystem::path& out)
 {
@@ -54,10 +55,10 @@ void write_button_pieces(const std::filesystem::path& out)
     };
     paint_body(big, p, [](float u, float v) { return pill(u, v) + 2.2f; }, gem, {0, 0, sample_w, piece_h});
     // A glassy highlight across the top half.
-    paint_flat(big, p,
-               [](float u, float v) { return sd_box(u, v, 7, 4, sample_w - 7, piece_h * 0.45f, 9); },
-               [](float, float v) { return rgb(255, 255, 255, 0.14f * (1.0f - clamp01((v - 4) / (piece_h * 0.45f - 4)))); },
-               {0, 0, sample_w, piece_h});
+    paint_flat(
+        big, p, [](float u, float v) { return sd_box(u, v, 7, 4, sample_w - 7, piece_h * 0.45f, 9); },
+        [](float, float v) { return rgb(255, 255, 255, 0.14f * (1.0f - clamp01((v - 4) / (piece_h * 0.45f - 4)))); },
+        {0, 0, sample_w, piece_h});
     const canvas whole = opaque_on_black(reduced(big, ss));
     const write_options plain{.masked = false, .alpha = false, .dither = false};
     save_png(crop(whole, 0, 0, cap_w, piece_h), out / "images/buttons/left.png", plain);

@@ -46,11 +46,12 @@ void draw_bert(canvas& c, const place_type& p)
     paint_body(c, p, left_arm, arm, {2, 110, 56, 200});
     paint_body(c, p, right_arm, arm, {116, 74, 166, 150});
     // Paw pads on the waving paw and on the feet.
-    paint_flat(c, p, [](float u, float v) { return sd_ellipse(u, v, 153, 89, 6, 5); }, rgb(210, 150, 160),
-               around(153, 89, 8));
+    paint_flat(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 153, 89, 6, 5); }, rgb(210, 150, 160), around(153, 89, 8));
     for (float fu : {56.0f, 110.0f})
-        paint_flat(c, p, [fu](float u, float v) { return sd_ellipse(u, v, fu, 236, 11, 4.5f); }, rgb(200, 150, 158),
-                   around(fu, 236, 12));
+        paint_flat(
+            c, p, [fu](float u, float v) { return sd_ellipse(u, v, fu, 236, 11, 4.5f); }, rgb(200, 150, 158),
+            around(fu, 236, 12));
 
     body_type h = body_of(fur, 202);
     h.round = 44;
@@ -58,27 +59,34 @@ void draw_bert(canvas& c, const place_type& p)
     h.grain = 0.1f;
     paint_body(c, p, head, h, {14, 8, 152, 132});
     for (float eu : {38.0f, 128.0f})
-        paint_soft(c, p, [eu](float u, float v) { return sd_circle(u, v, eu, 31, 9); }, with_alpha(inner_ear, 0.85f), 3,
-                   around(eu, 31, 12));
+        paint_soft(
+            c, p, [eu](float u, float v) { return sd_circle(u, v, eu, 31, 9); }, with_alpha(inner_ear, 0.85f), 3,
+            around(eu, 31, 12));
 
     body_type muzzle = body_of(pale_fur, 203);
     muzzle.round = 16;
     muzzle.ink = 1.3f;
     muzzle.ink_dark = 0.7f;
-    paint_body(c, p, [](float u, float v) { return sd_ellipse(u, v, 83, 100, 27, 20); }, muzzle, around(83, 100, 30));
+    paint_body(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 83, 100, 27, 20); }, muzzle, around(83, 100, 30));
     body_type nose = body_of(nose_leather, 204);
     nose.round = 6;
     nose.gloss = 0.6f;
     nose.texture = 0;
     nose.ink = 0;
-    paint_body(c, p, [](float u, float v) { return sd_ellipse(u, v, 83, 91, 10, 7); }, nose, around(83, 91, 12));
-    paint_flat(c, p, [](float u, float v) {
-        return std::min(sd_smile(u, v, 76, 100, 7, 1.1f, 1.3f), sd_smile(u, v, 90, 100, 7, 1.1f, 1.3f));
-    }, nose_leather, {64, 96, 102, 112});
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 45, 98, 9, 6); }, rgb(236, 128, 136, 0.5f), 6,
-               around(45, 98, 12));
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 121, 98, 9, 6); }, rgb(236, 128, 136, 0.5f), 6,
-               around(121, 98, 12));
+    paint_body(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 83, 91, 10, 7); }, nose, around(83, 91, 12));
+    paint_flat(c, p,
+               [](float u, float v) {
+                   return std::min(sd_smile(u, v, 76, 100, 7, 1.1f, 1.3f), sd_smile(u, v, 90, 100, 7, 1.1f, 1.3f));
+               },
+               nose_leather, {64, 96, 102, 112});
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 45, 98, 9, 6); }, rgb(236, 128, 136, 0.5f), 6,
+        around(45, 98, 12));
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 121, 98, 9, 6); }, rgb(236, 128, 136, 0.5f), 6,
+        around(121, 98, 12));
 
     for (float eu : {61.0f, 105.0f}) {
         eye_type e;
@@ -104,9 +112,6 @@ void shade_bert(canvas& c, const place_type& p)
                {10, 226, 160, 246});
 }
 
-} // namespace
+}  // namespace
 
-creature_type bert_creature()
-{
-    return {"Bert", 166, 246, draw_bert, shade_bert, 83, 70, 64};
-}
+creature_type bert_creature() { return {"Bert", 166, 246, draw_bert, shade_bert, 83, 70, 64}; }

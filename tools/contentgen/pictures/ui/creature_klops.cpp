@@ -43,10 +43,12 @@ void draw_klops(canvas& c, const place_type& p)
     for (int i = 0; i < 5; ++i) {
         const vec2 b = bubbles[i];
         const float r = sizes[i];
-        paint_flat(c, p, [=](float u, float v) { return std::abs(sd_circle(u, v, b.x, b.y, r)) - 0.9f; },
-                   rgb(200, 240, 170, 0.7f), around(b.x, b.y, r + 2));
-        paint_flat(c, p, [=](float u, float v) { return sd_circle(u, v, b.x - r * 0.35f, b.y - r * 0.35f, r * 0.3f); },
-                   rgb(240, 255, 230, 0.9f), around(b.x, b.y, r));
+        paint_flat(
+            c, p, [=](float u, float v) { return std::abs(sd_circle(u, v, b.x, b.y, r)) - 0.9f; },
+            rgb(200, 240, 170, 0.7f), around(b.x, b.y, r + 2));
+        paint_flat(
+            c, p, [=](float u, float v) { return sd_circle(u, v, b.x - r * 0.35f, b.y - r * 0.35f, r * 0.3f); },
+            rgb(240, 255, 230, 0.9f), around(b.x, b.y, r));
     }
 
     eye_type e;
@@ -70,10 +72,12 @@ void draw_klops(canvas& c, const place_type& p)
                rgb(236, 112, 128), {80, 200, 134, 226});
     paint_flat(c, p, [&](float u, float v) { return std::max(grin(u, v), sd_box(u, v, 86, 190, 98, 204, 2)); },
                rgb(250, 248, 236), {80, 186, 102, 208});
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 54, 186, 12, 7); }, rgb(240, 120, 110, 0.45f), 7,
-               around(54, 186, 14));
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 154, 186, 12, 7); }, rgb(240, 120, 110, 0.45f), 7,
-               around(154, 186, 14));
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 54, 186, 12, 7); }, rgb(240, 120, 110, 0.45f), 7,
+        around(54, 186, 14));
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 154, 186, 12, 7); }, rgb(240, 120, 110, 0.45f), 7,
+        around(154, 186, 14));
 }
 
 void shade_klops(canvas& c, const place_type& p)
@@ -82,9 +86,6 @@ void shade_klops(canvas& c, const place_type& p)
                {10, 268, 200, 300});
 }
 
-} // namespace
+}  // namespace
 
-creature_type klops_creature()
-{
-    return {"Klops", 204, 298, draw_klops, shade_klops, 104, 140, 82};
-}
+creature_type klops_creature() { return {"Klops", 204, 298, draw_klops, shade_klops, 104, 140, 82}; }

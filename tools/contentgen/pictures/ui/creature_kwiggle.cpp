@@ -14,8 +14,8 @@ struct segment_type {
     float u, v, r;
 };
 // Tail first: each segment is drawn over the one before.
-const segment_type segments[] = {{30, 206, 23}, {68, 203, 28}, {108, 207, 31}, {148, 201, 33}, {184, 184, 34},
-                                 {208, 154, 33}};
+const segment_type segments[] = {{30, 206, 23},  {68, 203, 28},  {108, 207, 31},
+                                 {148, 201, 33}, {184, 184, 34}, {208, 154, 33}};
 constexpr float head_u = 236, head_v = 104, head_r = 54;
 
 void draw_kwiggle(canvas& c, const place_type& p)
@@ -27,7 +27,8 @@ void draw_kwiggle(canvas& c, const place_type& p)
             body_type leg = body_of(rgb(110, 56, 130), 601);
             leg.round = 5;
             leg.texture = 0;
-            paint_body(c, p, [=](float u, float v) { return sd_ellipse(u, v, lu, lv, 6, 7); }, leg, around(lu, lv, 9));
+            paint_body(
+                c, p, [=](float u, float v) { return sd_ellipse(u, v, lu, lv, 6, 7); }, leg, around(lu, lv, 9));
         }
     }
     int i = 0;
@@ -36,14 +37,16 @@ void draw_kwiggle(canvas& c, const place_type& p)
         seg.round = s.r;
         seg.gloss = 0.35f;
         seg.texture = 0.06f;
-        paint_body(c, p, [s](float u, float v) { return sd_circle(u, v, s.u, s.v, s.r); }, seg, around(s.u, s.v, s.r + 1));
+        paint_body(
+            c, p, [s](float u, float v) { return sd_circle(u, v, s.u, s.v, s.r); }, seg, around(s.u, s.v, s.r + 1));
         const float su = s.u - s.r * 0.2f, sv = s.v - s.r * 0.45f;
         body_type spot = body_of(spot_yellow, 620 + i);
         spot.round = 4;
         spot.gloss = 0.3f;
         spot.texture = 0;
         spot.ink = 0.8f;
-        paint_body(c, p, [=](float u, float v) { return sd_circle(u, v, su, sv, s.r * 0.2f); }, spot, around(su, sv, 9));
+        paint_body(
+            c, p, [=](float u, float v) { return sd_circle(u, v, su, sv, s.r * 0.2f); }, spot, around(su, sv, 9));
         ++i;
     }
 
@@ -55,19 +58,23 @@ void draw_kwiggle(canvas& c, const place_type& p)
         knob.round = 8;
         knob.gloss = 0.5f;
         const vec2 t = f[2];
-        paint_body(c, p, [t](float u, float v) { return sd_circle(u, v, t.x, t.y, 8); }, knob, around(t.x, t.y, 9));
+        paint_body(
+            c, p, [t](float u, float v) { return sd_circle(u, v, t.x, t.y, 8); }, knob, around(t.x, t.y, 9));
     }
 
     body_type head = body_of(head_pink, 640);
     head.round = 46;
     head.gloss = 0.4f;
     head.texture = 0.05f;
-    paint_body(c, p, [](float u, float v) { return sd_circle(u, v, head_u, head_v, head_r); }, head,
-               around(head_u, head_v, head_r + 1));
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 206, 124, 10, 6); }, rgb(244, 120, 130, 0.55f), 6,
-               around(206, 124, 12));
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 270, 120, 9, 6); }, rgb(244, 120, 130, 0.55f), 6,
-               around(270, 120, 12));
+    paint_body(
+        c, p, [](float u, float v) { return sd_circle(u, v, head_u, head_v, head_r); }, head,
+        around(head_u, head_v, head_r + 1));
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 206, 124, 10, 6); }, rgb(244, 120, 130, 0.55f), 6,
+        around(206, 124, 12));
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 270, 120, 9, 6); }, rgb(244, 120, 130, 0.55f), 6,
+        around(270, 120, 12));
     for (const vec2 at : {vec2{217, 98}, vec2{257, 95}}) {
         eye_type e;
         e.u = at.x;
@@ -89,9 +96,6 @@ void shade_kwiggle(canvas& c, const place_type& p)
                {4, 226, 260, 252});
 }
 
-} // namespace
+}  // namespace
 
-creature_type kwiggle_creature()
-{
-    return {"Kwiggle", 294, 250, draw_kwiggle, shade_kwiggle, 236, 106, 62};
-}
+creature_type kwiggle_creature() { return {"Kwiggle", 294, 250, draw_kwiggle, shade_kwiggle, 236, 106, 62}; }

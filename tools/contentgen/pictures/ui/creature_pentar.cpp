@@ -61,8 +61,9 @@ void draw_pentar(canvas& c, const place_type& p)
         shoe.round = 10;
         shoe.gloss = 0.5f;
         shoe.texture = 0.02f;
-        paint_body(c, p, [=](float u, float v) { return sd_ellipse(u, v, tu + side * 6, tv + 6, 24, 12); }, shoe,
-                   around(tu + side * 6, tv + 6, 26));
+        paint_body(
+            c, p, [=](float u, float v) { return sd_ellipse(u, v, tu + side * 6, tv + 6, 24, 12); }, shoe,
+            around(tu + side * 6, tv + 6, 26));
     }
     body_type body = body_of(gold, 302);
     body.base = faceted;
@@ -76,10 +77,12 @@ void draw_pentar(canvas& c, const place_type& p)
         paint_stroke(c, p, {{tu - 12, tv + 1}, {tu + 12, tv + 1}}, 2, rgb(150, 50, 44, 0.6f));
     }
 
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 76, 146, 10, 6); }, rgb(240, 112, 96, 0.55f), 6,
-               around(76, 146, 12));
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 150, 146, 10, 6); }, rgb(240, 112, 96, 0.55f), 6,
-               around(150, 146, 12));
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 76, 146, 10, 6); }, rgb(240, 112, 96, 0.55f), 6,
+        around(76, 146, 12));
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 150, 146, 10, 6); }, rgb(240, 112, 96, 0.55f), 6,
+        around(150, 146, 12));
     for (float eu : {91.0f, 135.0f}) {
         eye_type e;
         e.u = eu;
@@ -94,13 +97,15 @@ void draw_pentar(canvas& c, const place_type& p)
     // An open, happy mouth.
     const shape_fn mouth = [](float u, float v) { return std::max(sd_ellipse(u, v, 113, 146, 14, 12), 144 - v); };
     paint_flat(c, p, mouth, rgb(120, 38, 48), around(113, 150, 16));
-    paint_flat(c, p, [&](float u, float v) { return std::max(mouth(u, v), sd_circle(u, v, 113, 162, 9)); },
-               rgb(232, 110, 120), around(113, 154, 12));
+    paint_flat(
+        c, p, [&](float u, float v) { return std::max(mouth(u, v), sd_circle(u, v, 113, 162, 9)); }, rgb(232, 110, 120),
+        around(113, 154, 12));
     paint_stroke(c, p, {{98, 144}, {113, 145}, {128, 144}}, 2, rgb(150, 72, 30));
 
     for (const vec2 s : {vec2{18, 34}, vec2{208, 30}, vec2{200, 186}}) {
-        paint_soft(c, p, [s](float u, float v) { return twinkle(u, v, s.x, s.y, 11); }, rgb(255, 244, 200), 1.2f,
-                   around(s.x, s.y, 12));
+        paint_soft(
+            c, p, [s](float u, float v) { return twinkle(u, v, s.x, s.y, 11); }, rgb(255, 244, 200), 1.2f,
+            around(s.x, s.y, 12));
     }
 }
 
@@ -110,9 +115,6 @@ void shade_pentar(canvas& c, const place_type& p)
                {4, 230, 224, 252});
 }
 
-} // namespace
+}  // namespace
 
-creature_type pentar_creature()
-{
-    return {"Pentar", 226, 252, draw_pentar, shade_pentar, 113, 128, 58};
-}
+creature_type pentar_creature() { return {"Pentar", 226, 252, draw_pentar, shade_pentar, 113, 128, 58}; }

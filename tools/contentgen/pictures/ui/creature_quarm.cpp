@@ -78,10 +78,12 @@ void draw_quarm(canvas& c, const place_type& p)
     disc.ink_dark = 0.62f;
     paint_body(c, p, face, disc, {40, 64, 206, 178});
 
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 70, 154, 12, 7); }, rgb(238, 120, 108, 0.5f), 7,
-               around(70, 154, 14));
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 176, 154, 12, 7); }, rgb(238, 120, 108, 0.5f), 7,
-               around(176, 154, 14));
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 70, 154, 12, 7); }, rgb(238, 120, 108, 0.5f), 7,
+        around(70, 154, 14));
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 176, 154, 12, 7); }, rgb(238, 120, 108, 0.5f), 7,
+        around(176, 154, 14));
 
     for (float u : {94.0f, 152.0f}) {
         eye_type e;
@@ -100,7 +102,10 @@ void draw_quarm(canvas& c, const place_type& p)
     beak.gloss = 0.45f;
     beak.texture = 0;
     beak.ink = 1.5f;
-    paint_body(c, p, [](float u, float v) { return sd_polygon(u, v, {{114, 142}, {132, 142}, {123, 164}}) - 4; },
+    paint_body(c, p,
+               [](float u, float v) {
+                   return sd_polygon(u, v, {{114, 142}, {132, 142}, {123, 164}}) - 4;
+               },
                beak, {104, 134, 142, 172});
 
     for (float fu : {99.0f, 147.0f}) {
@@ -127,9 +132,6 @@ void shade_quarm(canvas& c, const place_type& p)
                {30, 250, 222, 276});
 }
 
-} // namespace
+}  // namespace
 
-creature_type quarm_creature()
-{
-    return {"Quarm", 246, 276, draw_quarm, shade_quarm, 123, 118, 92};
-}
+creature_type quarm_creature() { return {"Quarm", 246, 276, draw_quarm, shade_quarm, 123, 118, 92}; }

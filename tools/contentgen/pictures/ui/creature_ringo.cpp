@@ -52,8 +52,9 @@ void draw_ringo(canvas& c, const place_type& p)
     shell.gloss = 0.45f;
     shell.shine = 20;
     shell.texture = 0.05f;
-    paint_body(c, p, [](float u, float v) { return sd_circle(u, v, shell_u, shell_v, shell_r); }, shell,
-               around(shell_u, shell_v, shell_r + 2));
+    paint_body(
+        c, p, [](float u, float v) { return sd_circle(u, v, shell_u, shell_v, shell_r); }, shell,
+        around(shell_u, shell_v, shell_r + 2));
 
     const vec2 base_l{44, 136}, tip_l{26, 56}, base_r{70, 132}, tip_r{84, 48};
     body_type stalks = body_of(skin, 503);
@@ -73,10 +74,12 @@ void draw_ringo(canvas& c, const place_type& p)
 
     paint_flat(c, p, [](float u, float v) { return sd_smile(u, v, 58, 170, 16, 0.9f, 1.7f); }, rgb(24, 70, 76),
                {36, 172, 80, 192});
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 30, 176, 8, 5); }, rgb(240, 120, 120, 0.5f), 5,
-               around(30, 176, 10));
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 86, 176, 8, 5); }, rgb(240, 120, 120, 0.5f), 5,
-               around(86, 176, 10));
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 30, 176, 8, 5); }, rgb(240, 120, 120, 0.5f), 5,
+        around(30, 176, 10));
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 86, 176, 8, 5); }, rgb(240, 120, 120, 0.5f), 5,
+        around(86, 176, 10));
 
     for (const vec2 at : {tip_l, tip_r}) {
         eye_type e;
@@ -97,9 +100,6 @@ void shade_ringo(canvas& c, const place_type& p)
                {10, 262, 254, 288});
 }
 
-} // namespace
+}  // namespace
 
-creature_type ringo_creature()
-{
-    return {"Ringo", 254, 288, draw_ringo, shade_ringo, 58, 122, 80};
-}
+creature_type ringo_creature() { return {"Ringo", 254, 288, draw_ringo, shade_ringo, 58, 122, 80}; }

@@ -9,6 +9,6 @@
 
 std::vector<creature_type> all_creatures()
 {
-    return {quarm_creature(), bert_creature(), pentar_creature(), klops_creature(), ringo_creature(),
-            kwiggle_creature()};
+    return {quarm_creature(), bert_creature(),  pentar_creature(),
+            klops_creature(), ringo_creature(), kwiggle_creature()};
 }

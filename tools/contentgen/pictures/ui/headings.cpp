@@ -38,11 +38,13 @@ void title(canvas& c, const char* small_line, const char* big_line)
     const float fy = 122, half = (pic_w - art_w) / 2.0f - 26, mid = cx / ss;
     paint_stroke(c, at_ss, {{mid - half, fy}, {mid - 14, fy}}, 1.6f, flourish_gold);
     paint_stroke(c, at_ss, {{mid + 14, fy}, {mid + half, fy}}, 1.6f, flourish_gold);
-    paint_flat(c, at_ss, [=](float u, float v) { return std::abs(u - mid) * 0.8f + std::abs(v - fy) * 1.4f - 6; },
-               flourish_gold, around(mid, fy, 10));
+    paint_flat(
+        c, at_ss, [=](float u, float v) { return std::abs(u - mid) * 0.8f + std::abs(v - fy) * 1.4f - 6; },
+        flourish_gold, around(mid, fy, 10));
     for (float side : {-1.0f, 1.0f})
-        paint_flat(c, at_ss, [=](float u, float v) { return sd_circle(u, v, mid + side * (half + 5), fy, 2.6f); },
-                   flourish_gold, around(mid + side * (half + 5), fy, 4));
+        paint_flat(
+            c, at_ss, [=](float u, float v) { return sd_circle(u, v, mid + side * (half + 5), fy, 2.6f); },
+            flourish_gold, around(mid + side * (half + 5), fy, 4));
 }
 
 void mancala_board(canvas& c)
@@ -62,9 +64,10 @@ void mancala_board(canvas& c)
     const float cy = (y0 + y1) / 2;
     const color ball_colours[] = {rgb(230, 80, 70), rgb(70, 160, 220), rgb(250, 200, 70), rgb(110, 190, 90)};
     auto pit = [&](float u, float v, float rx, float ry, int balls, uint32_t seed) {
-        paint_flat(c, at_ss, [=](float a, float b) { return sd_ellipse(a, b, u, v, rx, ry); },
-                   [=](float, float b) { return mix(rgb(70, 36, 16), rgb(120, 70, 34), clamp01((b - (v - ry)) / (2 * ry))); },
-                   around(u, v, std::max(rx, ry) + 1));
+        paint_flat(
+            c, at_ss, [=](float a, float b) { return sd_ellipse(a, b, u, v, rx, ry); },
+            [=](float, float b) { return mix(rgb(70, 36, 16), rgb(120, 70, 34), clamp01((b - (v - ry)) / (2 * ry))); },
+            around(u, v, std::max(rx, ry) + 1));
         for (int i = 0; i < balls; ++i) {
             const float bu = u + ((i % 2) ? 3.0f : -3.0f), bv = v + (i / 2 - 0.5f) * 4.0f;
             body_type ball = body_of(ball_colours[(seed + i) % 4], 2010 + seed);
@@ -72,7 +75,8 @@ void mancala_board(canvas& c)
             ball.gloss = 0.7f;
             ball.texture = 0;
             ball.ink = 0.5f;
-            paint_body(c, at_ss, [=](float a, float b) { return sd_circle(a, b, bu, bv, 3.2f); }, ball, around(bu, bv, 4));
+            paint_body(
+                c, at_ss, [=](float a, float b) { return sd_circle(a, b, bu, bv, 3.2f); }, ball, around(bu, bv, 4));
         }
     };
     pit(x0 + 16, cy, 9, 26, 3, 0);
@@ -89,7 +93,8 @@ void wizard_hat(canvas& c)
     // The hat from the Wizard himself, without the Wizard.
     canvas hat = make_canvas(art_w * ss, pic_h * ss);
     const float s = 0.62f * ss;
-    draw_wizard(hat, place_type{s, art_w * ss / 2.0f - 185 * s + 4 * ss, 6.0f * ss}, wizard_look_type{.staff_and_arms = false});
+    draw_wizard(hat, place_type{s, art_w * ss / 2.0f - 185 * s + 4 * ss, 6.0f * ss},
+                wizard_look_type{.staff_and_arms = false});
     const float brim_foot = 6.0f * ss + 214 * s;
     transform(hat, [brim_foot](color p, float, float y) {
         if (y > brim_foot)
@@ -107,7 +112,7 @@ void hexagon_tiles(canvas& c)
     const float dx = r * std::sqrt(3.0f), dy = r * 1.5f;
     const float cu = art_w / 2.0f, cv = pic_h / 2.0f + 2;
     const std::vector<vec2> centres = {{0, 0}, {1, 0}, {-1, 0}, {0.5f, -1}, {-0.5f, -1}, {0.5f, 1}, {-0.5f, 1}};
-    const color tints[] = {rgb(232, 204, 150), rgb(60, 170, 180), rgb(80, 140, 70), rgb(250, 196, 150),
+    const color tints[] = {rgb(232, 204, 150), rgb(60, 170, 180), rgb(80, 140, 70),  rgb(250, 196, 150),
                            rgb(150, 150, 160), rgb(70, 150, 190), rgb(226, 190, 120)};
     int i = 0;
     for (const vec2 h : centres) {
@@ -124,7 +129,8 @@ void hexagon_tiles(canvas& c)
         tile.grain = 0.15f;
         tile.ink = 1.4f;
         tile.ink_dark = 0.5f;
-        paint_body(c, at_ss, [pts](float a, float b) { return sd_polygon(a, b, pts) - 1.2f; }, tile, around(u, v, r + 1));
+        paint_body(
+            c, at_ss, [pts](float a, float b) { return sd_polygon(a, b, pts) - 1.2f; }, tile, around(u, v, r + 1));
         ++i;
     }
     // A dotted path across the tiles, as on a map.
@@ -132,7 +138,9 @@ void hexagon_tiles(canvas& c)
     for (int k = 0; k <= 8; ++k)
         path.push_back({cu - dx + k * dx / 4, cv + 10 * std::sin(k * 0.9f)});
     for (const vec2 q : path)
-        paint_flat(c, at_ss, [q](float a, float b) { return sd_circle(a, b, q.x, q.y, 1.8f); }, rgb(150, 40, 30), around(q.x, q.y, 3));
+        paint_flat(
+            c, at_ss, [q](float a, float b) { return sd_circle(a, b, q.x, q.y, 1.8f); }, rgb(150, 40, 30),
+            around(q.x, q.y, 3));
 }
 
 canvas heading(void (*art)(canvas&), const char* small_line, const char* big_line)
@@ -143,7 +151,7 @@ canvas heading(void (*art)(canvas&), const char* small_line, const char* big_lin
     return reduced(big, ss);
 }
 
-} // namespace
+}  // namespace
 
 void write_book_headings(const std::filesystem::path& out)
 {

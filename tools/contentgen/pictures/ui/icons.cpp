@@ -72,30 +72,33 @@ canvas portrait(const creature_type& k)
     const float n = portrait_size * ss, mid = n / 2;
     const float disc = 42.0f * ss, rim = 46.5f * ss;
     canvas big = make_canvas(static_cast<int>(n), static_cast<int>(n));
-    fill_sdf(big, [=](float x, float y) { return sd_circle(x, y, mid, mid, disc + 2); },
-             [=](float, float y) {
-                 const float t = clamp01((y - (mid - disc)) / (2 * disc));
-                 return mix(rgb(250, 196, 150), rgb(44, 128, 150), smoothstep(0.1f, 0.85f, t));
-             },
-             0, 0, big.w - 1, big.h - 1);
+    fill_sdf(
+        big, [=](float x, float y) { return sd_circle(x, y, mid, mid, disc + 2); },
+        [=](float, float y) {
+            const float t = clamp01((y - (mid - disc)) / (2 * disc));
+            return mix(rgb(250, 196, 150), rgb(44, 128, 150), smoothstep(0.1f, 0.85f, t));
+        },
+        0, 0, big.w - 1, big.h - 1);
     const float s = disc * 0.98f / k.face_r;
     canvas face = make_canvas(big.w, big.h);
     k.draw(face, place_type{s, mid - s * k.face_u, mid - s * k.face_v + 0.12f * disc});
     canvas clip = make_canvas(big.w, big.h);
-    fill_sdf(clip, [=](float x, float y) { return sd_circle(x, y, mid, mid, disc + 1); }, rgb(255, 255, 255), 0, 0,
-             big.w - 1, big.h - 1);
+    fill_sdf(
+        clip, [=](float x, float y) { return sd_circle(x, y, mid, mid, disc + 1); }, rgb(255, 255, 255), 0, 0,
+        big.w - 1, big.h - 1);
     mask_alpha(face, clip);
     draw_canvas(big, face, 0, 0);
-    fill_sdf(big, [=](float x, float y) { return std::abs(sd_circle(x, y, mid, mid, (disc + rim) / 2)) - (rim - disc) / 2; },
-             [=](float x, float y) {
-                 const float t = clamp01(((x - mid) * -0.6f + (y - mid) * -0.8f) / rim * 0.5f + 0.5f);
-                 return mix(rgb(150, 96, 30), rgb(255, 226, 140), t);
-             },
-             0, 0, big.w - 1, big.h - 1);
+    fill_sdf(
+        big, [=](float x, float y) { return std::abs(sd_circle(x, y, mid, mid, (disc + rim) / 2)) - (rim - disc) / 2; },
+        [=](float x, float y) {
+            const float t = clamp01(((x - mid) * -0.6f + (y - mid) * -0.8f) / rim * 0.5f + 0.5f);
+            return mix(rgb(150, 96, 30), rgb(255, 226, 140), t);
+        },
+        0, 0, big.w - 1, big.h - 1);
     return reduced(big, ss);
 }
 
-} // namespace
+}  // namespace
 
 void write_icon_pictures(const std::filesystem::path& out)
 {

@@ -13,7 +13,7 @@ namespace {
 constexpr int strip_w = menu_strip_width, strip_h = menu_strip_height;
 constexpr int entry_h = menu_entry_height, entry_step = menu_entry_pitch;
 constexpr int entry_count = menu_entry_count;
-const char* const entry_words[entry_count] = {"Intro",    "Options",     "Puzzle Book", "Puzzle Notes", "Game Book",
+const char* const entry_words[entry_count] = {"Intro",       "Options",    "Puzzle Book", "Puzzle Notes", "Game Book",
                                               "How to Play", "How to Win", "Credits",     "Quit"};
 constexpr int word_px = 31;
 constexpr int ss = 2;
@@ -73,14 +73,16 @@ void draw_tablet(canvas& c, int i, const tablet_look_type& look)
         stud.shine = 30;
         stud.texture = 0;
         stud.ink = 1;
-        paint_body(c, p, [=](float u, float v) { return sd_circle(u, v, su, sv, 5.5f); }, stud, around(su, sv, 7));
+        paint_body(
+            c, p, [=](float u, float v) { return sd_circle(u, v, su, sv, 5.5f); }, stud, around(su, sv, 7));
     }
 
     // The word, cut into the stone: a dark upper edge and a light lower one around the letters.
     const std::string word = entry_words[i];
     const text_extent e = measure_text(typeface::tahoma_bold, word_px * ss, word);
     const float tx = (strip_w * ss - e.w) / 2.0f, ty = (top + entry_h / 2.0f) * ss - e.h / 2.0f;
-    draw_text(c, typeface::tahoma_bold, word_px * ss, word, tx + 2, ty + 3, with_alpha(look.text_edge, look.edge_alpha * look.alpha));
+    draw_text(c, typeface::tahoma_bold, word_px * ss, word, tx + 2, ty + 3,
+              with_alpha(look.text_edge, look.edge_alpha * look.alpha));
     draw_text(c, typeface::tahoma_bold, word_px * ss, word, tx, ty, with_alpha(look.face_text, look.alpha));
 }
 
@@ -105,7 +107,7 @@ canvas halo()
     return g;
 }
 
-} // namespace
+}  // namespace
 
 void write_menu_pictures(const std::filesystem::path& out)
 {

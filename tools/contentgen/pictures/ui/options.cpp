@@ -88,8 +88,9 @@ canvas panel()
             // A thin gold rule with a diamond between the rows.
             const float v = top + box_h + 36;
             paint_stroke(big, p, {{70, v}, {panel_w - 70.0f, v}}, 1.4f, with_alpha(rim_gold, 0.6f));
-            paint_flat(big, p, [=](float a, float b) { return std::abs(a - panel_w / 2.0f) + std::abs(b - v) - 6; },
-                       rim_gold, around(panel_w / 2.0f, v, 8));
+            paint_flat(
+                big, p, [=](float a, float b) { return std::abs(a - panel_w / 2.0f) + std::abs(b - v) - 6; }, rim_gold,
+                around(panel_w / 2.0f, v, 8));
         }
     }
     return reduced(big, ss);
@@ -120,7 +121,7 @@ canvas marker(const char* word, color gem)
     return m;
 }
 
-} // namespace
+}  // namespace
 
 void write_option_pictures(const std::filesystem::path& out)
 {

@@ -28,7 +28,7 @@ color multiply(color a, float r, float g, float b) { return {a.r * r, a.g * g, a
 
 color clamped(color c) { return {clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a)}; }
 
-} // namespace
+}  // namespace
 
 body_type body_of(color base, uint32_t seed)
 {
@@ -140,7 +140,8 @@ void paint_flat(canvas& c, const place_type& p, const shape_fn& shape, const tin
 
 void paint_flat(canvas& c, const place_type& p, const shape_fn& shape, color col, area_type a)
 {
-    paint_flat(c, p, shape, [col](float, float) { return col; }, a);
+    paint_flat(
+        c, p, shape, [col](float, float) { return col; }, a);
 }
 
 void paint_soft(canvas& c, const place_type& p, const shape_fn& shape, color col, float feather, area_type a)
@@ -170,14 +171,15 @@ void paint_stroke(canvas& c, const place_type& p, const std::vector<vec2>& pts, 
     }
     const std::vector<vec2> path = pts;
     const float hw = width / 2;
-    paint_flat(c, p,
-               [path, hw](float u, float v) {
-                   float d = 1e9f;
-                   for (size_t i = 1; i < path.size(); ++i)
-                       d = std::min(d, sd_segment(u, v, path[i - 1], path[i], hw));
-                   return d;
-               },
-               col, grown(a, hw + 1));
+    paint_flat(
+        c, p,
+        [path, hw](float u, float v) {
+            float d = 1e9f;
+            for (size_t i = 1; i < path.size(); ++i)
+                d = std::min(d, sd_segment(u, v, path[i - 1], path[i], hw));
+            return d;
+        },
+        col, grown(a, hw + 1));
 }
 
 void paint_eye(canvas& c, const place_type& p, const eye_type& e)
@@ -199,22 +201,25 @@ void paint_eye(canvas& c, const place_type& p, const eye_type& e)
         return std::max(sd_circle(a, b, iu, iv, ri), white(a, b) + sclera.ink * 0.7f);
     };
     const color iris = e.iris;
-    paint_flat(c, p, inside,
-               [=](float a, float b) {
-                   const float r = std::hypot(a - iu, b - iv) / ri;
-                   const float fall = (b - iv) / ri;  // lighter towards the bottom of the iris
-                   color k = mix(scaled(iris, 0.55f), mix(iris, rgb(255, 250, 230), 0.25f),
-                                 clamp01(0.5f + 0.5f * fall));
-                   return mix(k, scaled(iris, 0.35f), smoothstep(0.78f, 1.0f, r));
-               },
-               around(iu, iv, ri + 1));
+    paint_flat(
+        c, p, inside,
+        [=](float a, float b) {
+            const float r = std::hypot(a - iu, b - iv) / ri;
+            const float fall = (b - iv) / ri;  // lighter towards the bottom of the iris
+            color k = mix(scaled(iris, 0.55f), mix(iris, rgb(255, 250, 230), 0.25f), clamp01(0.5f + 0.5f * fall));
+            return mix(k, scaled(iris, 0.35f), smoothstep(0.78f, 1.0f, r));
+        },
+        around(iu, iv, ri + 1));
     const float rp = ri * 0.5f;
-    paint_flat(c, p, [=](float a, float b) { return std::max(sd_circle(a, b, iu, iv, rp), inside(a, b)); },
-               rgb(24, 18, 34), around(iu, iv, rp + 1));
-    paint_flat(c, p, [=](float a, float b) { return sd_circle(a, b, iu - ri * 0.36f, iv - ri * 0.38f, ri * 0.3f); },
-               rgb(255, 255, 252), around(iu, iv, ri));
-    paint_flat(c, p, [=](float a, float b) { return sd_circle(a, b, iu + ri * 0.34f, iv + ri * 0.3f, ri * 0.12f); },
-               rgb(255, 255, 250, 0.9f), around(iu, iv, ri));
+    paint_flat(
+        c, p, [=](float a, float b) { return std::max(sd_circle(a, b, iu, iv, rp), inside(a, b)); }, rgb(24, 18, 34),
+        around(iu, iv, rp + 1));
+    paint_flat(
+        c, p, [=](float a, float b) { return sd_circle(a, b, iu - ri * 0.36f, iv - ri * 0.38f, ri * 0.3f); },
+        rgb(255, 255, 252), around(iu, iv, ri));
+    paint_flat(
+        c, p, [=](float a, float b) { return sd_circle(a, b, iu + ri * 0.34f, iv + ri * 0.3f, ri * 0.12f); },
+        rgb(255, 255, 250, 0.9f), around(iu, iv, ri));
     if (e.lid > 0) {
         // A heavy upper lid: the part of the white above a low, gently curved line.
         const float line = v - ry + 2 * ry * e.lid;

@@ -27,14 +27,14 @@ struct area_type {
 // shadows, a warm bounce from the sand below, an ink line just inside the edge.
 struct body_type {
     tint_fn base;
-    float round = 30;         // design units over which the edge curls away from the viewer
-    float gloss = 0.3f;       // strength of the highlight
-    float shine = 28;         // sharpness of the highlight
-    float texture = 0.07f;    // painted mottling
-    float grain = 0.06f;      // mottling frequency, per design unit
+    float round = 30;       // design units over which the edge curls away from the viewer
+    float gloss = 0.3f;     // strength of the highlight
+    float shine = 28;       // sharpness of the highlight
+    float texture = 0.07f;  // painted mottling
+    float grain = 0.06f;    // mottling frequency, per design unit
     uint32_t seed = 1;
-    float ink = 2.2f;         // width of the darker edge line, design units (0: none)
-    float ink_dark = 0.45f;   // edge line colour as a fraction of the surface colour
+    float ink = 2.2f;        // width of the darker edge line, design units (0: none)
+    float ink_dark = 0.45f;  // edge line colour as a fraction of the surface colour
 };
 
 body_type body_of(color base, uint32_t seed);
@@ -52,7 +52,7 @@ struct eye_type {
     float u = 0, v = 0, rx = 10, ry = 10;
     color iris = rgb(70, 110, 160);
     float look_u = 0.1f, look_v = 0.15f;
-    float lid = 0;            // 0 open; up to 1 covers the eye from the top (sleepy, wise)
+    float lid = 0;  // 0 open; up to 1 covers the eye from the top (sleepy, wise)
     color lid_col = rgb(120, 100, 90);
 };
 void paint_eye(canvas& c, const place_type& p, const eye_type& e);

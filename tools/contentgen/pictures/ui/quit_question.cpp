@@ -32,7 +32,7 @@ void text_at(canvas& c, typeface face, int px, const char* s, float x, float y, 
     draw_text(c, face, px * ss, s, tx, ty, col);
 }
 
-} // namespace
+}  // namespace
 
 void write_quit_question(const std::filesystem::path& out)
 {
@@ -48,35 +48,43 @@ void write_quit_question(const std::filesystem::path& out)
         return mix(plaque_wood, rgb(110, 74, 54), grain * 0.8f);
     };
     paint_body(big, p, plaque, wood, {0, 0, pic_w, pic_h});
-    paint_flat(big, p, [](float u, float v) { return std::abs(plaque(u, v) + 6) - 1.5f; }, rim_gold, {0, 0, pic_w, pic_h});
+    paint_flat(big, p, [](float u, float v) { return std::abs(plaque(u, v) + 6) - 1.5f; }, rim_gold,
+               {0, 0, pic_w, pic_h});
 
     // Stay: a green disc with a tick, filling its click region.
     const float scx = (stay_x0 + stay_x1) / 2, scy = (stay_y0 + stay_y1) / 2;
     const float sr = std::min(stay_x1 - stay_x0, stay_y1 - stay_y0) / 2 + 1;
-    paint_flat(big, p, [=](float u, float v) { return sd_circle(u, v, scx, scy, sr); }, rim_gold, around(scx, scy, sr + 1));
+    paint_flat(
+        big, p, [=](float u, float v) { return sd_circle(u, v, scx, scy, sr); }, rim_gold, around(scx, scy, sr + 1));
     body_type green = body_of(rgb(62, 170, 92), 1510);
     green.round = sr * 0.8f;
     green.gloss = 0.55f;
     green.texture = 0.02f;
     green.ink = 1.5f;
-    paint_body(big, p, [=](float u, float v) { return sd_circle(u, v, scx, scy, sr - 3); }, green, around(scx, scy, sr));
+    paint_body(
+        big, p, [=](float u, float v) { return sd_circle(u, v, scx, scy, sr - 3); }, green, around(scx, scy, sr));
     const std::vector<vec2> tick = {{scx - 19, scy - 8}, {scx - 6, scy + 5}, {scx + 19, scy - 21}};
-    paint_stroke(big, p, {{tick[0].x + 1.5f, tick[0].y + 2}, {tick[1].x + 1.5f, tick[1].y + 2}, {tick[2].x + 1.5f, tick[2].y + 2}},
-                 9, rgb(20, 60, 30, 0.6f));
+    paint_stroke(
+        big, p,
+        {{tick[0].x + 1.5f, tick[0].y + 2}, {tick[1].x + 1.5f, tick[1].y + 2}, {tick[2].x + 1.5f, tick[2].y + 2}}, 9,
+        rgb(20, 60, 30, 0.6f));
     paint_stroke(big, p, tick, 9, rgb(250, 255, 236));
     text_at(big, typeface::tahoma_bold, 15, "stay", scx, scy + 21, rgb(250, 255, 236), true);
 
     // Quit: a red sign with the word on it.
-    paint_flat(big, p, [=](float u, float v) { return sd_box(u, v, quit_x0 - 1, quit_y0 - 1, quit_x1 + 1, quit_y1 + 1, 11); },
+    paint_flat(big, p,
+               [=](float u, float v) { return sd_box(u, v, quit_x0 - 1, quit_y0 - 1, quit_x1 + 1, quit_y1 + 1, 11); },
                rim_gold, {quit_x0 - 2, quit_y0 - 2, quit_x1 + 2, quit_y1 + 2});
     body_type red = body_of(rgb(204, 64, 52), 1511);
     red.round = 14;
     red.gloss = 0.5f;
     red.texture = 0.02f;
     red.ink = 1.5f;
-    paint_body(big, p, [=](float u, float v) { return sd_box(u, v, quit_x0 + 2, quit_y0 + 2, quit_x1 - 2, quit_y1 - 2, 9); }, red,
-               {quit_x0, quit_y0, quit_x1, quit_y1});
-    text_at(big, typeface::tahoma_bold, 22, "quit", (quit_x0 + quit_x1) / 2, (quit_y0 + quit_y1) / 2 - 1, rgb(255, 246, 230), true);
+    paint_body(big, p,
+               [=](float u, float v) { return sd_box(u, v, quit_x0 + 2, quit_y0 + 2, quit_x1 - 2, quit_y1 - 2, 9); },
+               red, {quit_x0, quit_y0, quit_x1, quit_y1});
+    text_at(big, typeface::tahoma_bold, 22, "quit", (quit_x0 + quit_x1) / 2, (quit_y0 + quit_y1) / 2 - 1,
+            rgb(255, 246, 230), true);
 
     const float qx = quit_x1 + 24;
     text_at(big, typeface::tahoma_bold, 30, "Leave the island?", qx, 42, rgb(255, 236, 190), false);

@@ -32,8 +32,9 @@ canvas score(int lit)
         const float cu = mark_w * (i + 0.5f), cv = pic_h / 2.0f + 1;
         const shape_fn s = [=](float u, float v) { return star(u, v, cu, cv, 10.5f); };
         if (i < lit) {
-            paint_soft(big, p, [=](float u, float v) { return star(u, v, cu, cv, 10.5f) - 0.5f; }, rgb(255, 210, 90, 0.55f), 2.5f,
-                       around(cu, cv, 14));
+            paint_soft(
+                big, p, [=](float u, float v) { return star(u, v, cu, cv, 10.5f) - 0.5f; }, rgb(255, 210, 90, 0.55f),
+                2.5f, around(cu, cv, 14));
             body_type gold = body_of(rgb(250, 200, 60), 1700 + i);
             gold.round = 5;
             gold.gloss = 0.6f;
@@ -43,14 +44,15 @@ canvas score(int lit)
             paint_body(big, p, s, gold, around(cu, cv, 12));
         } else {
             paint_flat(big, p, s, rgb(40, 44, 66, 0.55f), around(cu, cv, 12));
-            paint_flat(big, p, [=](float u, float v) { return std::abs(s(u, v) + 0.6f) - 0.6f; }, rgb(170, 160, 130, 0.7f),
-                       around(cu, cv, 12));
+            paint_flat(
+                big, p, [=](float u, float v) { return std::abs(s(u, v) + 0.6f) - 0.6f; }, rgb(170, 160, 130, 0.7f),
+                around(cu, cv, 12));
         }
     }
     return reduced(big, ss);
 }
 
-} // namespace
+}  // namespace
 
 void write_score_marks(const std::filesystem::path& out)
 {

@@ -17,7 +17,7 @@ constexpr int letter_px = 100;
 constexpr float condense = 0.9f;   // both words must fit the screen from x = 551
 constexpr float outline_w = 5.0f;  // picture pixels
 constexpr float bevel_w = 7.0f;
-constexpr int depth = 5;           // the dark extrusion down and right
+constexpr int depth = 5;  // the dark extrusion down and right
 constexpr int margin = 10;
 
 const color outline_brown = rgb(92, 44, 20);
@@ -37,7 +37,8 @@ color gold_at(float t, float x, float y)
                         : mix(rgb(246, 190, 64), rgb(178, 96, 26), (t - 0.45f) / 0.55f);
     const float band = std::exp(-std::pow((t - 0.34f) / 0.07f, 2.0f)) * 0.18f;
     const float streak = (fbm(x * 0.004f, y * 0.05f, 77, 3) - 0.5f) * 0.12f;
-    return {clamp01(c.r * (1 + streak) + band), clamp01(c.g * (1 + streak) + band), clamp01(c.b * (1 + streak) + band * 0.7f), 1};
+    return {clamp01(c.r * (1 + streak) + band), clamp01(c.g * (1 + streak) + band),
+            clamp01(c.b * (1 + streak) + band * 0.7f), 1};
 }
 
 float twinkle(float u, float v, float r)
@@ -50,9 +51,11 @@ float twinkle(float u, float v, float r)
 void add_sparkle(canvas& c, float x, float y, float r)
 {
     const place_type p{1, 0, 0};
-    paint_soft(c, p, [=](float u, float v) { return std::hypot(u - x, v - y) - r * 0.18f; }, rgb(255, 250, 220, 0.9f),
-               r * 0.25f, around(x, y, r));
-    paint_flat(c, p, [=](float u, float v) { return twinkle(u - x, v - y, r); }, rgb(255, 252, 236), around(x, y, r + 1));
+    paint_soft(
+        c, p, [=](float u, float v) { return std::hypot(u - x, v - y) - r * 0.18f; }, rgb(255, 250, 220, 0.9f),
+        r * 0.25f, around(x, y, r));
+    paint_flat(
+        c, p, [=](float u, float v) { return twinkle(u - x, v - y, r); }, rgb(255, 252, 236), around(x, y, r + 1));
 }
 
 struct word_type {
@@ -88,7 +91,9 @@ word_type golden_word(const char* text)
 
     canvas art = make_canvas(w, h);
     const float ow = outline_w * ss, bw = bevel_w * ss;
-    auto outline_cover = [&](int x, int y) { return clamp01(ow + 0.5f - at(d_out, w, h, x, y) + at(d_in, w, h, x, y)); };
+    auto outline_cover = [&](int x, int y) {
+        return clamp01(ow + 0.5f - at(d_out, w, h, x, y) + at(d_in, w, h, x, y));
+    };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             float shade = 0;
@@ -118,7 +123,8 @@ word_type golden_word(const char* text)
             const float t = clamp01((y - cap_top) / (cap_foot - cap_top));
             color g = gold_at(t, static_cast<float>(x), static_cast<float>(y));
             const float k = 0.55f + 0.62f * clamp01(light);
-            g = {clamp01(g.r * k + std::pow(clamp01(light), 8.0f) * 0.5f), clamp01(g.g * k + std::pow(clamp01(light), 8.0f) * 0.45f),
+            g = {clamp01(g.r * k + std::pow(clamp01(light), 8.0f) * 0.5f),
+                 clamp01(g.g * k + std::pow(clamp01(light), 8.0f) * 0.45f),
                  clamp01(g.b * k + std::pow(clamp01(light), 8.0f) * 0.3f), 1};
             blend_pixel(art, x, y, g, face);
         }
@@ -139,7 +145,7 @@ int letter_top(const canvas& c, int x0, int x1)
     return c.h / 2;
 }
 
-} // namespace
+}  // namespace
 
 void write_title_pictures(const std::filesystem::path& out)
 {
@@ -148,8 +154,10 @@ void write_title_pictures(const std::filesystem::path& out)
     const text_extent lum = measure_text(typeface::tahoma_bold, letter_px, "Lum");
     const text_extent lumi = measure_text(typeface::tahoma_bold, letter_px, "Lumi");
     const int i_mid = lumivex.glyph_x + static_cast<int>((lum.w + lumi.w) / 2.0f * condense);
-    add_sparkle(lumivex.art, static_cast<float>(i_mid), static_cast<float>(letter_top(lumivex.art, i_mid - 3, i_mid + 3) + 8), 16);
-    add_sparkle(lumivex.art, lumivex.glyph_x + 14.0f, letter_top(lumivex.art, lumivex.glyph_x + 8, lumivex.glyph_x + 20) + 4.0f, 12);
+    add_sparkle(lumivex.art, static_cast<float>(i_mid),
+                static_cast<float>(letter_top(lumivex.art, i_mid - 3, i_mid + 3) + 8), 16);
+    add_sparkle(lumivex.art, lumivex.glyph_x + 14.0f,
+                letter_top(lumivex.art, lumivex.glyph_x + 8, lumivex.glyph_x + 20) + 4.0f, 12);
     harden(lumivex.art, backdrop_dusk);
     save_masked(lumivex.art, out / "images/title/lumivex.png");
 

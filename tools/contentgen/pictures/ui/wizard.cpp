@@ -33,15 +33,15 @@ float star5(float u, float v, float cu, float cv, float r)
 float robe(float u, float v)
 {
     static const std::vector<vec2> pts = {{130, 296}, {240, 296}, {300, 450}, {330, 540}, {338, 612},
-                                          {185, 622}, {32, 612}, {40, 540}, {70, 450}};
+                                          {185, 622}, {32, 612},  {40, 540},  {70, 450}};
     const float body = rounded_polygon(u, v, pts, 12);
     return smooth_union(body, sd_ellipse(u, v, 185, 322, 78, 44), 24);
 }
 
 float hat_cone(float u, float v)
 {
-    static const std::vector<vec2> pts = {{114, 190}, {150, 112}, {178, 54}, {212, 18}, {254, 6},
-                                          {244, 22}, {224, 50}, {218, 104}, {238, 190}};
+    static const std::vector<vec2> pts = {{114, 190}, {150, 112}, {178, 54},  {212, 18}, {254, 6},
+                                          {244, 22},  {224, 50},  {218, 104}, {238, 190}};
     return rounded_polygon(u, v, pts, 5);
 }
 
@@ -58,13 +58,15 @@ float beard(float u, float v)
 
 float left_sleeve(float u, float v)
 {
-    return smooth_union(sd_segment(u, v, {142, 318}, {80, 398}, 32), sd_tilted_ellipse(u, v, 68, 414, 38, 24, -0.6f), 14);
+    return smooth_union(sd_segment(u, v, {142, 318}, {80, 398}, 32), sd_tilted_ellipse(u, v, 68, 414, 38, 24, -0.6f),
+                        14);
 }
 
 float right_sleeve(float u, float v)
 {
     // Raised, the open hand presenting the player's creature beside him on the menu.
-    return smooth_union(sd_segment(u, v, {230, 324}, {292, 302}, 28), sd_tilted_ellipse(u, v, 300, 298, 20, 32, -0.5f), 10);
+    return smooth_union(sd_segment(u, v, {230, 324}, {292, 302}, 28), sd_tilted_ellipse(u, v, 300, 298, 20, 32, -0.5f),
+                        10);
 }
 
 color robe_cloth(float u, float v)
@@ -90,10 +92,11 @@ void draw_star(canvas& c, const place_type& p, float u, float v, float r)
     s.texture = 0;
     s.ink = 0.9f;
     s.ink_dark = 0.6f;
-    paint_body(c, p, [=](float a, float b) { return star5(a, b, u, v, r); }, s, around(u, v, r + 1));
+    paint_body(
+        c, p, [=](float a, float b) { return star5(a, b, u, v, r); }, s, around(u, v, r + 1));
 }
 
-} // namespace
+}  // namespace
 
 void draw_wizard(canvas& c, const place_type& p, const wizard_look_type& look)
 {
@@ -101,7 +104,8 @@ void draw_wizard(canvas& c, const place_type& p, const wizard_look_type& look)
         body_type shoe = body_of(rgb(92, 58, 60), 920);
         shoe.round = 10;
         shoe.gloss = 0.3f;
-        paint_body(c, p, [fu](float u, float v) { return sd_ellipse(u, v, fu, 626, 30, 12); }, shoe, around(fu, 626, 32));
+        paint_body(
+            c, p, [fu](float u, float v) { return sd_ellipse(u, v, fu, 626, 30, 12); }, shoe, around(fu, 626, 32));
     }
     body_type cloth = body_of(robe_blue, 921);
     cloth.base = robe_cloth;
@@ -137,13 +141,16 @@ void draw_wizard(canvas& c, const place_type& p, const wizard_look_type& look)
         orb.shine = 40;
         orb.texture = 0;
         orb.ink = 1.2f;
-        paint_body(c, p, [](float u, float v) { return sd_circle(u, v, 52, 114, 20); }, orb, around(52, 114, 22));
+        paint_body(
+            c, p, [](float u, float v) { return sd_circle(u, v, 52, 114, 20); }, orb, around(52, 114, 22));
         paint_body(c, p, left_sleeve, sleeve, {20, 282, 190, 450});
-        paint_body(c, p, [](float u, float v) { return sd_circle(u, v, 48, 424, 15); }, hand, around(48, 424, 16));
+        paint_body(
+            c, p, [](float u, float v) { return sd_circle(u, v, 48, 424, 15); }, hand, around(48, 424, 16));
         paint_body(c, p, right_sleeve, sleeve, {196, 260, 330, 360});
         paint_body(c, p,
                    [](float u, float v) {
-                       return smooth_union(sd_tilted_ellipse(u, v, 324, 282, 19, 10, -0.35f), sd_circle(u, v, 314, 271, 6), 4);
+                       return smooth_union(sd_tilted_ellipse(u, v, 324, 282, 19, 10, -0.35f),
+                                           sd_circle(u, v, 314, 271, 6), 4);
                    },
                    hand, {296, 256, 350, 300});
     }
@@ -153,12 +160,16 @@ void draw_wizard(canvas& c, const place_type& p, const wizard_look_type& look)
     face.gloss = 0.2f;
     face.texture = 0.03f;
     for (float eu : {127.0f, 243.0f})
-        paint_body(c, p, [eu](float u, float v) { return sd_ellipse(u, v, eu, 240, 11, 15); }, face, around(eu, 240, 16));
-    paint_body(c, p, [](float u, float v) { return sd_circle(u, v, 185, 236, 60); }, face, around(185, 236, 61));
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 148, 262, 13, 8); }, rgb(236, 120, 110, 0.5f), 8,
-               around(148, 262, 16));
-    paint_soft(c, p, [](float u, float v) { return sd_ellipse(u, v, 222, 262, 13, 8); }, rgb(236, 120, 110, 0.5f), 8,
-               around(222, 262, 16));
+        paint_body(
+            c, p, [eu](float u, float v) { return sd_ellipse(u, v, eu, 240, 11, 15); }, face, around(eu, 240, 16));
+    paint_body(
+        c, p, [](float u, float v) { return sd_circle(u, v, 185, 236, 60); }, face, around(185, 236, 61));
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 148, 262, 13, 8); }, rgb(236, 120, 110, 0.5f), 8,
+        around(148, 262, 16));
+    paint_soft(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 222, 262, 13, 8); }, rgb(236, 120, 110, 0.5f), 8,
+        around(222, 262, 16));
 
     body_type hair = body_of(beard_silver, 926);
     hair.base = beard_hair;
@@ -183,7 +194,8 @@ void draw_wizard(canvas& c, const place_type& p, const wizard_look_type& look)
     body_type nose = body_of(rgb(238, 160, 140), 927);
     nose.round = 11;
     nose.gloss = 0.35f;
-    paint_body(c, p, [](float u, float v) { return sd_ellipse(u, v, 185, 258, 13, 11); }, nose, around(185, 258, 14));
+    paint_body(
+        c, p, [](float u, float v) { return sd_ellipse(u, v, 185, 258, 13, 11); }, nose, around(185, 258, 14));
 
     for (float eu : {161.0f, 209.0f}) {
         eye_type e;

@@ -86,7 +86,7 @@ canvas veiled(const canvas& wizard)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 void write_wizard_pictures(const std::filesystem::path& out)
 {

@@ -16,11 +16,11 @@ const int width = 1024, height = 768;
 const float title_horizon = 500;
 const float glow_x = 650;
 
-const point_type back_hill_points[] = {{560, 502}, {640, 470}, {720, 452}, {800, 446}, {880, 458},
-                                       {960, 480}, {1040, 502}};
+const point_type back_hill_points[] = {{560, 502}, {640, 470}, {720, 452}, {800, 446},
+                                       {880, 458}, {960, 480}, {1040, 502}};
 const point_type island_points[] = {{100, 503}, {150, 494}, {210, 482}, {250, 474}, {268, 452}, {290, 446},
-                                    {330, 442}, {400, 418}, {470, 396}, {530, 386}, {590, 390},
-                                    {650, 404}, {720, 428}, {790, 456}, {860, 480}, {920, 496}, {960, 503}};
+                                    {330, 442}, {400, 418}, {470, 396}, {530, 386}, {590, 390}, {650, 404},
+                                    {720, 428}, {790, 456}, {860, 480}, {920, 496}, {960, 503}};
 
 float island_top(float x)
 {
@@ -36,7 +36,7 @@ float island_top(float x)
 
 color dusk_sky(float x, float y)
 {
-    static const color stops[] = {rgb(16, 24, 62), rgb(30, 40, 92), rgb(58, 56, 118), rgb(118, 82, 136),
+    static const color stops[] = {rgb(16, 24, 62),    rgb(30, 40, 92),    rgb(58, 56, 118),  rgb(118, 82, 136),
                                   rgb(196, 118, 128), rgb(240, 162, 120), rgb(252, 200, 136)};
     const float t = clamp01(y / title_horizon);
     color c = ramp(stops, 7, std::pow(t, 1.6f));
@@ -60,7 +60,7 @@ color dusk_clouds(color sky, float x, float y)
     return opaque(mix(sky, mix(dark, lit, under * (0.4f + 0.6f * near_glow)), d * 0.9f));
 }
 
-} // namespace
+}  // namespace
 
 canvas paint_title_backdrop()
 {
@@ -85,16 +85,19 @@ canvas paint_title_backdrop()
         k = scaled(k, 0.85f + (wave - 0.5f) * 0.5f);
         // The glow's path across the water, broken into glints.
         const float path = std::exp(-std::pow((x - glow_x) / (60.0f + yy * 1.1f), 2.0f));
-        const float glint = smoothstep(0.52f, 0.72f, filtered_fbm(along / 0.9f, z / 0.18f, 212u, 3, std::max(fp / 0.18f, z / 887.0f / 0.9f)));
+        const float glint = smoothstep(
+            0.52f, 0.72f, filtered_fbm(along / 0.9f, z / 0.18f, 212u, 3, std::max(fp / 0.18f, z / 887.0f / 0.9f)));
         k = mix(k, rgb(255, 200, 146), path * glint * (1.0f - smoothstep(0.0f, 268.0f, yy)) * 0.95f);
         return opaque(k);
     });
     // Hills behind, hazy in the glow; the island before them, dark, rimmed with light.
-    fill_below(c, 540, 1060, static_cast<int>(title_horizon + 2), [](float x) { return curve_at(back_hill_points, 7, x); },
-               [](float x, float y) {
-                   const color k = mix(rgb(130, 84, 118), rgb(176, 110, 120), std::exp(-std::pow((x - glow_x) / 200.0f, 2.0f)));
-                   return opaque(mix(k, dusk_sky(x, title_horizon - 6.0f), 0.25f + 0.3f * smoothstep(450.0f, 500.0f, y)));
-               });
+    fill_below(
+        c, 540, 1060, static_cast<int>(title_horizon + 2), [](float x) { return curve_at(back_hill_points, 7, x); },
+        [](float x, float y) {
+            const color k = mix(rgb(130, 84, 118), rgb(176, 110, 120),
+                                std::exp(-std::pow((x - glow_x) / 200.0f, 2.0f)));
+            return opaque(mix(k, dusk_sky(x, title_horizon - 6.0f), 0.25f + 0.3f * smoothstep(450.0f, 500.0f, y)));
+        });
     fill_below(c, 90, 970, static_cast<int>(title_horizon + 3), island_top, [](float x, float y) {
         const float below = y - island_top(x);
         const float glow = std::exp(-std::pow((x - glow_x) / 260.0f, 2.0f));
@@ -114,22 +117,27 @@ canvas paint_title_backdrop()
     }
     const vec2 lamps[] = {{330, 480}, {352, 486}, {742, 474}};
     for (const vec2& l : lamps) {
-        fill_sdf_soft(c, [=](float x, float y) { return sd_circle(x, y, l.x, l.y, 1.0f); }, rgb(255, 200, 120, 0.45f), 8.0f,
-                      static_cast<int>(l.x - 12), static_cast<int>(l.y - 12), static_cast<int>(l.x + 12), static_cast<int>(l.y + 12));
+        fill_sdf_soft(
+            c, [=](float x, float y) { return sd_circle(x, y, l.x, l.y, 1.0f); }, rgb(255, 200, 120, 0.45f), 8.0f,
+            static_cast<int>(l.x - 12), static_cast<int>(l.y - 12), static_cast<int>(l.x + 12),
+            static_cast<int>(l.y + 12));
         fill_circle(c, l.x, l.y, 1.3f, rgb(255, 234, 176));
     }
     // The island mirrored, dark and broken by the ripples.
-    fill_below(c, 90, 1060, height - 1, [](float) { return title_horizon + 3.0f; }, [](float x, float y) {
-        const float yy = y - title_horizon;
-        const float wobble = (fbm(x / 14.0f, y / 2.5f, 215u, 3) - 0.5f) * (4.0f + yy * 0.15f);
-        const float mirror = title_horizon - yy * 0.9f;
-        const float front = smoothstep(island_top(x + wobble) - 1.5f, island_top(x + wobble) + 1.5f, mirror);
-        const float back = smoothstep(curve_at(back_hill_points, 7, x + wobble) - 1.5f, curve_at(back_hill_points, 7, x + wobble) + 1.5f, mirror);
-        const float fade = 1.0f - smoothstep(40.0f, 170.0f, yy);
-        if (front > 0.01f)
-            return rgb(14, 18, 38, front * 0.95f * fade);
-        return rgb(90, 60, 96, back * 0.35f * fade);
-    });
+    fill_below(
+        c, 90, 1060, height - 1, [](float) { return title_horizon + 3.0f; },
+        [](float x, float y) {
+            const float yy = y - title_horizon;
+            const float wobble = (fbm(x / 14.0f, y / 2.5f, 215u, 3) - 0.5f) * (4.0f + yy * 0.15f);
+            const float mirror = title_horizon - yy * 0.9f;
+            const float front = smoothstep(island_top(x + wobble) - 1.5f, island_top(x + wobble) + 1.5f, mirror);
+            const float back = smoothstep(curve_at(back_hill_points, 7, x + wobble) - 1.5f,
+                                          curve_at(back_hill_points, 7, x + wobble) + 1.5f, mirror);
+            const float fade = 1.0f - smoothstep(40.0f, 170.0f, yy);
+            if (front > 0.01f)
+                return rgb(14, 18, 38, front * 0.95f * fade);
+            return rgb(90, 60, 96, back * 0.35f * fade);
+        });
     // The lamps' light trembles on the water where they are mirrored.
     for (const vec2& l : lamps) {
         const float row = title_horizon + (title_horizon - l.y) / 0.9f;
@@ -169,30 +177,33 @@ color parchment(float x, float y, float page_x0, float page_x1, bool left)
     const float edge = std::exp(-to_edge / 16.0f) * 0.12f;
     k = scaled(k, 1.0f - gutter - edge);
     // Age at the corners.
-    const float corner = smoothstep(0.72f, 1.0f, std::max(std::abs(y - 356.0f) / 330.0f, std::abs(to_edge - 240.0f) / 260.0f));
+    const float corner = smoothstep(0.72f, 1.0f,
+                                    std::max(std::abs(y - 356.0f) / 330.0f, std::abs(to_edge - 240.0f) / 260.0f));
     k = mix(k, rgb(206, 178, 130), corner * 0.35f * n);
     return opaque(tinted(k, mix(rgb(236, 228, 220), rgb(255, 250, 240), clamp01(1.0f - x / 1600.0f))));
 }
 
-} // namespace
+}  // namespace
 
 canvas paint_book_backdrop()
 {
     canvas c = make_canvas(width, height);
     paint_opaque(c, 0, height - 1, [](float x, float y) { return table_wood(x, y); });
     // The book's shadow on the table, thrown to the right.
-    fill_sdf_soft(c, [](float x, float y) { return sd_box(x, y, 30, 34, 1012, 712, 20); }, rgb(20, 10, 6, 0.6f), 26.0f, 0, 0,
-                  width - 1, height - 1);
+    fill_sdf_soft(
+        c, [](float x, float y) { return sd_box(x, y, 30, 34, 1012, 712, 20); }, rgb(20, 10, 6, 0.6f), 26.0f, 0, 0,
+        width - 1, height - 1);
     // Leather cover showing round the pages.
-    fill_sdf(c, [](float x, float y) { return sd_box(x, y, 14, 18, 1004, 700, 14); },
-             [](float x, float y) {
-                 const float n = fbm(x / 14.0f, y / 14.0f, 241u, 4);
-                 color k = mix(rgb(96, 30, 26), rgb(136, 48, 36), n);
-                 const float rim = smoothstep(0.0f, 10.0f, std::min(std::min(x - 14, 1004 - x), std::min(y - 18, 700 - y)));
-                 k = scaled(k, 0.7f + 0.3f * rim);
-                 return opaque(tinted(k, mix(rgb(170, 150, 150), rgb(255, 236, 214), clamp01(1.1f - x / 1300.0f))));
-             },
-             0, 0, width - 1, height - 1);
+    fill_sdf(
+        c, [](float x, float y) { return sd_box(x, y, 14, 18, 1004, 700, 14); },
+        [](float x, float y) {
+            const float n = fbm(x / 14.0f, y / 14.0f, 241u, 4);
+            color k = mix(rgb(96, 30, 26), rgb(136, 48, 36), n);
+            const float rim = smoothstep(0.0f, 10.0f, std::min(std::min(x - 14, 1004 - x), std::min(y - 18, 700 - y)));
+            k = scaled(k, 0.7f + 0.3f * rim);
+            return opaque(tinted(k, mix(rgb(170, 150, 150), rgb(255, 236, 214), clamp01(1.1f - x / 1300.0f))));
+        },
+        0, 0, width - 1, height - 1);
     // Page block edges: a few leaves showing under each page at the outer sides and the foot.
     for (int i = 4; i >= 1; --i) {
         const float d = static_cast<float>(i) * 2.2f;
@@ -201,19 +212,25 @@ canvas paint_book_backdrop()
         fill_rect(c, 512, 38, 992 + d, 676 + d, leaf, 6);
     }
     // The two pages.
-    fill_sdf(c, [](float x, float y) { return sd_box(x, y, 34, 36, 510, 672, 6); },
-             [](float x, float y) { return parchment(x, y, 34, 510, true); }, 30, 32, 512, 676);
-    fill_sdf(c, [](float x, float y) { return sd_box(x, y, 510, 36, 990, 672, 6); },
-             [](float x, float y) { return parchment(x, y, 510, 990, false); }, 508, 32, 994, 676);
+    fill_sdf(
+        c, [](float x, float y) { return sd_box(x, y, 34, 36, 510, 672, 6); },
+        [](float x, float y) { return parchment(x, y, 34, 510, true); }, 30, 32, 512, 676);
+    fill_sdf(
+        c, [](float x, float y) { return sd_box(x, y, 510, 36, 990, 672, 6); },
+        [](float x, float y) { return parchment(x, y, 510, 990, false); }, 508, 32, 994, 676);
     // The fold itself and a ribbon marker lying along the gutter.
     stroke_line(c, {510, 38}, {510, 670}, 2.0f, rgb(120, 96, 70, 0.6f));
-    fill_sdf(c, [](float x, float y) {
-        const float mid = 520.0f + std::sin(y / 120.0f) * 3.0f;
-        return std::max(std::abs(x - mid) - 5.0f, std::max(30.0f - y, y - 742.0f + std::abs(x - mid) * 0.9f));
-    }, [](float x, float y) {
-        const float mid = 520.0f + std::sin(y / 120.0f) * 3.0f;
-        const float u = (x - mid) / 5.0f;
-        return opaque(mix(rgb(170, 30, 40), rgb(100, 14, 24), clamp01(u * 0.5f + 0.5f)));
-    }, 500, 28, 534, 745);
+    fill_sdf(
+        c,
+        [](float x, float y) {
+            const float mid = 520.0f + std::sin(y / 120.0f) * 3.0f;
+            return std::max(std::abs(x - mid) - 5.0f, std::max(30.0f - y, y - 742.0f + std::abs(x - mid) * 0.9f));
+        },
+        [](float x, float y) {
+            const float mid = 520.0f + std::sin(y / 120.0f) * 3.0f;
+            const float u = (x - mid) / 5.0f;
+            return opaque(mix(rgb(170, 30, 40), rgb(100, 14, 24), clamp01(u * 0.5f + 0.5f)));
+        },
+        500, 28, 534, 745);
     return c;
 }

@@ -23,7 +23,7 @@ color air_at(const forest_type& f, float x, float y)
     return mix(c, rgb(222, 204, 140), glow * 0.7f);
 }
 
-} // namespace
+}  // namespace
 
 float forest_column(const forest_type& f, float lateral, float depth)
 {
@@ -43,7 +43,8 @@ void paint_forest_backdrop(canvas& c, const forest_type& f)
                             smoothstep(0.15f, 0.45f, t);
         k = mix(k, darker(k, 0.35f), trunk);
         // Evening sky through gaps in the leaves high up.
-        const float gap = smoothstep(0.7f, 0.8f, fbm(x / 34.0f, y / 26.0f, f.seed + 4u, 4)) * (1.0f - smoothstep(0.0f, 0.5f, t));
+        const float gap = smoothstep(0.7f, 0.8f, fbm(x / 34.0f, y / 26.0f, f.seed + 4u, 4)) *
+                          (1.0f - smoothstep(0.0f, 0.5f, t));
         k = mix(k, mix(rgb(250, 214, 176), rgb(176, 192, 222), clamp01(1.0f - y / 120.0f)), gap * 0.9f);
         return opaque(k);
     });
@@ -64,13 +65,15 @@ void paint_forest_floor(canvas& c, const forest_type& f, const std::vector<fores
             // Leaf litter: browns and ochres with moss, small leaves close by.
             const float n = filtered_fbm(along / 1.4f, z / 1.4f, f.seed + 10u, 5, fp / 1.4f);
             const float leaf = filtered_fbm(along / 0.09f, z / 0.09f, f.seed + 11u, 3, fp / 0.09f);
-            const float moss = smoothstep(0.45f, 0.62f, filtered_fbm(along / 3.0f, z / 3.0f, f.seed + 12u, 4, fp / 3.0f));
+            const float moss = smoothstep(0.45f, 0.62f,
+                                          filtered_fbm(along / 3.0f, z / 3.0f, f.seed + 12u, 4, fp / 3.0f));
             color k = mix(rgb(64, 52, 34), rgb(132, 100, 58), n);
             k = mix(k, rgb(168, 126, 64), smoothstep(0.62f, 0.8f, leaf) * 0.45f);
             k = mix(k, mix(rgb(50, 78, 34), rgb(96, 120, 46), leaf), moss * 0.85f);
             k = scaled(k, 0.82f + 0.3f * leaf);
             // Flecks of sun through the leaves.
-            const float fleck = smoothstep(0.64f, 0.72f, filtered_fbm(along / 0.9f + 7.0f, z / 0.9f, f.seed + 15u, 4, fp / 0.9f));
+            const float fleck = smoothstep(0.64f, 0.72f,
+                                           filtered_fbm(along / 0.9f + 7.0f, z / 0.9f, f.seed + 15u, 4, fp / 0.9f));
             k = mix(k, lighter(tinted(k, rgb(255, 220, 150)), 0.25f), fleck * 0.55f);
             // Paths: trodden earth, paler, with the litter thinning at their edges.
             float on_path = 0;
@@ -79,7 +82,8 @@ void paint_forest_floor(canvas& c, const forest_type& f, const std::vector<fores
                     continue;
                 const float ragged = (fbm(along / 0.4f, z / 0.6f, f.seed + 13u, 4) - 0.5f) * 0.45f * p.half_width;
                 const float d = std::abs(along - p.middle(z)) - p.half_width - ragged;
-                const float fade = smoothstep(p.to * 1.1f, p.to * 0.9f, z) * smoothstep(p.from * 0.9f, p.from * 1.05f, z);
+                const float fade = smoothstep(p.to * 1.1f, p.to * 0.9f, z) *
+                                   smoothstep(p.from * 0.9f, p.from * 1.05f, z);
                 on_path = std::max(on_path, (1.0f - smoothstep(-fp * 0.5f, fp * 0.5f + 0.06f, d)) * fade);
             }
             if (on_path > 0) {
@@ -89,7 +93,8 @@ void paint_forest_floor(canvas& c, const forest_type& f, const std::vector<fores
             }
             // Light falls through towards the far glow; the near floor lies in the trees' shade.
             const color air = air_at(f, x, f.view.horizon);
-            k = tinted(k, mix(rgb(150, 150, 140), rgb(255, 236, 210), smoothstep(0.0f, 1.0f, 1.0f - std::abs(x - f.glow_x) / 900.0f)));
+            k = tinted(k, mix(rgb(150, 150, 140), rgb(255, 236, 210),
+                              smoothstep(0.0f, 1.0f, 1.0f - std::abs(x - f.glow_x) / 900.0f)));
             k = mix(k, air, smoothstep(14.0f, 60.0f, z) * 0.75f);
             blend_pixel(c, px, py, opaque(k), rise);
         }
@@ -108,15 +113,17 @@ void paint_forest_trees(canvas& c, const forest_type& f, std::vector<forest_tree
         const float haze = smoothstep(5.0f, 34.0f, t.depth) * 0.75f;
         const color air = air_at(f, x, base - 100.0f);
         // Its foot sits in its own shade.
-        fill_sdf_soft(c, [=](float px, float py) { return sd_ellipse(px, py, x + w * 0.3f, base, w * 1.3f, w * 0.18f + 1.0f); },
-                      rgb(20, 22, 16, 0.5f * (1.0f - haze)), w * 0.4f, static_cast<int>(x - w * 2), static_cast<int>(base - w),
-                      static_cast<int>(x + w * 2.5f), static_cast<int>(base + w));
+        fill_sdf_soft(
+            c, [=](float px, float py) { return sd_ellipse(px, py, x + w * 0.3f, base, w * 1.3f, w * 0.18f + 1.0f); },
+            rgb(20, 22, 16, 0.5f * (1.0f - haze)), w * 0.4f, static_cast<int>(x - w * 2), static_cast<int>(base - w),
+            static_cast<int>(x + w * 2.5f), static_cast<int>(base + w));
         paint_trunk(c, x, -40.0f, base, w, t.lean, haze, air, f.seed * 131u + static_cast<uint32_t>(i));
         // Moss, grass and a fern or two hide where it meets the ground.
         if (t.depth < 20.0f && !(x > 720 && base > 480)) {
             paint_grass_patch(c, x, base, w * 0.9f, std::max(2.0f, w * 0.08f), std::max(6.0f, w * 0.45f), 0.05f, 8,
                               f.seed * 7u + static_cast<uint32_t>(i));
-            paint_fern(c, x + w * 0.55f, base + 2.0f, std::max(10.0f, w * 0.9f), f.seed * 11u + static_cast<uint32_t>(i));
+            paint_fern(c, x + w * 0.55f, base + 2.0f, std::max(10.0f, w * 0.9f),
+                       f.seed * 11u + static_cast<uint32_t>(i));
         }
     }
 }
@@ -191,9 +198,10 @@ void paint_fern(canvas& c, float x, float y, float size, uint32_t seed)
             const float ll = size * 0.16f * (1.0f - t * 0.85f);
             const float lit = clamp01(0.6f - nx * 0.3f + (1.0f - t) * 0.1f);
             const color leaf = mix(base, rgb(150, 176, 70), lit * 0.5f);
-            stroke_line(c, p, {p.x + (nx + dx / dl * 0.5f) * ll, p.y + (ny + dy / dl * 0.5f) * ll}, std::max(1.0f, ll * 0.35f), leaf);
-            stroke_line(c, p, {p.x + (-nx + dx / dl * 0.5f) * ll, p.y + (-ny + dy / dl * 0.5f) * ll}, std::max(1.0f, ll * 0.35f),
-                        darker(leaf, 0.15f));
+            stroke_line(c, p, {p.x + (nx + dx / dl * 0.5f) * ll, p.y + (ny + dy / dl * 0.5f) * ll},
+                        std::max(1.0f, ll * 0.35f), leaf);
+            stroke_line(c, p, {p.x + (-nx + dx / dl * 0.5f) * ll, p.y + (-ny + dy / dl * 0.5f) * ll},
+                        std::max(1.0f, ll * 0.35f), darker(leaf, 0.15f));
             prev = p;
         }
     }

@@ -16,7 +16,7 @@ void save_scene(const canvas& c, const std::filesystem::path& out, int number)
     save_jpeg(c, out / "scene" / (std::to_string(number) + ".jpg"));
 }
 
-} // namespace
+}  // namespace
 
 void write_panorama_scenes(const std::filesystem::path& out)
 {

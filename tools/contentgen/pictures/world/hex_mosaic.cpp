@@ -11,33 +11,37 @@ namespace {
 const float sqrt3 = 1.7320508f;
 const float plaza_hex_radius = 0.95f;  // corner radius of one mosaic hexagon
 const float pi = 3.14159265f;
-const float tessera = 0.075f;     // size of one mosaic stone
-const float hex_joint = 0.055f;   // the slate band round each hexagon
-const float inlay_edge = 4.35f;   // where the fan of pale stones gives way to flagstones
-const float kerb = 5.82f;         // inner edge of the kerb ring
+const float tessera = 0.075f;    // size of one mosaic stone
+const float hex_joint = 0.055f;  // the slate band round each hexagon
+const float inlay_edge = 4.35f;  // where the fan of pale stones gives way to flagstones
+const float kerb = 5.82f;        // inner edge of the kerb ring
 
 struct hex_centre_type {
     float u, v;
 };
 
 // Rows of four (far), three (between them) and four (near).
-const hex_centre_type hex_centres[11] = {
-    {-1.5f * sqrt3 * plaza_hex_radius, 1.5f * plaza_hex_radius}, {-0.5f * sqrt3 * plaza_hex_radius, 1.5f * plaza_hex_radius},
-    {0.5f * sqrt3 * plaza_hex_radius, 1.5f * plaza_hex_radius},  {1.5f * sqrt3 * plaza_hex_radius, 1.5f * plaza_hex_radius},
-    {-sqrt3 * plaza_hex_radius, 0},                              {0, 0},
-    {sqrt3 * plaza_hex_radius, 0},                               {-1.5f * sqrt3 * plaza_hex_radius, -1.5f * plaza_hex_radius},
-    {-0.5f * sqrt3 * plaza_hex_radius, -1.5f * plaza_hex_radius}, {0.5f * sqrt3 * plaza_hex_radius, -1.5f * plaza_hex_radius},
-    {1.5f * sqrt3 * plaza_hex_radius, -1.5f * plaza_hex_radius}};
+const hex_centre_type hex_centres[11] = {{-1.5f * sqrt3 * plaza_hex_radius, 1.5f * plaza_hex_radius},
+                                         {-0.5f * sqrt3 * plaza_hex_radius, 1.5f * plaza_hex_radius},
+                                         {0.5f * sqrt3 * plaza_hex_radius, 1.5f * plaza_hex_radius},
+                                         {1.5f * sqrt3 * plaza_hex_radius, 1.5f * plaza_hex_radius},
+                                         {-sqrt3 * plaza_hex_radius, 0},
+                                         {0, 0},
+                                         {sqrt3 * plaza_hex_radius, 0},
+                                         {-1.5f * sqrt3 * plaza_hex_radius, -1.5f * plaza_hex_radius},
+                                         {-0.5f * sqrt3 * plaza_hex_radius, -1.5f * plaza_hex_radius},
+                                         {0.5f * sqrt3 * plaza_hex_radius, -1.5f * plaza_hex_radius},
+                                         {1.5f * sqrt3 * plaza_hex_radius, -1.5f * plaza_hex_radius}};
 
 // Palettes: background, ring, figure, highlight.
 struct palette_type {
     color ground, ring, figure, light;
 };
 const palette_type palettes[4] = {
-    {rgb(34, 84, 136), rgb(44, 160, 168), rgb(170, 218, 206), rgb(244, 238, 222)},   // sea
-    {rgb(170, 80, 52), rgb(222, 160, 62), rgb(246, 222, 170), rgb(255, 244, 214)},   // sun
-    {rgb(36, 86, 56), rgb(104, 150, 70), rgb(214, 204, 150), rgb(246, 232, 180)},    // wood
-    {rgb(76, 62, 118), rgb(204, 126, 138), rgb(244, 186, 144), rgb(255, 232, 200)}}; // dusk
+    {rgb(34, 84, 136), rgb(44, 160, 168), rgb(170, 218, 206), rgb(244, 238, 222)},    // sea
+    {rgb(170, 80, 52), rgb(222, 160, 62), rgb(246, 222, 170), rgb(255, 244, 214)},    // sun
+    {rgb(36, 86, 56), rgb(104, 150, 70), rgb(214, 204, 150), rgb(246, 232, 180)},     // wood
+    {rgb(76, 62, 118), rgb(204, 126, 138), rgb(244, 186, 144), rgb(255, 232, 200)}};  // dusk
 
 // Pointy-topped hexagon of corner radius a: negative inside.
 float sd_hex(float u, float v, float a)
@@ -136,7 +140,7 @@ color weathered(color c, float u, float v, float joint)
     return c;
 }
 
-} // namespace
+}  // namespace
 
 color plaza_floor(float u, float v, float footprint, float& coverage)
 {

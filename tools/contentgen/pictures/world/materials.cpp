@@ -15,7 +15,7 @@ color lit_by_evening(color c, float light)
     return opaque(tinted(c, mix(shade, sun, clamp01(light))));
 }
 
-} // namespace
+}  // namespace
 
 color stone_color(float x, float y, float scale, float light, uint32_t seed)
 {

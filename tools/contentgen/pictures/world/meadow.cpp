@@ -28,13 +28,16 @@ color meadow_ground(const ground_view_type& view, const ground_frame_type& frame
                                   rgb(226, 208, 138)};
     // Close at our feet the grass is out of focus: softer, so the picture stays quiet there.
     const float focus = 0.25f + 0.75f * smoothstep(3.0f, 9.0f, z);
-    const float t = clamp01(0.2f + broad * 0.22f + patch * 0.2f * focus + ((blades - 0.5f) * 0.9f + (blades2 - 0.5f) * 0.35f) * focus);
+    const float t = clamp01(0.2f + broad * 0.22f + patch * 0.2f * focus +
+                            ((blades - 0.5f) * 0.9f + (blades2 - 0.5f) * 0.35f) * focus);
     color c = ramp(stops, 5, t);
     const float near = smoothstep(0.0f, 0.5f, (y - view.horizon) / (768.0f - view.horizon));
-    const float flower = smoothstep(0.975f, 0.995f, grain(static_cast<int>(x / 3), static_cast<int>(y / 2), seed + 5u)) *
+    const float flower = smoothstep(0.975f, 0.995f,
+                                    grain(static_cast<int>(x / 3), static_cast<int>(y / 2), seed + 5u)) *
                          smoothstep(0.45f, 0.65f, patch) * (0.3f + 0.7f * near);
-    const color petal = grain(static_cast<int>(x / 3) + 1, static_cast<int>(y / 2), seed + 6u) < 0.5f ? rgb(252, 240, 200)
-                                                                                                   : rgb(246, 196, 90);
+    const color petal = grain(static_cast<int>(x / 3) + 1, static_cast<int>(y / 2), seed + 6u) < 0.5f
+                            ? rgb(252, 240, 200)
+                            : rgb(246, 196, 90);
     c = mix(c, petal, flower * 0.85f);
     // Warm evening light on the grass, fading into the air far off.
     c = tinted(c, rgb(255, 240, 220));

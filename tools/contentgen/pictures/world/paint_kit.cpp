@@ -107,8 +107,8 @@ float dome_light(const std::function<float(float, float)>& sd, float x, float y,
     return dome_light_from(sd, x, y, radius, -0.62f, -0.5f, 0.6f);
 }
 
-float dome_light_from(const std::function<float(float, float)>& sd, float x, float y, float radius, float lx,
-                      float ly, float lz)
+float dome_light_from(const std::function<float(float, float)>& sd, float x, float y, float radius, float lx, float ly,
+                      float lz)
 {
     const float ll = std::sqrt(lx * lx + ly * ly + lz * lz);
     lx /= ll;

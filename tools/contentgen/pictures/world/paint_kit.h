@@ -25,7 +25,10 @@ struct ground_view_type {
     float focal = 887;  // a 60-degree view across 1024 pixels
     float eye = 1.6f;
 };
-inline float ground_depth(const ground_view_type& g, float y) { return g.eye * g.focal / std::max(y - g.horizon, 0.05f); }
+inline float ground_depth(const ground_view_type& g, float y)
+{
+    return g.eye * g.focal / std::max(y - g.horizon, 0.05f);
+}
 // Metres covered by one pixel row at that distance.
 inline float ground_row_metres(const ground_view_type& g, float depth) { return depth * depth / (g.eye * g.focal); }
 // The screen row of a ground point at a distance.

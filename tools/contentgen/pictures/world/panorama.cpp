@@ -1,7 +1,7 @@
 #include "panorama.h"
 
-#include "panorama_geometry.h"
 #include "panorama_dunes.h"
+#include "panorama_geometry.h"
 #include "panorama_inland.h"
 #include "panorama_land.h"
 #include "panorama_props.h"

@@ -37,8 +37,8 @@ float turned(float heading)
 float dune_start(float heading)
 {
     const float h = turned(heading);
-    const point_type starts[] = {{160, 170}, {180, 90}, {200, 40}, {220, 30}, {240, 15}, {252, 12}, {262, 12},
-                                 {350, 60}, {370, 70}, {390, 110}, {405, 160}};
+    const point_type starts[] = {{160, 170}, {180, 90}, {200, 40}, {220, 30},  {240, 15}, {252, 12},
+                                 {262, 12},  {350, 60}, {370, 70}, {390, 110}, {405, 160}};
     return curve_at(starts, 11, h);
 }
 
@@ -70,7 +70,8 @@ float dune_height(world_point_type p)
     const float f = s - std::floor(s);
     const float profile = f < 0.72f ? smoothstep(0.0f, 0.72f, f) : 1.0f - smoothstep(0.72f, 1.0f, f);
     // Lower close to the standpoint, so the near dune does not wall in the view.
-    const float amp = (3.0f + 6.5f * fbm(p.x / 70.0f + 3.0f, p.y / 70.0f, 502u, 3)) * (0.3f + 0.7f * smoothstep(12.0f, 60.0f, r));
+    const float amp = (3.0f + 6.5f * fbm(p.x / 70.0f + 3.0f, p.y / 70.0f, 502u, 3)) *
+                      (0.3f + 0.7f * smoothstep(12.0f, 60.0f, r));
     const float lumps = (fbm(p.x / 9.0f, p.y / 9.0f, 503u, 4) - 0.5f) * 1.6f;
     return std::max(0.0f, rise * (amp * (0.35f + 0.65f * profile) + lumps * 0.6f + 1.0f));
 }
@@ -100,7 +101,8 @@ color dune_shade(world_point_type p, float t, const sun_type& sun, const sky_typ
     const float ripple_amp = 1.0f - smoothstep(0.04f, 0.1f, fp);
     const float ripple = std::sin((p.x * 0.83f + p.y * 0.55f) / 0.11f + fbm(p.x / 3.0f, p.y / 3.0f, 504u, 3) * 10.0f);
     const float l = clamp01(direct + ripple * 0.05f * ripple_amp);
-    color c = l < 0.5f ? mix(rgb(138, 124, 150), rgb(214, 178, 150), l * 2) : mix(rgb(214, 178, 150), rgb(252, 218, 160), l * 2 - 1);
+    color c = l < 0.5f ? mix(rgb(138, 124, 150), rgb(214, 178, 150), l * 2)
+                       : mix(rgb(214, 178, 150), rgb(252, 218, 160), l * 2 - 1);
     const float tone = fbm(p.x / 12.0f, p.y / 12.0f, 505u, 3);
     c = scaled(c, 0.93f + tone * 0.12f);
     // Distance haze.
@@ -132,7 +134,7 @@ struct tuft_type {
     float x, y, size, t;
 };
 
-} // namespace
+}  // namespace
 
 void paint_dunes(canvas& strip, const sky_type& sky)
 {
@@ -156,7 +158,8 @@ void paint_dunes(canvas& strip, const sky_type& sky)
             const int bottom = static_cast<int>(std::ceil(lowest)) - 1;
             for (int py = std::max(top, 0); py <= std::min(bottom, view_h - 1); ++py) {
                 // Partial cover of the rows cut by the edges of the span.
-                const float cover = clamp01(std::min(static_cast<float>(py) + 1.0f, lowest) - std::max(static_cast<float>(py), y));
+                const float cover = clamp01(std::min(static_cast<float>(py) + 1.0f, lowest) -
+                                            std::max(static_cast<float>(py), y));
                 blend_pixel(strip, px, py, c, cover * a);
             }
         });

@@ -30,9 +30,9 @@ inline constexpr ground_view_type cliff_view{340, 887, 28.0f};
 // Waterline row along the strip: far off to the left (along the shore), close ahead at the sea
 // view, bending away behind the rocks towards the dunes; from the cliff path the sea fills the
 // view below the horizon.
-inline constexpr point_type shore_points[] = {
-    {0, 341},    {250, 343},  {520, 352},  {800, 392},  {1024, 450}, {1300, 478}, {1650, 470}, {2048, 486},
-    {2400, 494}, {2750, 470}, {3050, 410}, {3300, 356}, {3500, 342}, {5000, 342}};
+inline constexpr point_type shore_points[] = {{0, 341},    {250, 343},  {520, 352},  {800, 392},  {1024, 450},
+                                              {1300, 478}, {1650, 470}, {2048, 486}, {2400, 494}, {2750, 470},
+                                              {3050, 410}, {3300, 356}, {3500, 342}, {5000, 342}};
 
 // Strip columns from which the sea is seen from the cliff top, down to the bottom of the view.
 inline constexpr float cliff_sea_from = 5150;

@@ -37,7 +37,8 @@ color path_color(float x, float y, float z, float across, uint32_t seed)
     color c = mix(rgb(150, 118, 84), rgb(214, 180, 132), n);
     c = scaled(c, 0.92f + 0.16f * fine);
     c = mix(c, rgb(128, 98, 72), (1.0f - smoothstep(0.0f, 0.6f, std::abs(across))) * 0.25f);
-    const float pebble = smoothstep(0.93f, 0.98f, grain(static_cast<int>(x / 2), static_cast<int>(y / 1.5f), seed + 3u)) *
+    const float pebble = smoothstep(0.93f, 0.98f,
+                                    grain(static_cast<int>(x / 2), static_cast<int>(y / 1.5f), seed + 3u)) *
                          smoothstep(450.0f, 700.0f, y);
     c = mix(c, rgb(226, 214, 196), pebble * 0.6f);
     return opaque(tinted(c, rgb(255, 240, 222)));
@@ -47,7 +48,8 @@ color path_color(float x, float y, float z, float across, uint32_t seed)
 // meadow nibbling at its edges.
 void paint_path(canvas& strip, float centre, float z_near, float z_far, float half, uint32_t seed)
 {
-    const int y0 = static_cast<int>(ground_row(beach_view, z_far)), y1 = std::min(view_h - 1, static_cast<int>(ground_row(beach_view, z_near)));
+    const int y0 = static_cast<int>(ground_row(beach_view, z_far)),
+              y1 = std::min(view_h - 1, static_cast<int>(ground_row(beach_view, z_near)));
     for (int py = y0; py <= y1; ++py) {
         const float y = py + 0.5f;
         const float z = ground_depth(beach_view, y);
@@ -102,9 +104,10 @@ void paint_plaza(canvas& strip)
 
 void paint_bush(canvas& strip, float x, float y, float r, uint32_t seed)
 {
-    fill_sdf_soft(strip, [=](float px, float py) { return sd_ellipse(px, py, x + r * 0.4f, y, r * 1.1f, r * 0.22f); },
-                  rgb(40, 54, 30, 0.4f), r * 0.3f, static_cast<int>(x - r * 2), static_cast<int>(y - r),
-                  static_cast<int>(x + r * 2), static_cast<int>(y + r));
+    fill_sdf_soft(
+        strip, [=](float px, float py) { return sd_ellipse(px, py, x + r * 0.4f, y, r * 1.1f, r * 0.22f); },
+        rgb(40, 54, 30, 0.4f), r * 0.3f, static_cast<int>(x - r * 2), static_cast<int>(y - r),
+        static_cast<int>(x + r * 2), static_cast<int>(y + r));
     crown_type c;
     c.x = x;
     c.y = y - r * 0.7f;
@@ -133,12 +136,14 @@ void paint_plaza_view(canvas& strip)
     rng r(830u);
     for (int i = 0; i < 14; ++i) {
         const float fx = x0 + r.range(20.0f, 300.0f), fy = r.range(560.0f, 760.0f);
-        paint_flower(strip, fx, fy, 3.0f + (fy - 540.0f) * 0.02f, i % 3 ? rgb(250, 244, 226) : rgb(248, 200, 96), 840u + i);
+        paint_flower(strip, fx, fy, 3.0f + (fy - 540.0f) * 0.02f, i % 3 ? rgb(250, 244, 226) : rgb(248, 200, 96),
+                     840u + i);
     }
 }
 
 // The cliff path: its middle column and half width by row.
-const point_type cliff_path_points[] = {{356, 585}, {370, 570}, {400, 548}, {460, 515}, {540, 485}, {640, 455}, {768, 430}};
+const point_type cliff_path_points[] = {{356, 585}, {370, 570}, {400, 548}, {460, 515},
+                                        {540, 485}, {640, 455}, {768, 430}};
 
 void paint_cliff_view(canvas& strip)
 {
@@ -168,16 +173,18 @@ void paint_cliff_view(canvas& strip)
         const float h = (y - beach_view.horizon) * 0.45f;
         const float x = cliff_edge_column(y) - (y - beach_view.horizon) * 0.3f;
         const float w = std::max(2.0f, h * 0.11f);
-        fill_sdf_soft(strip, [=](float px, float py) { return sd_ellipse(px, py, x + w, y, w * 1.6f, w * 0.4f + 1); },
-                      rgb(40, 50, 30, 0.4f), w, static_cast<int>(x - w * 3), static_cast<int>(y - w * 2),
-                      static_cast<int>(x + w * 4), static_cast<int>(y + w * 2));
-        fill_sdf(strip, [=](float px, float py) { return sd_box(px, py, x - w / 2, y - h, x + w / 2, y, w * 0.2f); },
-                 [=](float px, float py) {
-                     const float u = (px - x) / (w / 2);
-                     const color c = bark_color(px * 3, py, u, w * 2, 860u);
-                     return opaque(mix(c, rgb(170, 160, 150), 0.25f));
-                 },
-                 static_cast<int>(x - w), static_cast<int>(y - h - 2), static_cast<int>(x + w), static_cast<int>(y + 2));
+        fill_sdf_soft(
+            strip, [=](float px, float py) { return sd_ellipse(px, py, x + w, y, w * 1.6f, w * 0.4f + 1); },
+            rgb(40, 50, 30, 0.4f), w, static_cast<int>(x - w * 3), static_cast<int>(y - w * 2),
+            static_cast<int>(x + w * 4), static_cast<int>(y + w * 2));
+        fill_sdf(
+            strip, [=](float px, float py) { return sd_box(px, py, x - w / 2, y - h, x + w / 2, y, w * 0.2f); },
+            [=](float px, float py) {
+                const float u = (px - x) / (w / 2);
+                const color c = bark_color(px * 3, py, u, w * 2, 860u);
+                return opaque(mix(c, rgb(170, 160, 150), 0.25f));
+            },
+            static_cast<int>(x - w), static_cast<int>(y - h - 2), static_cast<int>(x + w), static_cast<int>(y + 2));
         tops.push_back({x, y - h * 0.82f});
     }
     for (size_t i = 1; i < tops.size(); ++i) {
@@ -207,7 +214,7 @@ void paint_cliff_view(canvas& strip)
     }
 }
 
-} // namespace
+}  // namespace
 
 void paint_inland(canvas& strip, const sky_type&)
 {

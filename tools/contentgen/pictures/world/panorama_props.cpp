@@ -95,19 +95,22 @@ void props_dune_view(canvas& strip)
         stakes.push_back({x, y, h, std::max(1.2f, 0.07f * px_per_m), r.range(-0.08f, 0.08f)});
     }
     for (const stake_type& k : stakes) {
-        fill_sdf_soft(strip, [=](float px, float py) { return sd_ellipse(px, py, k.x + k.w * 2, k.y, k.w * 2.5f, k.w * 0.5f + 0.5f); },
-                      rgb(120, 90, 80, 0.35f), k.w, static_cast<int>(k.x - k.w * 4), static_cast<int>(k.y - k.w * 3),
-                      static_cast<int>(k.x + k.w * 6), static_cast<int>(k.y + k.w * 3));
+        fill_sdf_soft(
+            strip,
+            [=](float px, float py) { return sd_ellipse(px, py, k.x + k.w * 2, k.y, k.w * 2.5f, k.w * 0.5f + 0.5f); },
+            rgb(120, 90, 80, 0.35f), k.w, static_cast<int>(k.x - k.w * 4), static_cast<int>(k.y - k.w * 3),
+            static_cast<int>(k.x + k.w * 6), static_cast<int>(k.y + k.w * 3));
         const vec2 a{k.x, k.y}, b{k.x + k.lean * k.h, k.y - k.h};
-        fill_sdf(strip, [=](float px, float py) { return sd_segment(px, py, a, b, k.w * 0.5f); },
-                 [=](float px, float py) {
-                     const float u = (px - (k.x + k.lean * (k.y - py))) / (k.w * 0.5f);
-                     const float g = fbm(px / k.w, py / (k.w * 6), 62u, 3);
-                     const color c = mix(rgb(150, 134, 118), rgb(222, 206, 182), g);
-                     return opaque(mix(c, darker(c, 0.45f), clamp01(u * 0.5f + 0.5f)));
-                 },
-                 static_cast<int>(std::min(a.x, b.x) - k.w - 2), static_cast<int>(b.y - 2),
-                 static_cast<int>(std::max(a.x, b.x) + k.w + 2), static_cast<int>(a.y + 2));
+        fill_sdf(
+            strip, [=](float px, float py) { return sd_segment(px, py, a, b, k.w * 0.5f); },
+            [=](float px, float py) {
+                const float u = (px - (k.x + k.lean * (k.y - py))) / (k.w * 0.5f);
+                const float g = fbm(px / k.w, py / (k.w * 6), 62u, 3);
+                const color c = mix(rgb(150, 134, 118), rgb(222, 206, 182), g);
+                return opaque(mix(c, darker(c, 0.45f), clamp01(u * 0.5f + 0.5f)));
+            },
+            static_cast<int>(std::min(a.x, b.x) - k.w - 2), static_cast<int>(b.y - 2),
+            static_cast<int>(std::max(a.x, b.x) + k.w + 2), static_cast<int>(a.y + 2));
         tops_hi.push_back({b.x, b.y + k.h * 0.15f});
         tops_lo.push_back({k.x + k.lean * k.h * 0.5f, k.y - k.h * 0.5f});
     }
@@ -121,7 +124,7 @@ void props_dune_view(canvas& strip)
     paint_pebble(strip, view_x(3) + 560, 600, 6, 67u);
 }
 
-} // namespace
+}  // namespace
 
 void paint_beach_props(canvas& strip)
 {

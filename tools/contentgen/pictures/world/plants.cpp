@@ -26,7 +26,7 @@ void paint_blade(canvas& c, float x, float y, float len, float lean, float width
     }
 }
 
-} // namespace
+}  // namespace
 
 void paint_grass_tuft(canvas& c, float x, float y, float height, float dry, uint32_t seed)
 {

@@ -21,9 +21,9 @@ namespace {
 const int width = 1024, height = 768;
 // Seen from the top of the plaza's steps, so the inlay opens up.
 const ground_view_type view{196, 887, 3.0f};
-const float plaza_depth = 9.0f;     // metres to the plaza's middle
-const float plaza_offset = -1.5f;   // and to the side, keeping the lower right quiet
-const float wood_depth = 31.0f;     // where the trees begin
+const float plaza_depth = 9.0f;    // metres to the plaza's middle
+const float plaza_offset = -1.5f;  // and to the side, keeping the lower right quiet
+const float wood_depth = 31.0f;    // where the trees begin
 const float centre_x = 512;
 
 float lateral_of(float x, float z) { return (x - centre_x) / view.focal * z; }
@@ -107,16 +107,18 @@ void paint_wood(canvas& c, const sky_type& sky)
     const float foot = ground_row(view, wood_depth + 1.0f);
     const float way_in = column_of(plaza_offset, wood_depth + 4.0f);
     // Deep in the wood: dark leaves and far trunks, a glow where the path goes through.
-    fill_below(c, 0, width - 1, static_cast<int>(foot + 4),
-               [&](float x) { return 120.0f + (fbm(x / 50.0f, 0.5f, 71u, 4) - 0.5f) * 70.0f; },
-               [&](float x, float y) {
-                   const float trunks = smoothstep(0.45f, 0.75f, value_noise(x / 7.0f, 0.5f, 76u)) * smoothstep(150.0f, 230.0f, y);
-                   const float glow = std::exp(-std::pow((x - way_in) / 45.0f, 2.0f)) * smoothstep(foot - 110.0f, foot, y);
-                   color k = foliage_color(x, y, 14.0f, 0.9f, 77u);
-                   k = mix(k, rgb(16, 24, 24), trunks * 0.7f);
-                   k = mix(k, rgb(150, 150, 96), glow * 0.5f);
-                   return opaque(k);
-               });
+    fill_below(
+        c, 0, width - 1, static_cast<int>(foot + 4),
+        [&](float x) { return 120.0f + (fbm(x / 50.0f, 0.5f, 71u, 4) - 0.5f) * 70.0f; },
+        [&](float x, float y) {
+            const float trunks = smoothstep(0.45f, 0.75f, value_noise(x / 7.0f, 0.5f, 76u)) *
+                                 smoothstep(150.0f, 230.0f, y);
+            const float glow = std::exp(-std::pow((x - way_in) / 45.0f, 2.0f)) * smoothstep(foot - 110.0f, foot, y);
+            color k = foliage_color(x, y, 14.0f, 0.9f, 77u);
+            k = mix(k, rgb(16, 24, 24), trunks * 0.7f);
+            k = mix(k, rgb(150, 150, 96), glow * 0.5f);
+            return opaque(k);
+        });
     std::vector<tree_type> trees;
     rng r(73u);
     for (int row = 0; row < 3; ++row)
@@ -147,7 +149,7 @@ void paint_wood(canvas& c, const sky_type& sky)
     }
 }
 
-} // namespace
+}  // namespace
 
 canvas paint_plaza_scene()
 {
@@ -157,8 +159,9 @@ canvas paint_plaza_scene()
     paint_clouds(c, sky, -100, 1124, 30, 140, 4, 380, 42u);
     paint_wood(c, sky);
     // The meadow up to the wood, then the wood's foot hidden in its own shade.
-    fill_below(c, 0, width - 1, height - 1, [](float) { return ground_row(view, wood_depth + 1.0f); },
-               [](float x, float y) { return meadow(x, y, 51u); });
+    fill_below(
+        c, 0, width - 1, height - 1, [](float) { return ground_row(view, wood_depth + 1.0f); },
+        [](float x, float y) { return meadow(x, y, 51u); });
     paint_path(c);
     paint_plaza_floor(c);
     paint_plaza_ring(c, view, centre_x, plaza_offset, plaza_depth, true);

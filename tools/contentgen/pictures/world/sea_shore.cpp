@@ -43,7 +43,7 @@ void surf_at(ground_point_type g, float from_shore, float fp, uint32_t seed, flo
     foam = std::max(foam, (1.0f - smoothstep(0.15f, 0.9f, from_shore)) * edge_lace);
 }
 
-} // namespace
+}  // namespace
 
 // Small hummocks of the sand and its wind ripples, as a height in metres.
 float sand_bumps(ground_point_type g, float ripple_keep, uint32_t seed)
@@ -54,7 +54,8 @@ float sand_bumps(ground_point_type g, float ripple_keep, uint32_t seed)
     return hummock + ripple;
 }
 
-color dry_sand(const ground_view_type& view, const ground_frame_type& frame, float x, float y, float light, uint32_t seed)
+color dry_sand(const ground_view_type& view, const ground_frame_type& frame, float x, float y, float light,
+               uint32_t seed)
 {
     const float z = ground_depth(view, y);
     const ground_point_type g = ground_point(frame, x, z);

@@ -12,4 +12,5 @@ color sea_color(const sky_type& sky, const ground_view_type& view, const ground_
 color beach_color(const sky_type& sky, const ground_view_type& view, const ground_frame_type& frame, float x, float y,
                   float shore_y, uint32_t seed);
 // Dry sand alone (dunes, paths), lit by `light` 0..1.
-color dry_sand(const ground_view_type& view, const ground_frame_type& frame, float x, float y, float light, uint32_t seed);
+color dry_sand(const ground_view_type& view, const ground_frame_type& frame, float x, float y, float light,
+               uint32_t seed);

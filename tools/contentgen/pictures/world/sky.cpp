@@ -17,7 +17,7 @@ const float two_pi = 6.2831853f;
 const color warm_stops[] = {rgb(255, 200, 146), rgb(252, 208, 162), rgb(236, 200, 178), rgb(196, 188, 200),
                             rgb(146, 164, 204), rgb(104, 134, 192), rgb(70, 106, 174)};
 const color cool_stops[] = {rgb(232, 184, 168), rgb(222, 186, 178), rgb(200, 180, 190), rgb(168, 170, 200),
-                            rgb(130, 150, 198), rgb(96, 124, 186), rgb(64, 98, 166)};
+                            rgb(130, 150, 198), rgb(96, 124, 186),  rgb(64, 98, 166)};
 
 float dx_to_sun(const sky_type& s, float x)
 {
@@ -47,7 +47,7 @@ float sun_facing(const sky_type& s, float x)
     return clamp01(1.0f - std::abs(dx_to_sun(s, x)) / 2200.0f);
 }
 
-} // namespace
+}  // namespace
 
 color sky_gradient(const sky_type& s, float x, float y)
 {
@@ -78,8 +78,8 @@ color sky_color(const sky_type& s, float x, float y)
     return opaque(c);
 }
 
-void paint_clouds(canvas& c, const sky_type& s, float x0, float x1, float y_high, float y_low, int count,
-                  float size, uint32_t seed)
+void paint_clouds(canvas& c, const sky_type& s, float x0, float x1, float y_high, float y_low, int count, float size,
+                  uint32_t seed)
 {
     rng r(seed);
     for (int i = 0; i < count; ++i) {

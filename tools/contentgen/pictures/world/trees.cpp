@@ -26,7 +26,7 @@ float sphere_light(float x, float y, float cx, float cy, float r)
     return clamp01(nx * light_x + ny * light_y + nz * light_z);
 }
 
-} // namespace
+}  // namespace
 
 void paint_crown(canvas& c, const crown_type& t)
 {
@@ -35,7 +35,8 @@ void paint_crown(canvas& c, const crown_type& t)
     const int n = 7 + static_cast<int>(t.r / 25.0f);
     for (int i = 0; i < n; ++i) {
         const float a = r.range(0.0f, 6.2831f), d = std::sqrt(r.unit()) * 0.58f;
-        clumps.push_back({t.x + std::cos(a) * d * t.r, t.y + std::sin(a) * d * t.r * 0.9f, t.r * r.range(0.32f, 0.52f)});
+        clumps.push_back(
+            {t.x + std::cos(a) * d * t.r, t.y + std::sin(a) * d * t.r * 0.9f, t.r * r.range(0.32f, 0.52f)});
     }
     // Upper clumps drawn last, so they overlap the lower ones like real foliage.
     std::sort(clumps.begin(), clumps.end(), [](const clump_type& p, const clump_type& q) { return p.y > q.y; });
@@ -48,16 +49,19 @@ void paint_crown(canvas& c, const crown_type& t)
             return sd_circle(x, y, k.x, k.y, k.r) + edge;
         };
         const int pad = static_cast<int>(leaf * 2 + 2);
-        fill_sdf(c, shape, [&](float x, float y) {
-            const float whole = sphere_light(x, y, t.x, t.y, t.r * 1.05f);
-            const float own = sphere_light(x, y, k.x, k.y, k.r * 1.1f);
-            const float leaves = fbm(x / leaf * 0.8f, y / leaf * 0.8f, t.seed + 9u, 3);
-            const float l = clamp01(whole * 0.55f + own * 0.5f + (leaves - 0.5f) * 0.55f - 0.12f);
-            color col = ramp(stops, 5, l * (0.75f + 0.25f * t.warmth));
-            col = mix(col, rgb(214, 196, 104), smoothstep(0.75f, 1.0f, l) * 0.4f * t.warmth);
-            return opaque(mix(col, t.haze_color, t.haze));
-        }, static_cast<int>(k.x - k.r) - pad, static_cast<int>(k.y - k.r) - pad, static_cast<int>(k.x + k.r) + pad,
-           static_cast<int>(k.y + k.r) + pad);
+        fill_sdf(
+            c, shape,
+            [&](float x, float y) {
+                const float whole = sphere_light(x, y, t.x, t.y, t.r * 1.05f);
+                const float own = sphere_light(x, y, k.x, k.y, k.r * 1.1f);
+                const float leaves = fbm(x / leaf * 0.8f, y / leaf * 0.8f, t.seed + 9u, 3);
+                const float l = clamp01(whole * 0.55f + own * 0.5f + (leaves - 0.5f) * 0.55f - 0.12f);
+                color col = ramp(stops, 5, l * (0.75f + 0.25f * t.warmth));
+                col = mix(col, rgb(214, 196, 104), smoothstep(0.75f, 1.0f, l) * 0.4f * t.warmth);
+                return opaque(mix(col, t.haze_color, t.haze));
+            },
+            static_cast<int>(k.x - k.r) - pad, static_cast<int>(k.y - k.r) - pad, static_cast<int>(k.x + k.r) + pad,
+            static_cast<int>(k.y + k.r) + pad);
     }
 }
 
@@ -71,13 +75,17 @@ void paint_trunk(canvas& c, float x, float y_top, float y_bottom, float w, float
         // Flares into roots at the foot.
         return w * 0.5f * (0.72f + 0.28f * t + 0.5f * std::pow(t, 12.0f));
     };
-    fill_sdf(c, [&](float px, float py) {
-        const float d = std::abs(px - centre(py)) - half(py);
-        return std::max(d, std::max(y_top - py, py - y_bottom));
-    }, [&](float px, float py) {
-        const float u = (px - centre(py)) / half(py);
-        const color col = bark_color(px, py, u, std::max(w * 0.6f, 3.0f), seed);
-        return opaque(mix(col, haze_color, haze));
-    }, static_cast<int>(x - w * 1.5f - std::abs(lean) * h), static_cast<int>(y_top),
-       static_cast<int>(x + w * 1.5f + std::abs(lean) * h), static_cast<int>(y_bottom + 1));
+    fill_sdf(
+        c,
+        [&](float px, float py) {
+            const float d = std::abs(px - centre(py)) - half(py);
+            return std::max(d, std::max(y_top - py, py - y_bottom));
+        },
+        [&](float px, float py) {
+            const float u = (px - centre(py)) / half(py);
+            const color col = bark_color(px, py, u, std::max(w * 0.6f, 3.0f), seed);
+            return opaque(mix(col, haze_color, haze));
+        },
+        static_cast<int>(x - w * 1.5f - std::abs(lean) * h), static_cast<int>(y_top),
+        static_cast<int>(x + w * 1.5f + std::abs(lean) * h), static_cast<int>(y_bottom + 1));
 }
