@@ -31,6 +31,9 @@ struct context_type {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* back_buffer = nullptr;  // the render target at all times except inside present()
+    // Software renderer: the back buffer is this surface of ours (the renderer draws into it and
+    // back_buffer stays null), so the platform can blend into it itself (blend.h).
+    SDL_Surface* frame_pixels = nullptr;
     std::string renderer_name;
     // What is on screen; in the player mode current_display reads the system instead.
     bool software = false;          // the software renderer, which blends pixel by pixel on the CPU

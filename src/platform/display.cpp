@@ -190,6 +190,42 @@ void opened_at(int width, int height)
     invalidate_back_buffer();
 }
 
+// The back buffer texture into the window, letterboxed.
+void show_back_buffer()
+{
+    SDL_Renderer* r = context.renderer;
+    SDL_SetRenderTarget(r, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    SDL_Rect target = letterbox(w, h);
+    if (target.w < w || target.h < h) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
+    SDL_RenderCopy(r, context.back_buffer, nullptr, &target);
+    SDL_RenderPresent(r);
+    SDL_SetRenderTarget(r, context.back_buffer);
+}
+
+// The software renderer's surface into the window's own, letterboxed.
+void show_frame_pixels()
+{
+    SDL_Surface* screen = SDL_GetWindowSurface(context.window);
+    if (!screen)
+        return;
+    SDL_Rect target = letterbox(screen->w, screen->h);
+    if (target.w < screen->w || target.h < screen->h)
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    SDL_Surface* frame = context.frame_pixels;
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    if (target.w == frame->w && target.h == frame->h)
+        SDL_BlitSurface(frame, nullptr, screen, &target);
+    else if (screen->format->format != frame->format->format || SDL_SoftStretchLinear(frame, nullptr, screen, &target) != 0)
+        SDL_BlitScaled(frame, nullptr, screen, &target);
+    SDL_UpdateWindowSurface(context.window);
+}
+
 }  // namespace
 
 std::vector<display_mode> list_display_modes()
@@ -287,19 +323,10 @@ void present()
     count_frame(show);
     if (!show)
         return;
-    SDL_Renderer* r = context.renderer;
-    SDL_SetRenderTarget(r, nullptr);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r, &w, &h);
-    SDL_Rect target = letterbox(w, h);
-    if (target.w < w || target.h < h) {
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-    }
-    SDL_RenderCopy(r, context.back_buffer, nullptr, &target);
-    SDL_RenderPresent(r);
-    SDL_SetRenderTarget(r, context.back_buffer);
+    if (context.frame_pixels)
+        show_frame_pixels();
+    else
+        show_back_buffer();
     frame_shown();
     ++context.shown_frames;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/band_plan.h"
+#include "platform/blend.h"
 #include "platform/context.h"
 #include "platform/image_data.h"
 #include "platform/twins.h"
@@ -109,9 +110,42 @@ void visible_pieces(const SDL_Rect& r, const covers_type& covers, std::vector<SD
     }
 }
 
+// What a copy draws from: the texture, the pixels behind it (when known) and how it is drawn.
+struct copy_source {
+    SDL_Texture* texture;
+    const SDL_Surface* pixels;
+    blend_look look;
+};
+
+bool inside(const SDL_Rect& r, const SDL_Surface* s)
+{
+    return r.x >= 0 && r.y >= 0 && r.w >= 0 && r.h >= 0 && r.x + r.w <= s->w && r.y + r.h <= s->h;
+}
+
+// Copies `from` to `to` (of the same size) as the renderer does. The blends its loops are slow
+// at are done here instead, straight into the back buffer's pixels.
+void copy_rect(const copy_source& s, const SDL_Rect& from, const SDL_Rect& to)
+{
+    SDL_Renderer* r = context.renderer;
+    if (s.pixels && context.frame_pixels && blends_here(s.look) && inside(from, s.pixels) &&
+        !SDL_GetRenderTarget(r)) {
+        SDL_Rect clip{0, 0, context.frame_pixels->w, context.frame_pixels->h};
+        if (SDL_RenderIsClipEnabled(r)) {
+            SDL_Rect set;
+            SDL_RenderGetClipRect(r, &set);
+            if (!SDL_IntersectRect(&set, &clip, &clip))
+                return;
+        }
+        SDL_RenderFlush(r);
+        if (blend_surface(s.pixels, from, context.frame_pixels, {to.x, to.y}, clip, s.look))
+            return;
+    }
+    SDL_RenderCopy(r, s.texture, &from, &to);
+}
+
 // Copies the parts of the plan that fall in the command's source, at the command's place, less
 // what is covered.
-void copy_parts(const draw_command& c, SDL_Texture* t, const std::vector<SDL_Rect>& parts, const SDL_Rect* clip,
+void copy_parts(const draw_command& c, const copy_source& t, const std::vector<SDL_Rect>& parts, const SDL_Rect* clip,
                 const covers_type& covers)
 {
     const int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y);
@@ -128,7 +162,7 @@ void copy_parts(const draw_command& c, SDL_Texture* t, const std::vector<SDL_Rec
         for (const SDL_Rect& piece : pieces) {
             const SDL_Rect piece_from{from.x + piece.x - (x0 + from.x - c.src.x),
                                       from.y + piece.y - (y0 + from.y - c.src.y), piece.w, piece.h};
-            SDL_RenderCopy(context.renderer, t, &piece_from, &piece);
+            copy_rect(t, piece_from, piece);
         }
     }
 }
@@ -220,12 +254,22 @@ void add_covers(const draw_command& c, size_t index, copy_way way, covers_type& 
     }
 }
 
-void copy_whole(SDL_Texture* t, const draw_command& c)
+void copy_whole(const copy_source& t, const draw_command& c)
 {
-    if (c.flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(context.renderer, t, &c.src, &c.dst);
+    if (context.frame_pixels && drawn_unscaled(c))
+        copy_rect(t, c.src, truncated(c.dst));
+    else if (c.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(context.renderer, t.texture, &c.src, &c.dst);
     else
-        SDL_RenderCopyExF(context.renderer, t, &c.src, &c.dst, 0.0, nullptr, c.flip);
+        SDL_RenderCopyExF(context.renderer, t.texture, &c.src, &c.dst, 0.0, nullptr, c.flip);
+}
+
+// The texture drawn in that look, with the pixels behind it when they are known.
+copy_source source_of(const draw_command& c, SDL_Texture* t, SDL_BlendMode mode, const SDL_Color& color)
+{
+    set_texture_state(t, mode, color);
+    const SDL_Surface* pixels = t == c.texture ? c.pixels : c.twins ? twin_pixels(*c.twins, t) : nullptr;
+    return copy_source{t, pixels, blend_look{mode, color}};
 }
 
 void execute_copy(const draw_command& c, copy_way way, const SDL_Rect* clip, const covers_type& covers)
@@ -248,29 +292,29 @@ void execute_copy(const draw_command& c, copy_way way, const SDL_Rect* clip, con
     if (way == copy_way::straight_parts) {
         SDL_Texture* solid = untinted(c.color) ? c.texture : tinted_twin(*c.twins, c.pixels, c.color);
         if (solid) {
-            set_texture_state(solid, SDL_BLENDMODE_NONE, white);
-            copy_parts(c, solid, c.plan->opaque, clip, covers);
-            set_texture_state(t, SDL_BLENDMODE_BLEND, color);
-            copy_parts(c, t, c.plan->mixed, clip, covers);
+            copy_parts(c, source_of(c, solid, SDL_BLENDMODE_NONE, white), c.plan->opaque, clip, covers);
+            copy_parts(c, source_of(c, t, SDL_BLENDMODE_BLEND, color), c.plan->mixed, clip, covers);
             return;
         }
         way = copy_way::tinted_parts;
     }
     switch (way) {
     case copy_way::tinted_parts:
-    case copy_way::darkened_parts:
-        set_texture_state(t, mode, color);
-        copy_parts(c, t, c.plan->opaque, clip, covers);
-        copy_parts(c, t, c.plan->mixed, clip, covers);
+    case copy_way::darkened_parts: {
+        const copy_source from = source_of(c, t, mode, color);
+        copy_parts(c, from, c.plan->opaque, clip, covers);
+        copy_parts(c, from, c.plan->mixed, clip, covers);
         return;
-    default:
-        set_texture_state(t, mode, color);
+    }
+    default: {
+        const copy_source from = source_of(c, t, mode, color);
         // Drawn whole, but not where it is covered.
         if (!covers.empty() && context.software && drawn_unscaled(c))
-            copy_parts(c, t, {c.src}, clip, covers);
+            copy_parts(c, from, {c.src}, clip, covers);
         else
-            copy_whole(t, c);
+            copy_whole(from, c);
         return;
+    }
     }
 }
 

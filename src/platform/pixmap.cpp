@@ -79,10 +79,15 @@ void copy_from_back_buffer(pixmap_data& pix, int x, int y)
     if (!draw_into_texture(&pix, pix.version, pix.version + 1, t, x, y)) {
         // The back buffer must hold everything drawn so far.
         flush_frame();
-        SDL_Renderer* r = context.renderer;
-        SDL_SetRenderTarget(r, t);
-        SDL_RenderCopy(r, context.back_buffer, &from, &to);
-        SDL_SetRenderTarget(r, context.back_buffer);
+        if (const SDL_Surface* frame = context.frame_pixels) {
+            SDL_UpdateTexture(t, &to, static_cast<const Uint8*>(frame->pixels) + from.y * frame->pitch + from.x * 4,
+                              frame->pitch);
+        } else {
+            SDL_Renderer* r = context.renderer;
+            SDL_SetRenderTarget(r, t);
+            SDL_RenderCopy(r, context.back_buffer, &from, &to);
+            SDL_SetRenderTarget(r, context.back_buffer);
+        }
     }
     pix.on_renderer = true;
     ++pix.version;

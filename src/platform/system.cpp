@@ -73,8 +73,11 @@ bool create_window_and_renderer(run_mode mode)
                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!context.renderer) {
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "0");
-        context.renderer = create_renderer(context.window, "software", SDL_RENDERER_SOFTWARE);
+        // The software renderer draws into a surface of ours, which present() puts in the window.
+        context.frame_pixels = SDL_CreateRGBSurfaceWithFormat(0, back_buffer_width, back_buffer_height, 32,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+        if (context.frame_pixels)
+            context.renderer = SDL_CreateSoftwareRenderer(context.frame_pixels);
     }
     if (!context.renderer)
         return false;
@@ -92,6 +95,8 @@ bool create_window_and_renderer(run_mode mode)
     std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
     if (context.renderer)
         SDL_DestroyRenderer(context.renderer);
+    SDL_FreeSurface(context.frame_pixels);
+    context.frame_pixels = nullptr;
     if (context.window)
         SDL_DestroyWindow(context.window);
     context.renderer = nullptr;
@@ -130,13 +135,15 @@ void start_platform(run_mode mode)
     if (!create_window_and_renderer(mode))
         start_failed("no window");
 
-    context.back_buffer = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            back_buffer_width, back_buffer_height);
-    if (!context.back_buffer)
-        start_failed("no back buffer");
-    SDL_SetTextureBlendMode(context.back_buffer, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(context.back_buffer, SDL_ScaleModeLinear);
-    SDL_SetRenderTarget(context.renderer, context.back_buffer);
+    if (!context.frame_pixels) {
+        context.back_buffer = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_TARGET, back_buffer_width, back_buffer_height);
+        if (!context.back_buffer)
+            start_failed("no back buffer");
+        SDL_SetTextureBlendMode(context.back_buffer, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(context.back_buffer, SDL_ScaleModeLinear);
+        SDL_SetRenderTarget(context.renderer, context.back_buffer);
+    }
     SDL_SetRenderDrawColor(context.renderer, 0, 0, 0, 255);
     SDL_RenderClear(context.renderer);
     SDL_StopTextInput();
@@ -167,6 +174,7 @@ void stop_platform()
     empty_picture_pools();
     // Destroying the renderer frees every texture; handles still held notice by the generation.
     SDL_DestroyRenderer(context.renderer);
+    SDL_FreeSurface(context.frame_pixels);
     SDL_DestroyWindow(context.window);
     TTF_Quit();
     IMG_Quit();

@@ -15,6 +15,8 @@ SDL_Texture* find(twin_set& twins, Uint32 key)
 {
     if (twins.generation != context.generation) {
         // Textures of an earlier renderer went with it.
+        for (const twin_set::twin& t : twins.made)
+            SDL_FreeSurface(t.pixels);
         twins.made.clear();
         twins.generation = context.generation;
     }
@@ -30,16 +32,17 @@ SDL_Texture* keep(twin_set& twins, Uint32 key, SDL_Surface* made)
         return nullptr;
     SDL_Texture* t = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, made->w,
                                        made->h);
-    if (t)
-        SDL_UpdateTexture(t, nullptr, made->pixels, made->pitch);
-    SDL_FreeSurface(made);
-    if (!t)
+    if (!t) {
+        SDL_FreeSurface(made);
         return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, made->pixels, made->pitch);
     if (twins.made.size() >= most_twins) {
         SDL_DestroyTexture(twins.made.front().texture);
+        SDL_FreeSurface(twins.made.front().pixels);
         twins.made.erase(twins.made.begin());
     }
-    twins.made.push_back({key, t});
+    twins.made.push_back({key, t, made});
     return t;
 }
 
@@ -65,11 +68,22 @@ SDL_Texture* tinted_twin(twin_set& twins, const SDL_Surface* pixels, SDL_Color t
     return keep(twins, key, tinted_copy(pixels, tint.r, tint.g, tint.b));
 }
 
+const SDL_Surface* twin_pixels(const twin_set& twins, const SDL_Texture* texture)
+{
+    for (const twin_set::twin& t : twins.made)
+        if (t.texture == texture)
+            return t.pixels;
+    return nullptr;
+}
+
 void drop_twins(twin_set& twins)
 {
-    if (context.started && twins.generation == context.generation)
-        for (const twin_set::twin& t : twins.made)
+    const bool textures_alive = context.started && twins.generation == context.generation;
+    for (const twin_set::twin& t : twins.made) {
+        if (textures_alive)
             SDL_DestroyTexture(t.texture);
+        SDL_FreeSurface(t.pixels);
+    }
     twins.made.clear();
 }
 

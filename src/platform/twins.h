@@ -11,6 +11,7 @@ struct twin_set {
     struct twin {
         Uint32 key;
         SDL_Texture* texture;
+        SDL_Surface* pixels;  // the texture's, for the platform's own blending (blend.h)
     };
     std::vector<twin> made;
     long generation = 0;  // of the renderer that made them
@@ -22,6 +23,8 @@ SDL_Texture* darkening_twin(twin_set& twins, const SDL_Surface* pixels, Uint8 al
 // The pixels tinted (each channel × tint / 255) and opaque: where the pixels are opaque, copying
 // it gives exactly what blending them tinted gives, whatever lies under.
 SDL_Texture* tinted_twin(twin_set& twins, const SDL_Surface* pixels, SDL_Color tint);
+// The pixels of one of the set's twins; null when the texture is not one of them.
+const SDL_Surface* twin_pixels(const twin_set& twins, const SDL_Texture* texture);
 // The twins are gone (the pixels changed, or their owner goes).
 void drop_twins(twin_set& twins);
 

@@ -1,0 +1,25 @@
+#pragma once
+#include <SDL.h>
+
+// The software renderer's tinted, see-through, additive and multiplying copies done here, in
+// loops the compiler vectorises: SDL 2's own are per-pixel C with a branch a channel. The
+// arithmetic is SDL's (blend_test.cpp holds it to SDL's blit), so the pixels are the same.
+namespace platform {
+
+// How a copy is drawn: SDL's blend mode and the texture's colour and alpha modulation.
+struct blend_look {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_Color mod{255, 255, 255, 255};
+};
+
+// Whether blend_rows draws the look. A plain see-through copy (no tint, no alpha) is left to
+// SDL, whose loop for it is already quick.
+bool blends_here(const blend_look& look);
+// Draws w × h pixels of `src` on `dst` (both ARGB8888, pitches in bytes) as SDL's blit would.
+void blend_rows(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, int w, int h, const blend_look& look);
+// Blits `from` of `src` to (to.x, to.y) of `dst` inside `clip` (within `dst`), clipped as
+// SDL_BlitSurface clips. False (nothing drawn) when the look or the formats are not for here.
+bool blend_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, SDL_Point to,
+                   const SDL_Rect& clip, const blend_look& look);
+
+}  // namespace platform

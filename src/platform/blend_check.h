@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// Holds the platform's own blend loops (blend.h) to SDL's blit, so that a change in SDL or in
+// the compiler that would change a pixel is caught. Tests only.
+namespace platform {
+
+enum class blend_kind { blend, add, multiply };
+
+struct blend_mismatch {
+    long count = 0;  // pixels that differ
+    // The first that differs: source and destination pixels, and both results.
+    uint32_t src = 0, dst = 0, sdl = 0, ours = 0;
+};
+
+// Draws each source pixel (ARGB) on the destination pixel of the same index, tinted by (r, g,
+// b) and faded by `alpha`, once by SDL's blit and once by the platform's loop, and compares.
+// Needs no started platform.
+blend_mismatch compare_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha,
+                                      const std::vector<uint32_t>& src, const std::vector<uint32_t>& dst);
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+// The platform's own blend loops give exactly the pixels of SDL's blit, over every source
+// channel at every source alpha, on dark, light and see-through destinations.
+#include "platform/blend_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using platform::blend_kind;
+
+struct look_case {
+    blend_kind kind;
+    uint8_t r, g, b, alpha;
+};
+
+// The looks the game draws in: faded, tinted (black for shadows), both, additive and multiplying,
+// with the edges of the alpha range.
+const look_case looks[] = {
+    {blend_kind::blend, 255, 255, 255, 128}, {blend_kind::blend, 255, 255, 255, 1},
+    {blend_kind::blend, 255, 255, 255, 254}, {blend_kind::blend, 255, 255, 255, 0},
+    {blend_kind::blend, 0, 0, 0, 255},       {blend_kind::blend, 0, 0, 0, 77},
+    {blend_kind::blend, 200, 100, 50, 255},  {blend_kind::blend, 200, 100, 50, 33},
+    {blend_kind::blend, 255, 254, 1, 200},   {blend_kind::add, 255, 255, 255, 255},
+    {blend_kind::add, 255, 255, 255, 90},    {blend_kind::add, 30, 160, 250, 255},
+    {blend_kind::multiply, 255, 255, 255, 255}, {blend_kind::multiply, 120, 255, 7, 64},
+};
+
+// Every source alpha with every value of one channel (the others derived from it), each over a
+// destination of its own: black, white, and a spread of colours and alphas.
+void pixels_for(int destinations, std::vector<uint32_t>& src, std::vector<uint32_t>& dst)
+{
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8 & 0xFF;
+    };
+    for (uint32_t a = 0; a < 256; ++a)
+        for (uint32_t v = 0; v < 256; ++v) {
+            src.push_back(a << 24 | v << 16 | (v * 7 & 0xFF) << 8 | ((v ^ a) & 0xFF));
+            switch (destinations) {
+            case 0: dst.push_back(0xFF000000u); break;
+            case 1: dst.push_back(0xFFFFFFFFu); break;
+            default: dst.push_back(next() << 24 | next() << 16 | next() << 8 | next()); break;
+            }
+        }
+}
+
+TEST(BlendLoops, MatchSdlsBlitPixelForPixel)
+{
+    for (int destinations = 0; destinations < 3; ++destinations) {
+        std::vector<uint32_t> src, dst;
+        pixels_for(destinations, src, dst);
+        for (const look_case& l : looks) {
+            const platform::blend_mismatch m = platform::compare_blend_with_sdl(l.kind, l.r, l.g, l.b, l.alpha, src, dst);
+            char where[160];
+            std::snprintf(where, sizeof where, "kind %d tint %d,%d,%d alpha %d: src %08x dst %08x sdl %08x ours %08x",
+                          static_cast<int>(l.kind), l.r, l.g, l.b, l.alpha, m.src, m.dst, m.sdl, m.ours);
+            EXPECT_EQ(m.count, 0) << where;
+        }
+    }
+}
+
+}  // namespace
