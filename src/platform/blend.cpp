@@ -6,55 +6,88 @@ namespace platform {
 
 namespace {
 
-// x × y / 255 for 8-bit x and y, as SDL's blitters round it.
-inline Uint32 times(Uint32 x, Uint32 y) { return x * y / 255; }
+// Pixels are blended a chunk at a time, channel by channel in 16 bits, which the compiler turns
+// into vector instructions.
+constexpr int chunk = 256;
 
-inline Uint32 channel(Uint32 p, int shift) { return p >> shift & 0xFF; }
-
-struct factors {
-    Uint32 r, g, b, a;
+struct planes {
+    Uint16 r[chunk], g[chunk], b[chunk], a[chunk];
 };
 
-// One pixel of SDL's generic blit: the source tinted and faded, then, for blending and adding,
-// multiplied by its own alpha.
-template <SDL_BlendMode mode>
-inline Uint32 one_pixel(Uint32 s, Uint32 d, const factors& m)
+// x × y / 255 for 8-bit x and y, as SDL's blitters round it. The product fits 16 bits, whose
+// division by a constant is a vector multiply.
+inline Uint16 times(Uint16 x, Uint16 y)
 {
-    Uint32 sr = times(channel(s, 16), m.r), sg = times(channel(s, 8), m.g), sb = times(channel(s, 0), m.b);
-    const Uint32 sa = times(channel(s, 24), m.a);
-    Uint32 dr = channel(d, 16), dg = channel(d, 8), db = channel(d, 0), da = channel(d, 24);
-    if constexpr (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) {
-        // Multiplying by 255 leaves a channel as it is, so opaque pixels need no branch.
-        sr = times(sr, sa);
-        sg = times(sg, sa);
-        sb = times(sb, sa);
+    const Uint16 t = static_cast<Uint16>(x * y);
+    return static_cast<Uint16>(t / 255);
+}
+
+void split(const Uint32* p, int n, planes& q)
+{
+    for (int x = 0; x < n; ++x) {
+        q.r[x] = static_cast<Uint16>(p[x] >> 16 & 0xFF);
+        q.g[x] = static_cast<Uint16>(p[x] >> 8 & 0xFF);
+        q.b[x] = static_cast<Uint16>(p[x] & 0xFF);
+        q.a[x] = static_cast<Uint16>(p[x] >> 24);
     }
-    if constexpr (mode == SDL_BLENDMODE_BLEND) {
-        const Uint32 rest = 255 - sa;
-        dr = times(rest, dr) + sr;
-        dg = times(rest, dg) + sg;
-        db = times(rest, db) + sb;
-        da = times(rest, da) + sa;
-    } else if constexpr (mode == SDL_BLENDMODE_ADD) {
-        dr = std::min<Uint32>(dr + sr, 255);
-        dg = std::min<Uint32>(dg + sg, 255);
-        db = std::min<Uint32>(db + sb, 255);
-    } else {
-        dr = times(sr, dr);
-        dg = times(sg, dg);
-        db = times(sb, db);
+}
+
+void join(const planes& q, int n, Uint32* p)
+{
+    for (int x = 0; x < n; ++x)
+        p[x] = static_cast<Uint32>(q.a[x]) << 24 | static_cast<Uint32>(q.r[x]) << 16 |
+               static_cast<Uint32>(q.g[x]) << 8 | q.b[x];
+}
+
+struct factors {
+    Uint16 r, g, b, a;
+};
+
+// SDL's generic blit: the source tinted and faded, then, for blending and adding, multiplied by
+// its own alpha (by 255 where opaque, which changes nothing, so no branch is needed).
+template <SDL_BlendMode mode>
+void blend_planes(planes& s, planes& d, int n, const factors& m)
+{
+    for (int x = 0; x < n; ++x) {
+        Uint16 sr = times(s.r[x], m.r), sg = times(s.g[x], m.g), sb = times(s.b[x], m.b);
+        const Uint16 sa = times(s.a[x], m.a);
+        if constexpr (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) {
+            sr = times(sr, sa);
+            sg = times(sg, sa);
+            sb = times(sb, sa);
+        }
+        if constexpr (mode == SDL_BLENDMODE_BLEND) {
+            const Uint16 rest = static_cast<Uint16>(255 - sa);
+            d.r[x] = static_cast<Uint16>(times(rest, d.r[x]) + sr);
+            d.g[x] = static_cast<Uint16>(times(rest, d.g[x]) + sg);
+            d.b[x] = static_cast<Uint16>(times(rest, d.b[x]) + sb);
+            d.a[x] = static_cast<Uint16>(times(rest, d.a[x]) + sa);
+        } else if constexpr (mode == SDL_BLENDMODE_ADD) {
+            d.r[x] = std::min<Uint16>(static_cast<Uint16>(d.r[x] + sr), 255);
+            d.g[x] = std::min<Uint16>(static_cast<Uint16>(d.g[x] + sg), 255);
+            d.b[x] = std::min<Uint16>(static_cast<Uint16>(d.b[x] + sb), 255);
+        } else {
+            d.r[x] = times(sr, d.r[x]);
+            d.g[x] = times(sg, d.g[x]);
+            d.b[x] = times(sb, d.b[x]);
+        }
     }
-    return da << 24 | dr << 16 | dg << 8 | db;
 }
 
 template <SDL_BlendMode mode>
 void rows_of(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, int w, int h, const factors& m)
 {
+    planes s, d;
     for (int y = 0; y < h; ++y) {
-        const Uint32* s = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(src) + y * src_pitch);
-        Uint32* d = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(dst) + y * dst_pitch);
-        for (int x = 0; x < w; ++x)
-            d[x] = one_pixel<mode>(s[x], d[x], m);
+        const Uint32* from = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(src) + y * src_pitch);
+        Uint32* to = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(dst) + y * dst_pitch);
+        for (int x = 0; x < w; x += chunk) {
+            const int n = std::min(chunk, w - x);
+            split(from + x, n, s);
+            split(to + x, n, d);
+            blend_planes<mode>(s, d, n, m);
+            join(d, n, to + x);
+        }
     }
 }
 
