@@ -46,6 +46,12 @@ void pixels_for(int destinations, std::vector<uint32_t>& src, std::vector<uint32
             default: dst.push_back(next() << 24 | next() << 16 | next() << 8 | next()); break;
             }
         }
+    // A row whose length is no multiple of the loops' stride, so its last pixels take the
+    // one-at-a-time way.
+    if (destinations == 2) {
+        src.pop_back();
+        dst.pop_back();
+    }
 }
 
 TEST(BlendLoops, MatchSdlsBlitPixelForPixel)
