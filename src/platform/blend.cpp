@@ -1,9 +1,11 @@
 #include "platform/blend.h"
 
+#include "platform/blend_wide.h"
+
 #include <algorithm>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace platform {
@@ -48,67 +50,55 @@ inline Uint32 one_pixel(Uint32 s, Uint32 d, const SDL_Color& m)
 
 #if defined(__SSE2__)
 
-// The same for two pixels at once, a channel in each 16-bit lane (B, G, R, A, B, G, R, A).
-struct vector_look {
-    __m128i mod;       // the tint and the fade, per lane
-    __m128i all_255;
-    __m128i alpha_lanes;
-};
+// The same for two pixels a vector (blend_lanes.h), four a step.
+using v128 = __m128i;
 
-// x × y / 255 in every lane: the product fits 16 bits, and × 0x8081 >> 23 divides it by 255.
-inline __m128i times(__m128i x, __m128i y)
+inline v128 mullo(v128 a, v128 b) { return _mm_mullo_epi16(a, b); }
+inline v128 mulhi(v128 a, v128 b) { return _mm_mulhi_epu16(a, b); }
+inline v128 shr7(v128 a) { return _mm_srli_epi16(a, 7); }
+inline v128 add(v128 a, v128 b) { return _mm_add_epi16(a, b); }
+inline v128 sub(v128 a, v128 b) { return _mm_sub_epi16(a, b); }
+inline v128 min16(v128 a, v128 b) { return _mm_min_epi16(a, b); }
+inline v128 pick(v128 mask, v128 yes, v128 no)
 {
-    const __m128i t = _mm_mullo_epi16(x, y);
-    return _mm_srli_epi16(_mm_mulhi_epu16(t, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
 }
-
-inline __m128i alpha_everywhere(__m128i p)
+inline v128 alpha_everywhere(v128 p)
 {
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
 }
 
-template <SDL_BlendMode mode>
-inline __m128i two_pixels(__m128i s, __m128i d, const vector_look& v)
-{
-    s = times(s, v.mod);
-    const __m128i sa = alpha_everywhere(s);
-    if constexpr (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) {
-        // The colour by its alpha; the alpha lane by 255, which keeps it.
-        const __m128i by = _mm_or_si128(_mm_andnot_si128(v.alpha_lanes, sa), _mm_and_si128(v.alpha_lanes, v.all_255));
-        s = times(s, by);
-    }
-    if constexpr (mode == SDL_BLENDMODE_BLEND) {
-        return _mm_add_epi16(times(_mm_sub_epi16(v.all_255, sa), d), s);
-    } else if constexpr (mode == SDL_BLENDMODE_ADD) {
-        const __m128i sum = _mm_min_epi16(_mm_add_epi16(d, s), v.all_255);
-        return _mm_or_si128(_mm_andnot_si128(v.alpha_lanes, sum), _mm_and_si128(v.alpha_lanes, d));
-    } else {
-        // The destination's alpha is kept: its lane multiplied by 255.
-        return times(_mm_or_si128(_mm_andnot_si128(v.alpha_lanes, s), _mm_and_si128(v.alpha_lanes, v.all_255)), d);
-    }
-}
+using V = v128;
+#include "platform/blend_lanes.h"
 
 template <SDL_BlendMode mode>
 int vector_part(const Uint32* s, Uint32* d, int w, const SDL_Color& m)
 {
-    const vector_look v{_mm_setr_epi16(m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a), _mm_set1_epi16(255),
-                        _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1)};
-    const __m128i zero = _mm_setzero_si128();
+    const lanes v{_mm_setr_epi16(m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a), _mm_set1_epi16(255),
+                        _mm_set1_epi16(static_cast<short>(0x8081)), _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1)};
+    const v128 zero = _mm_setzero_si128();
     int x = 0;
     for (; x + 4 <= w; x += 4) {
-        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-        const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
-        const __m128i lo = two_pixels<mode>(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), v);
-        const __m128i hi = two_pixels<mode>(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), v);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+        const v128 sp = _mm_loadu_si128(reinterpret_cast<const v128*>(s + x));
+        const v128 dp = _mm_loadu_si128(reinterpret_cast<const v128*>(d + x));
+        const v128 lo = pixels<mode>(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), v);
+        const v128 hi = pixels<mode>(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), v);
+        _mm_storeu_si128(reinterpret_cast<v128*>(d + x), _mm_packus_epi16(lo, hi));
     }
     return x;
+}
+
+template <SDL_BlendMode mode>
+int vectors(const Uint32* s, Uint32* d, int w, const SDL_Color& m)
+{
+    const int done = blend_wide(mode, s, d, w, m);
+    return done + vector_part<mode>(s + done, d + done, w - done, m);
 }
 
 #else
 
 template <SDL_BlendMode mode>
-int vector_part(const Uint32*, Uint32*, int, const SDL_Color&)
+int vectors(const Uint32*, Uint32*, int, const SDL_Color&)
 {
     return 0;
 }
@@ -121,7 +111,7 @@ void rows_of(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, int w
     for (int y = 0; y < h; ++y) {
         const Uint32* s = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(src) + y * src_pitch);
         Uint32* d = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(dst) + y * dst_pitch);
-        for (int x = vector_part<mode>(s, d, w, m); x < w; ++x)
+        for (int x = vectors<mode>(s, d, w, m); x < w; ++x)
             d[x] = one_pixel<mode>(s[x], d[x], m);
     }
 }
