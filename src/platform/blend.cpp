@@ -19,33 +19,48 @@ inline Uint32 channel(Uint32 p, int shift) { return p >> shift & 0xFF; }
 
 // One pixel of SDL's generic blit: the source tinted and faded, then, for blending and adding,
 // multiplied by its own alpha (by 255 where opaque, which changes nothing, so no branch).
-template <SDL_BlendMode mode>
+template <blend_way way>
 inline Uint32 one_pixel(Uint32 s, Uint32 d, const SDL_Color& m)
 {
-    Uint32 sr = times(channel(s, 16), m.r), sg = times(channel(s, 8), m.g), sb = times(channel(s, 0), m.b);
-    const Uint32 sa = times(channel(s, 24), m.a);
-    Uint32 dr = channel(d, 16), dg = channel(d, 8), db = channel(d, 0), da = channel(d, 24);
-    if constexpr (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) {
-        sr = times(sr, sa);
-        sg = times(sg, sa);
-        sb = times(sb, sa);
-    }
-    if constexpr (mode == SDL_BLENDMODE_BLEND) {
-        const Uint32 rest = 255 - sa;
-        dr = times(rest, dr) + sr;
-        dg = times(rest, dg) + sg;
-        db = times(rest, db) + sb;
-        da = times(rest, da) + sa;
-    } else if constexpr (mode == SDL_BLENDMODE_ADD) {
-        dr = std::min<Uint32>(dr + sr, 255);
-        dg = std::min<Uint32>(dg + sg, 255);
-        db = std::min<Uint32>(db + sb, 255);
+    if constexpr (way == blend_way::plain_blend) {
+        // SDL's blit for plain see-through pixels rounds by shifting (blend_lanes.h).
+        const Uint32 a = s >> 24;
+        if (a == 0)
+            return d;
+        if (a == 255)
+            return s;
+        Uint32 out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const Uint32 by = shift == 24 ? 255 : a;
+            out |= ((channel(s, shift) * by >> 8) + (channel(d, shift) * (255 - a) >> 8)) << shift;
+        }
+        return out;
     } else {
-        dr = times(sr, dr);
-        dg = times(sg, dg);
-        db = times(sb, db);
+        Uint32 sr = times(channel(s, 16), m.r), sg = times(channel(s, 8), m.g), sb = times(channel(s, 0), m.b);
+        const Uint32 sa = times(channel(s, 24), m.a);
+        Uint32 dr = channel(d, 16), dg = channel(d, 8), db = channel(d, 0), da = channel(d, 24);
+        if constexpr (way == blend_way::blend || way == blend_way::add) {
+            sr = times(sr, sa);
+            sg = times(sg, sa);
+            sb = times(sb, sa);
+        }
+        if constexpr (way == blend_way::blend) {
+            const Uint32 rest = 255 - sa;
+            dr = times(rest, dr) + sr;
+            dg = times(rest, dg) + sg;
+            db = times(rest, db) + sb;
+            da = times(rest, da) + sa;
+        } else if constexpr (way == blend_way::add) {
+            dr = std::min<Uint32>(dr + sr, 255);
+            dg = std::min<Uint32>(dg + sg, 255);
+            db = std::min<Uint32>(db + sb, 255);
+        } else {
+            dr = times(sr, dr);
+            dg = times(sg, dg);
+            db = times(sb, db);
+        }
+        return da << 24 | dr << 16 | dg << 8 | db;
     }
-    return da << 24 | dr << 16 | dg << 8 | db;
 }
 
 #if defined(__SSE2__)
@@ -56,6 +71,8 @@ using v128 = __m128i;
 inline v128 mullo(v128 a, v128 b) { return _mm_mullo_epi16(a, b); }
 inline v128 mulhi(v128 a, v128 b) { return _mm_mulhi_epu16(a, b); }
 inline v128 shr7(v128 a) { return _mm_srli_epi16(a, 7); }
+inline v128 shr8(v128 a) { return _mm_srli_epi16(a, 8); }
+inline v128 equal(v128 a, v128 b) { return _mm_cmpeq_epi16(a, b); }
 inline v128 add(v128 a, v128 b) { return _mm_add_epi16(a, b); }
 inline v128 sub(v128 a, v128 b) { return _mm_sub_epi16(a, b); }
 inline v128 min16(v128 a, v128 b) { return _mm_min_epi16(a, b); }
@@ -71,33 +88,34 @@ inline v128 alpha_everywhere(v128 p)
 using V = v128;
 #include "platform/blend_lanes.h"
 
-template <SDL_BlendMode mode>
+template <blend_way way>
 int vector_part(const Uint32* s, Uint32* d, int w, const SDL_Color& m)
 {
     const lanes v{_mm_setr_epi16(m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a), _mm_set1_epi16(255),
-                        _mm_set1_epi16(static_cast<short>(0x8081)), _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1)};
-    const v128 zero = _mm_setzero_si128();
+                        _mm_set1_epi16(static_cast<short>(0x8081)), _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1),
+                        _mm_setzero_si128()};
+    const v128 zero = v.zero;
     int x = 0;
     for (; x + 4 <= w; x += 4) {
         const v128 sp = _mm_loadu_si128(reinterpret_cast<const v128*>(s + x));
         const v128 dp = _mm_loadu_si128(reinterpret_cast<const v128*>(d + x));
-        const v128 lo = pixels<mode>(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), v);
-        const v128 hi = pixels<mode>(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), v);
+        const v128 lo = pixels<way>(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), v);
+        const v128 hi = pixels<way>(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), v);
         _mm_storeu_si128(reinterpret_cast<v128*>(d + x), _mm_packus_epi16(lo, hi));
     }
     return x;
 }
 
-template <SDL_BlendMode mode>
+template <blend_way way>
 int vectors(const Uint32* s, Uint32* d, int w, const SDL_Color& m)
 {
-    const int done = blend_wide(mode, s, d, w, m);
-    return done + vector_part<mode>(s + done, d + done, w - done, m);
+    const int done = blend_wide(way, s, d, w, m);
+    return done + vector_part<way>(s + done, d + done, w - done, m);
 }
 
 #else
 
-template <SDL_BlendMode mode>
+template <blend_way way>
 int vectors(const Uint32*, Uint32*, int, const SDL_Color&)
 {
     return 0;
@@ -105,14 +123,14 @@ int vectors(const Uint32*, Uint32*, int, const SDL_Color&)
 
 #endif
 
-template <SDL_BlendMode mode>
+template <blend_way way>
 void rows_of(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, int w, int h, const SDL_Color& m)
 {
     for (int y = 0; y < h; ++y) {
         const Uint32* s = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(src) + y * src_pitch);
         Uint32* d = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(dst) + y * dst_pitch);
-        for (int x = vectors<mode>(s, d, w, m); x < w; ++x)
-            d[x] = one_pixel<mode>(s[x], d[x], m);
+        for (int x = vectors<way>(s, d, w, m); x < w; ++x)
+            d[x] = one_pixel<way>(s[x], d[x], m);
     }
 }
 
@@ -122,20 +140,21 @@ bool plain(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 &
 
 bool blends_here(const blend_look& look)
 {
-    switch (look.mode) {
-    case SDL_BLENDMODE_BLEND: return !plain(look.mod);
-    case SDL_BLENDMODE_ADD:
-    case SDL_BLENDMODE_MOD: return true;
-    default: return false;
-    }
+    return look.mode == SDL_BLENDMODE_BLEND || look.mode == SDL_BLENDMODE_ADD || look.mode == SDL_BLENDMODE_MOD;
 }
 
 void blend_rows(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, int w, int h, const blend_look& look)
 {
+    const SDL_Color& m = look.mod;
     switch (look.mode) {
-    case SDL_BLENDMODE_BLEND: rows_of<SDL_BLENDMODE_BLEND>(src, src_pitch, dst, dst_pitch, w, h, look.mod); return;
-    case SDL_BLENDMODE_ADD: rows_of<SDL_BLENDMODE_ADD>(src, src_pitch, dst, dst_pitch, w, h, look.mod); return;
-    case SDL_BLENDMODE_MOD: rows_of<SDL_BLENDMODE_MOD>(src, src_pitch, dst, dst_pitch, w, h, look.mod); return;
+    case SDL_BLENDMODE_BLEND:
+        if (plain(m))
+            rows_of<blend_way::plain_blend>(src, src_pitch, dst, dst_pitch, w, h, m);
+        else
+            rows_of<blend_way::blend>(src, src_pitch, dst, dst_pitch, w, h, m);
+        return;
+    case SDL_BLENDMODE_ADD: rows_of<blend_way::add>(src, src_pitch, dst, dst_pitch, w, h, m); return;
+    case SDL_BLENDMODE_MOD: rows_of<blend_way::multiply>(src, src_pitch, dst, dst_pitch, w, h, m); return;
     default: return;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <SDL.h>
 
-// The software renderer's tinted, see-through, additive and multiplying copies done here, in
-// loops the compiler vectorises: SDL 2's own are per-pixel C with a branch a channel. The
+// The software renderer's see-through, tinted, faded, additive and multiplying copies done here,
+// in vector loops: SDL 2's own are mostly per-pixel C with a branch a channel. The
 // arithmetic is SDL's (blend_test.cpp holds it to SDL's blit), so the pixels are the same.
 namespace platform {
 
@@ -12,8 +12,7 @@ struct blend_look {
     SDL_Color mod{255, 255, 255, 255};
 };
 
-// Whether blend_rows draws the look. A plain see-through copy (no tint, no alpha) is left to
-// SDL, whose loop for it is already quick.
+// Whether blend_rows draws the look: blending (plain, tinted or faded), adding and multiplying.
 bool blends_here(const blend_look& look);
 // Draws w × h pixels of `src` on `dst` (both ARGB8888, pitches in bytes) as SDL's blit would.
 void blend_rows(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, int w, int h, const blend_look& look);

@@ -15,6 +15,8 @@ using v256 = __m256i;
 inline v256 mullo(v256 a, v256 b) { return _mm256_mullo_epi16(a, b); }
 inline v256 mulhi(v256 a, v256 b) { return _mm256_mulhi_epu16(a, b); }
 inline v256 shr7(v256 a) { return _mm256_srli_epi16(a, 7); }
+inline v256 shr8(v256 a) { return _mm256_srli_epi16(a, 8); }
+inline v256 equal(v256 a, v256 b) { return _mm256_cmpeq_epi16(a, b); }
 inline v256 add(v256 a, v256 b) { return _mm256_add_epi16(a, b); }
 inline v256 sub(v256 a, v256 b) { return _mm256_sub_epi16(a, b); }
 inline v256 min16(v256 a, v256 b) { return _mm256_min_epi16(a, b); }
@@ -31,20 +33,21 @@ using V = v256;
 #include "platform/blend_lanes.h"
 
 // Unpacking and packing work within each 128-bit half, so the pixels come back in their order.
-template <SDL_BlendMode mode>
+template <blend_way way>
 int wide(const Uint32* s, Uint32* d, int w, const SDL_Color& m)
 {
     const lanes v{_mm256_setr_epi16(m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a, m.b, m.g, m.r,
                                           m.a),
                         _mm256_set1_epi16(255), _mm256_set1_epi16(static_cast<short>(0x8081)),
-                        _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1)};
-    const v256 zero = _mm256_setzero_si256();
+                        _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1),
+                        _mm256_setzero_si256()};
+    const v256 zero = v.zero;
     int x = 0;
     for (; x + 8 <= w; x += 8) {
         const v256 sp = _mm256_loadu_si256(reinterpret_cast<const v256*>(s + x));
         const v256 dp = _mm256_loadu_si256(reinterpret_cast<const v256*>(d + x));
-        const v256 lo = pixels<mode>(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero), v);
-        const v256 hi = pixels<mode>(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero), v);
+        const v256 lo = pixels<way>(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero), v);
+        const v256 hi = pixels<way>(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero), v);
         _mm256_storeu_si256(reinterpret_cast<v256*>(d + x), _mm256_packus_epi16(lo, hi));
     }
     return x;
@@ -60,19 +63,20 @@ bool has_avx2()
 
 }  // namespace
 
-int blend_wide(SDL_BlendMode mode, const Uint32* s, Uint32* d, int w, const SDL_Color& m)
+int blend_wide(blend_way way, const Uint32* s, Uint32* d, int w, const SDL_Color& m)
 {
 #if defined(__AVX2__)
     if (!has_avx2())
         return 0;
-    switch (mode) {
-    case SDL_BLENDMODE_BLEND: return wide<SDL_BLENDMODE_BLEND>(s, d, w, m);
-    case SDL_BLENDMODE_ADD: return wide<SDL_BLENDMODE_ADD>(s, d, w, m);
-    case SDL_BLENDMODE_MOD: return wide<SDL_BLENDMODE_MOD>(s, d, w, m);
-    default: return 0;
+    switch (way) {
+    case blend_way::blend: return wide<blend_way::blend>(s, d, w, m);
+    case blend_way::plain_blend: return wide<blend_way::plain_blend>(s, d, w, m);
+    case blend_way::add: return wide<blend_way::add>(s, d, w, m);
+    case blend_way::multiply: return wide<blend_way::multiply>(s, d, w, m);
     }
+    return 0;
 #else
-    (void)mode, (void)s, (void)d, (void)w, (void)m;
+    (void)way, (void)s, (void)d, (void)w, (void)m;
     return 0;
 #endif
 }

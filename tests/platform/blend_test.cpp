@@ -1,5 +1,6 @@
 // The platform's own blend loops give exactly the pixels of SDL's blit, over every source
-// channel at every source alpha, on dark, light and see-through destinations.
+// channel at every source alpha, on dark, light and see-through destinations, in each of the
+// loops' widths (eight, four and one pixel a step).
 #include "platform/blend_check.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,10 @@ struct look_case {
     uint8_t r, g, b, alpha;
 };
 
-// The looks the game draws in: faded, tinted (black for shadows), both, additive and multiplying,
-// with the edges of the alpha range.
+// The looks the game draws in: plain, faded, tinted (black for shadows), both, additive and
+// multiplying, with the edges of the alpha range.
 const look_case looks[] = {
-    {blend_kind::blend, 255, 255, 255, 128}, {blend_kind::blend, 255, 255, 255, 1},
+    {blend_kind::blend, 255, 255, 255, 255}, {blend_kind::blend, 255, 255, 255, 128}, {blend_kind::blend, 255, 255, 255, 1},
     {blend_kind::blend, 255, 255, 255, 254}, {blend_kind::blend, 255, 255, 255, 0},
     {blend_kind::blend, 0, 0, 0, 255},       {blend_kind::blend, 0, 0, 0, 77},
     {blend_kind::blend, 200, 100, 50, 255},  {blend_kind::blend, 200, 100, 50, 33},
