@@ -293,20 +293,29 @@ void opaque_copy(benchmark::State& state)
     }
 }
 
+// The two pictures a scene change below loads in turn, so both measures decode the same files.
+int changing_scene(int k) { return k % 2 ? 35 : 34; }
+
+// A bare decode: SDL_image reads the JPEG and libjpeg decodes it into a new RGB surface, which is
+// freed; no conversion, no texture.
 void bare_decode(benchmark::State& state)
 {
     fresh_game();
+    int k = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::decode_picture(app.data_dir + "scene/34.jpg"));
+        benchmark::DoNotOptimize(
+            platform::decode_picture(app.data_dir + "scene/" + std::to_string(changing_scene(k++)) + ".jpg"));
 }
 
+// A scene change as the game makes it: the new scene's picture read, checked and decoded, made
+// ready to draw (its texture filled), and the old scene's picture given back.
 void scene_change(benchmark::State& state)
 {
     fresh_game();
     enter_scene();
     int k = 0;
     for (auto _ : state)
-        go_to_scene(k++ % 2 ? 35 : 34);
+        go_to_scene(changing_scene(k++));
 }
 
 // A turn from scene 33 to 34 and back, with and without the slide; the difference is 2 × 128

@@ -43,8 +43,9 @@ SDL_Texture* make_texture(SDL_Surface* s, const image_data& img)
     return t;
 }
 
-// A picture around a surface that holds `frames` cells of fw × fh; takes the surface.
-Image wrap(SDL_Surface* pixels, int fw, int fh, int frames, int columns, int flags)
+// A picture around a surface that holds `frames` cells of fw × fh; takes the surface. `opaque`:
+// every alpha is known to be 255, so only a mask can change that.
+Image wrap(SDL_Surface* pixels, int fw, int fh, int frames, int columns, int flags, bool opaque = false)
 {
     auto img = std::make_shared<image_data>();
     img->pixels = pixels;
@@ -55,7 +56,7 @@ Image wrap(SDL_Surface* pixels, int fw, int fh, int frames, int columns, int fla
     img->flags = flags;
     if (flags & image_masked)
         apply_mask(pixels, SDL_Rect{0, 0, pixels->w, pixels->h});
-    img->kind = classify_alpha(pixels);
+    img->kind = opaque && !(flags & image_masked) ? alpha_kind::opaque : classify_alpha(pixels);
     if (context.started)
         image_texture(*img);
     return img;
@@ -130,10 +131,11 @@ bool decode_picture(const std::string& path)
 
 Image load_image(const std::string& path, int flags)
 {
-    SDL_Surface* s = load_argb_surface(path);
+    bool opaque = false;
+    SDL_Surface* s = load_argb_surface(path, &opaque);
     if (!s)
         return nullptr;
-    return wrap(s, s->w, s->h, 1, 1, flags);
+    return wrap(s, s->w, s->h, 1, 1, flags, opaque);
 }
 
 Image load_image_frames(const std::string& path, int frame_w, int frame_h, int first, int count, int flags)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/frame.h"
+#include "platform/jpeg_decode.h"
 #include "platform/picture_check.h"
 #include "platform/picture_pool.h"
 
@@ -56,8 +57,10 @@ SDL_Surface* to_argb(SDL_Surface* source)
     return SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
 }
 
-SDL_Surface* load_argb_surface(const std::string& path)
+SDL_Surface* load_argb_surface(const std::string& path, bool* opaque)
 {
+    if (opaque)
+        *opaque = false;
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file)
         return nullptr;
@@ -65,6 +68,12 @@ SDL_Surface* load_argb_surface(const std::string& path)
     if (!picture_header_acceptable(file) || SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
         SDL_RWclose(file);
         return nullptr;
+    }
+    if (const jpeg_decoded jpeg = decode_jpeg_argb(file); jpeg.taken) {
+        SDL_RWclose(file);
+        if (opaque)
+            *opaque = jpeg.pixels != nullptr;
+        return jpeg.pixels;
     }
     SDL_Surface* loaded = IMG_Load_RW(file, 1);
     if (!loaded)

@@ -30,7 +30,7 @@ if ! diff -u "$expected" "$actual"; then
     exit 1
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 fonts-liberation fonts-dejavu-core; do
+for p in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libjpeg62-turbo fonts-liberation fonts-dejavu-core; do
     [[ "$depends" == *"$p"* ]] || { echo "$deb does not depend on $p: $depends"; exit 1; }
 done
 echo "$deb: $(wc -l < "$actual") files as installed, depends on $depends"
