@@ -151,7 +151,7 @@ struct jpeg_case {
     int flags;
 };
 
-class jpeg_pictures : public fixtures::simulated_platform {
+class jpeg_pictures : public fixtures::on_each_renderer {
 protected:
     fixtures::temp_folder folder;
 
@@ -176,7 +176,7 @@ protected:
     }
 };
 
-TEST_F(jpeg_pictures, show_the_pixels_libjpeg_decodes_and_their_mask)
+TEST_P(jpeg_pictures, show_the_pixels_libjpeg_decodes_and_their_mask)
 {
     constexpr unsigned ground = 0xFF0AC81Eu;
     const std::string colour = encode(203, 77, jpeg_kind::colour_420);
@@ -211,12 +211,14 @@ TEST_F(jpeg_pictures, show_the_pixels_libjpeg_decodes_and_their_mask)
     }
 }
 
-TEST_F(jpeg_pictures, a_file_the_decoder_refuses_gives_no_picture)
+TEST_P(jpeg_pictures, a_file_the_decoder_refuses_gives_no_picture)
 {
     const std::string damaged = with_undefined_quant_table(encode(64, 48, jpeg_kind::colour_420));
     ASSERT_FALSE(reference_decode(damaged));
     EXPECT_FALSE(platform::load_image(file_of(damaged), 0));
     EXPECT_FALSE(platform::load_image(file_of(damaged.substr(0, 2)), 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(renderers, jpeg_pictures, testing::Values("dummy", "offscreen"), fixtures::renderer_case_name);
 
 }  // namespace
