@@ -3,6 +3,7 @@
 #include "platform/blend_wide.h"
 
 #include <algorithm>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -143,12 +144,17 @@ bool blends_here(const blend_look& look)
     return look.mode == SDL_BLENDMODE_BLEND || look.mode == SDL_BLENDMODE_ADD || look.mode == SDL_BLENDMODE_MOD;
 }
 
-void blend_rows(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, int w, int h, const blend_look& look)
+namespace {
+
+// `plain_rounding`: SDL blits plain see-through pixels with a rounding of their own, except
+// when it scales them.
+void rows(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, int w, int h, const blend_look& look,
+          bool plain_rounding)
 {
     const SDL_Color& m = look.mod;
     switch (look.mode) {
     case SDL_BLENDMODE_BLEND:
-        if (plain(m))
+        if (plain_rounding && plain(m))
             rows_of<blend_way::plain_blend>(src, src_pitch, dst, dst_pitch, w, h, m);
         else
             rows_of<blend_way::blend>(src, src_pitch, dst, dst_pitch, w, h, m);
@@ -157,6 +163,13 @@ void blend_rows(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, in
     case SDL_BLENDMODE_MOD: rows_of<blend_way::multiply>(src, src_pitch, dst, dst_pitch, w, h, m); return;
     default: return;
     }
+}
+
+}  // namespace
+
+void blend_rows(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, int w, int h, const blend_look& look)
+{
+    rows(src, src_pitch, dst, dst_pitch, w, h, look, true);
 }
 
 bool blend_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, SDL_Point to,
@@ -197,6 +210,34 @@ bool blend_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* ds
     const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch) + sx;
     auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + to.y * dst->pitch) + to.x;
     blend_rows(s, src->pitch, d, dst->pitch, w, h, look);
+    return true;
+}
+
+bool blend_scaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,
+                  const SDL_Rect& clip, const blend_look& look)
+{
+    if (!blends_here(look) || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        dst->format->format != SDL_PIXELFORMAT_ARGB8888 || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 ||
+        from.x < 0 || from.y < 0 || from.x + from.w > src->w || from.y + from.h > src->h || to.x < clip.x ||
+        to.y < clip.y || to.x + to.w > clip.x + clip.w || to.y + to.h > clip.y + clip.h || from.w > 0xFFFF ||
+        from.h > 0xFFFF)
+        return false;
+    // SDL's stepping: 16.16 fixed point from the middle of the first step.
+    const Uint64 step_x = (static_cast<Uint64>(from.w) << 16) / static_cast<Uint64>(to.w);
+    const Uint64 step_y = (static_cast<Uint64>(from.h) << 16) / static_cast<Uint64>(to.h);
+    thread_local std::vector<Uint32> picked;
+    picked.resize(static_cast<size_t>(to.w));
+    Uint64 at_y = step_y / 2;
+    for (int y = 0; y < to.h; ++y, at_y += step_y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                            (from.y + static_cast<int>(at_y >> 16)) * src->pitch) +
+                            from.x;
+        Uint64 at_x = step_x / 2;
+        for (int x = 0; x < to.w; ++x, at_x += step_x)
+            picked[static_cast<size_t>(x)] = row[at_x >> 16];
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (to.y + y) * dst->pitch) + to.x;
+        rows(picked.data(), to.w * 4, out, dst->pitch, to.w, 1, look, false);
+    }
     return true;
 }
 

@@ -8,13 +8,49 @@ namespace platform {
 
 namespace {
 
+// A surface of w × h holding the pixels (row after row); null when they do not fill it.
+SDL_Surface* block_of(const std::vector<uint32_t>& pixels, int w, int h)
+{
+    if (w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h))
+        return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s)
+        return nullptr;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(pixels.begin() + static_cast<long>(y) * w, w,
+                    reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch));
+    return s;
+}
+
 SDL_Surface* row_of(const std::vector<uint32_t>& pixels)
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.size()), 1, 32,
-                                                    SDL_PIXELFORMAT_ARGB8888);
-    if (s)
-        std::copy(pixels.begin(), pixels.end(), static_cast<uint32_t*>(s->pixels));
-    return s;
+    return block_of(pixels, static_cast<int>(pixels.size()), 1);
+}
+
+void set_look(SDL_Surface* s, const blend_look& look)
+{
+    SDL_SetSurfaceBlendMode(s, look.mode);
+    SDL_SetSurfaceColorMod(s, look.mod.r, look.mod.g, look.mod.b);
+    SDL_SetSurfaceAlphaMod(s, look.mod.a);
+}
+
+// Compares the two results pixel by pixel.
+blend_mismatch differences(const SDL_Surface* by_sdl, const SDL_Surface* ours, const std::vector<uint32_t>& src,
+                           const std::vector<uint32_t>& dst)
+{
+    blend_mismatch out;
+    for (int y = 0; y < ours->h; ++y)
+        for (int x = 0; x < ours->w; ++x) {
+            const auto at = [x, y](const SDL_Surface* s) {
+                return reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+            };
+            if (at(by_sdl) == at(ours))
+                continue;
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(ours->w) + static_cast<size_t>(x);
+            if (out.count++ == 0)
+                out = blend_mismatch{1, i < src.size() ? src[i] : 0, dst[i], at(by_sdl), at(ours)};
+        }
+    return out;
 }
 
 SDL_BlendMode mode_of(blend_kind kind)
@@ -45,9 +81,7 @@ blend_mismatch compare_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uin
         return out;
     }
     const blend_look look{mode_of(kind), SDL_Color{r, g, b, alpha}};
-    SDL_SetSurfaceBlendMode(from, look.mode);
-    SDL_SetSurfaceColorMod(from, r, g, b);
-    SDL_SetSurfaceAlphaMod(from, alpha);
+    set_look(from, look);
     SDL_BlitSurface(from, nullptr, by_sdl, nullptr);
     const int pitch = static_cast<int>(n * sizeof(uint32_t));
     blend_rows(static_cast<const Uint32*>(from->pixels), pitch, ours.data(), pitch, static_cast<int>(n), 1, look);
@@ -60,6 +94,30 @@ blend_mismatch compare_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uin
     }
     SDL_FreeSurface(from);
     SDL_FreeSurface(by_sdl);
+    return out;
+}
+
+blend_mismatch compare_scaled_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha,
+                                             const std::vector<uint32_t>& src, int w, int h,
+                                             const std::vector<uint32_t>& dst, int dw, int dh)
+{
+    SDL_Surface* from = block_of(src, w, h);
+    SDL_Surface* by_sdl = block_of(dst, dw, dh);
+    SDL_Surface* ours = block_of(dst, dw, dh);
+    blend_mismatch out;
+    out.count = static_cast<long>(dst.size());
+    if (from && by_sdl && ours) {
+        const blend_look look{mode_of(kind), SDL_Color{r, g, b, alpha}};
+        set_look(from, look);
+        SDL_Rect whole{0, 0, dw, dh};
+        SDL_BlitScaled(from, nullptr, by_sdl, &whole);
+        const SDL_Rect all{0, 0, dw, dh};
+        if (blend_scaled(from, SDL_Rect{0, 0, w, h}, ours, all, all, look))
+            out = differences(by_sdl, ours, src, dst);
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(by_sdl);
+    SDL_FreeSurface(ours);
     return out;
 }
 

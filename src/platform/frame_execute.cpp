@@ -254,10 +254,36 @@ void add_covers(const draw_command& c, size_t index, copy_way way, covers_type& 
     }
 }
 
+// A copy whose size changes (a position with a fraction can make it a pixel smaller), drawn
+// here as the software renderer would when nothing of it is clipped. False when not drawn.
+bool stretch_here(const copy_source& s, const draw_command& c)
+{
+    SDL_Renderer* r = context.renderer;
+    SDL_Surface* frame = context.frame_pixels;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    if (!s.pixels || !frame || c.flip != SDL_FLIP_NONE || !blends_here(s.look) || SDL_GetRenderTarget(r) ||
+        SDL_GetTextureScaleMode(s.texture, &scaling) != 0 || scaling != SDL_ScaleModeNearest)
+        return false;
+    // The renderer's rounding of the destination.
+    const SDL_Rect to{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), std::max(static_cast<int>(c.dst.w), 1),
+                      std::max(static_cast<int>(c.dst.h), 1)};
+    SDL_Rect clip{0, 0, frame->w, frame->h};
+    if (SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(r, &set);
+        if (!SDL_IntersectRect(&set, &clip, &clip))
+            return false;
+    }
+    SDL_RenderFlush(r);
+    return blend_scaled(s.pixels, c.src, frame, to, clip, s.look);
+}
+
 void copy_whole(const copy_source& t, const draw_command& c)
 {
     if (context.frame_pixels && drawn_unscaled(c))
         copy_rect(t, c.src, truncated(c.dst));
+    else if (stretch_here(t, c))
+        return;
     else if (c.flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(context.renderer, t.texture, &c.src, &c.dst);
     else

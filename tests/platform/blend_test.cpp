@@ -70,4 +70,29 @@ TEST(BlendLoops, MatchSdlsBlitPixelForPixel)
     }
 }
 
+// A copy at a position with a fraction can come out a pixel narrower or shorter than its
+// picture; the renderer then stretches it, picking its pixels as SDL's scaled blit does.
+TEST(BlendLoops, StretchedMatchSdlsScaledBlit)
+{
+    struct size_case {
+        int w, h, dw, dh;
+    };
+    const size_case sizes[] = {{60, 40, 59, 40}, {60, 40, 60, 39}, {60, 40, 59, 39}, {60, 40, 61, 41}, {64, 36, 23, 17}};
+    for (const size_case& z : sizes) {
+        std::vector<uint32_t> table, ignored, src, dst;
+        pixels_for(2, table, ignored);
+        for (int i = 0; i < z.w * z.h; ++i)
+            src.push_back(table[static_cast<size_t>(i) * 37 % table.size()]);
+        for (int i = 0; i < z.dw * z.dh; ++i)
+            dst.push_back(ignored[static_cast<size_t>(i) * 53 % ignored.size()]);
+        for (const look_case& l : looks) {
+            const platform::blend_mismatch m =
+                platform::compare_scaled_blend_with_sdl(l.kind, l.r, l.g, l.b, l.alpha, src, z.w, z.h, dst, z.dw, z.dh);
+            EXPECT_EQ(m.count, 0) << z.w << "x" << z.h << " to " << z.dw << "x" << z.dh << " kind "
+                                  << static_cast<int>(l.kind) << " tint " << int{l.r} << "," << int{l.g} << ","
+                                  << int{l.b} << " alpha " << int{l.alpha};
+        }
+    }
+}
+
 }  // namespace
