@@ -214,7 +214,7 @@ bool blend_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* ds
 }
 
 bool blend_scaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,
-                  const SDL_Rect& clip, const blend_look& look)
+                  const SDL_Rect& clip, const blend_look& look, bool smooth)
 {
     if (!blends_here(look) || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
         dst->format->format != SDL_PIXELFORMAT_ARGB8888 || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 ||
@@ -222,6 +222,18 @@ bool blend_scaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst
         to.y < clip.y || to.x + to.w > clip.x + clip.w || to.y + to.h > clip.y + clip.h || from.w > 0xFFFF ||
         from.h > 0xFFFF)
         return false;
+    if (smooth) {
+        SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect part = from;
+        const bool done = stretched && SDL_SoftStretchLinear(const_cast<SDL_Surface*>(src), &part, stretched, nullptr) == 0;
+        if (done) {
+            Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + to.y * dst->pitch) + to.x;
+            rows(static_cast<const Uint32*>(stretched->pixels), stretched->pitch, out, dst->pitch, to.w, to.h, look,
+                 true);
+        }
+        SDL_FreeSurface(stretched);
+        return done;
+    }
     // SDL's stepping: 16.16 fixed point from the middle of the first step.
     const Uint64 step_x = (static_cast<Uint64>(from.w) << 16) / static_cast<Uint64>(to.w);
     const Uint64 step_y = (static_cast<Uint64>(from.h) << 16) / static_cast<Uint64>(to.h);

@@ -21,10 +21,11 @@ void blend_rows(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, in
 bool blend_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, SDL_Point to,
                    const SDL_Rect& clip, const blend_look& look);
 
-// Blits `from` of `src` stretched onto `to` of `dst` as SDL's nearest-pixel scaled blit does
-// (SDL_BlitScaled, and the renderer for a copy whose size changes). Only when nothing needs
-// clipping (`to` inside `clip`, `from` inside `src`): false, with nothing drawn, otherwise.
+// Blits `from` of `src` stretched onto `to` of `dst` as the software renderer does for a copy
+// whose size changes: nearest pixels picked as SDL's scaled blit picks them, or, `smooth`, the
+// picture stretched by SDL_SoftStretchLinear first and then blended unscaled. Only when nothing
+// needs clipping (`to` inside `clip`, `from` inside `src`): false, nothing drawn, otherwise.
 bool blend_scaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,
-                  const SDL_Rect& clip, const blend_look& look);
+                  const SDL_Rect& clip, const blend_look& look, bool smooth);
 
 }  // namespace platform

@@ -99,22 +99,32 @@ blend_mismatch compare_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uin
 
 blend_mismatch compare_scaled_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha,
                                              const std::vector<uint32_t>& src, int w, int h,
-                                             const std::vector<uint32_t>& dst, int dw, int dh)
+                                             const std::vector<uint32_t>& dst, int dw, int dh, bool smooth)
 {
     SDL_Surface* from = block_of(src, w, h);
     SDL_Surface* by_sdl = block_of(dst, dw, dh);
     SDL_Surface* ours = block_of(dst, dw, dh);
+    SDL_Renderer* renderer = by_sdl ? SDL_CreateSoftwareRenderer(by_sdl) : nullptr;
+    SDL_Texture* texture =
+        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h) : nullptr;
     blend_mismatch out;
     out.count = static_cast<long>(dst.size());
-    if (from && by_sdl && ours) {
+    if (from && ours && texture && SDL_UpdateTexture(texture, nullptr, from->pixels, from->pitch) == 0) {
         const blend_look look{mode_of(kind), SDL_Color{r, g, b, alpha}};
-        set_look(from, look);
-        SDL_Rect whole{0, 0, dw, dh};
-        SDL_BlitScaled(from, nullptr, by_sdl, &whole);
-        const SDL_Rect all{0, 0, dw, dh};
-        if (blend_scaled(from, SDL_Rect{0, 0, w, h}, ours, all, all, look))
+        SDL_SetTextureBlendMode(texture, look.mode);
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, alpha);
+        SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        const SDL_Rect part{0, 0, w, h}, all{0, 0, dw, dh};
+        SDL_RenderCopy(renderer, texture, &part, &all);
+        SDL_RenderFlush(renderer);
+        if (blend_scaled(from, part, ours, all, all, look, smooth))
             out = differences(by_sdl, ours, src, dst);
     }
+    if (texture)
+        SDL_DestroyTexture(texture);
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(from);
     SDL_FreeSurface(by_sdl);
     SDL_FreeSurface(ours);

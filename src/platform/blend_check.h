@@ -20,10 +20,10 @@ struct blend_mismatch {
 blend_mismatch compare_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha,
                                       const std::vector<uint32_t>& src, const std::vector<uint32_t>& dst);
 
-// The same for a w × h block of source pixels stretched onto a dw × dh destination of the same
-// kind, as SDL's scaled blit picks its pixels.
+// The same for a w × h block of source pixels stretched onto a dw × dh destination, against
+// SDL's software renderer copying the block as a texture (filtered when `smooth`).
 blend_mismatch compare_scaled_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha,
                                              const std::vector<uint32_t>& src, int w, int h,
-                                             const std::vector<uint32_t>& dst, int dw, int dh);
+                                             const std::vector<uint32_t>& dst, int dw, int dh, bool smooth);
 
 }  // namespace platform

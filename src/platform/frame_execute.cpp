@@ -260,9 +260,9 @@ bool stretch_here(const copy_source& s, const draw_command& c)
 {
     SDL_Renderer* r = context.renderer;
     SDL_Surface* frame = context.frame_pixels;
-    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
     if (!s.pixels || !frame || c.flip != SDL_FLIP_NONE || !blends_here(s.look) || SDL_GetRenderTarget(r) ||
-        SDL_GetTextureScaleMode(s.texture, &scaling) != 0 || scaling != SDL_ScaleModeNearest)
+        SDL_GetTextureScaleMode(s.texture, &scaling) != 0)
         return false;
     // The renderer's rounding of the destination.
     const SDL_Rect to{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), std::max(static_cast<int>(c.dst.w), 1),
@@ -275,7 +275,7 @@ bool stretch_here(const copy_source& s, const draw_command& c)
             return false;
     }
     SDL_RenderFlush(r);
-    return blend_scaled(s.pixels, c.src, frame, to, clip, s.look);
+    return blend_scaled(s.pixels, c.src, frame, to, clip, s.look, scaling != SDL_ScaleModeNearest);
 }
 
 void copy_whole(const copy_source& t, const draw_command& c)

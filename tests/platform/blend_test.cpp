@@ -71,8 +71,8 @@ TEST(BlendLoops, MatchSdlsBlitPixelForPixel)
 }
 
 // A copy at a position with a fraction can come out a pixel narrower or shorter than its
-// picture; the renderer then stretches it, picking its pixels as SDL's scaled blit does.
-TEST(BlendLoops, StretchedMatchSdlsScaledBlit)
+// picture; the renderer then stretches it, by nearest pixels or filtered as the picture asks.
+TEST(BlendLoops, StretchedMatchSdlsRenderer)
 {
     struct size_case {
         int w, h, dw, dh;
@@ -85,13 +85,14 @@ TEST(BlendLoops, StretchedMatchSdlsScaledBlit)
             src.push_back(table[static_cast<size_t>(i) * 37 % table.size()]);
         for (int i = 0; i < z.dw * z.dh; ++i)
             dst.push_back(ignored[static_cast<size_t>(i) * 53 % ignored.size()]);
-        for (const look_case& l : looks) {
-            const platform::blend_mismatch m =
-                platform::compare_scaled_blend_with_sdl(l.kind, l.r, l.g, l.b, l.alpha, src, z.w, z.h, dst, z.dw, z.dh);
-            EXPECT_EQ(m.count, 0) << z.w << "x" << z.h << " to " << z.dw << "x" << z.dh << " kind "
-                                  << static_cast<int>(l.kind) << " tint " << int{l.r} << "," << int{l.g} << ","
-                                  << int{l.b} << " alpha " << int{l.alpha};
-        }
+        for (const bool smooth : {false, true})
+            for (const look_case& l : looks) {
+                const platform::blend_mismatch m = platform::compare_scaled_blend_with_sdl(
+                    l.kind, l.r, l.g, l.b, l.alpha, src, z.w, z.h, dst, z.dw, z.dh, smooth);
+                EXPECT_EQ(m.count, 0) << z.w << "x" << z.h << " to " << z.dw << "x" << z.dh << " smooth " << smooth
+                                      << " kind " << static_cast<int>(l.kind) << " tint " << int{l.r} << ","
+                                      << int{l.g} << "," << int{l.b} << " alpha " << int{l.alpha};
+            }
     }
 }
 
