@@ -124,13 +124,27 @@ int vectors(const Uint32*, Uint32*, int, const SDL_Color&)
 
 #endif
 
+// The most pixels the vector loops can leave at the end of a row.
+constexpr int tail = 8;
+
 template <blend_way way>
 void rows_of(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, int w, int h, const SDL_Color& m)
 {
     for (int y = 0; y < h; ++y) {
         const Uint32* s = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(src) + y * src_pitch);
         Uint32* d = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(dst) + y * dst_pitch);
-        for (int x = vectors<way>(s, d, w, m); x < w; ++x)
+        int x = vectors<way>(s, d, w, m);
+        if (const int rest = w - x; rest > 0 && rest <= tail) {
+            // The last few pixels through a full vector's worth of room.
+            Uint32 from[tail] = {}, to[tail] = {};
+            std::copy_n(s + x, rest, from);
+            std::copy_n(d + x, rest, to);
+            if (vectors<way>(from, to, tail, m) == tail) {
+                std::copy_n(to, rest, d + x);
+                x = w;
+            }
+        }
+        for (; x < w; ++x)
             d[x] = one_pixel<way>(s[x], d[x], m);
     }
 }
