@@ -99,6 +99,16 @@ int vector_part(const Uint32* s, Uint32* d, int w, const SDL_Color& m)
     int x = 0;
     for (; x + 4 <= w; x += 4) {
         const v128 sp = _mm_loadu_si128(reinterpret_cast<const v128*>(s + x));
+        if constexpr (way == blend_way::plain_blend) {
+            // As SDL's own blit: see-through pixels leave the destination, opaque ones replace it.
+            const v128 alphas = _mm_and_si128(sp, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xFFFF)
+                continue;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_set1_epi32(static_cast<int>(0xFF000000u)))) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<v128*>(d + x), sp);
+                continue;
+            }
+        }
         const v128 dp = _mm_loadu_si128(reinterpret_cast<const v128*>(d + x));
         const v128 lo = pixels<way>(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), v);
         const v128 hi = pixels<way>(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), v);

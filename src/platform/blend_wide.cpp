@@ -45,6 +45,17 @@ int wide(const Uint32* s, Uint32* d, int w, const SDL_Color& m)
     int x = 0;
     for (; x + 8 <= w; x += 8) {
         const v256 sp = _mm256_loadu_si256(reinterpret_cast<const v256*>(s + x));
+        if constexpr (way == blend_way::plain_blend) {
+            // As SDL's own blit: see-through pixels leave the destination, opaque ones replace it.
+            const v256 alphas = _mm256_and_si256(sp, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+            if (_mm256_testz_si256(alphas, alphas))
+                continue;
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_set1_epi32(static_cast<int>(0xFF000000u)))) ==
+                -1) {
+                _mm256_storeu_si256(reinterpret_cast<v256*>(d + x), sp);
+                continue;
+            }
+        }
         const v256 dp = _mm256_loadu_si256(reinterpret_cast<const v256*>(d + x));
         const v256 lo = pixels<way>(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero), v);
         const v256 hi = pixels<way>(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero), v);
