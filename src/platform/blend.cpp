@@ -120,8 +120,7 @@ int vector_part(const Uint32* s, Uint32* d, int w, const SDL_Color& m)
 template <blend_way way>
 int vectors(const Uint32* s, Uint32* d, int w, const SDL_Color& m)
 {
-    const int done = blend_wide(way, s, d, w, m);
-    return done + vector_part<way>(s + done, d + done, w - done, m);
+    return vector_part<way>(s, d, w, m);
 }
 
 #else
@@ -176,16 +175,22 @@ void rows(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, int w, i
           bool plain_rounding)
 {
     const SDL_Color& m = look.mod;
+    blend_way way = blend_way::blend;
     switch (look.mode) {
     case SDL_BLENDMODE_BLEND:
-        if (plain_rounding && plain(m))
-            rows_of<blend_way::plain_blend>(src, src_pitch, dst, dst_pitch, w, h, m);
-        else
-            rows_of<blend_way::blend>(src, src_pitch, dst, dst_pitch, w, h, m);
-        return;
-    case SDL_BLENDMODE_ADD: rows_of<blend_way::add>(src, src_pitch, dst, dst_pitch, w, h, m); return;
-    case SDL_BLENDMODE_MOD: rows_of<blend_way::multiply>(src, src_pitch, dst, dst_pitch, w, h, m); return;
+        way = plain_rounding && plain(m) ? blend_way::plain_blend : blend_way::blend;
+        break;
+    case SDL_BLENDMODE_ADD: way = blend_way::add; break;
+    case SDL_BLENDMODE_MOD: way = blend_way::multiply; break;
     default: return;
+    }
+    if (blend_wide(way, src, src_pitch, dst, dst_pitch, w, h, m))
+        return;
+    switch (way) {
+    case blend_way::plain_blend: rows_of<blend_way::plain_blend>(src, src_pitch, dst, dst_pitch, w, h, m); return;
+    case blend_way::blend: rows_of<blend_way::blend>(src, src_pitch, dst, dst_pitch, w, h, m); return;
+    case blend_way::add: rows_of<blend_way::add>(src, src_pitch, dst, dst_pitch, w, h, m); return;
+    case blend_way::multiply: rows_of<blend_way::multiply>(src, src_pitch, dst, dst_pitch, w, h, m); return;
     }
 }
 
@@ -196,14 +201,12 @@ void blend_rows(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, in
     rows(src, src_pitch, dst, dst_pitch, w, h, look, true);
 }
 
-bool blend_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, SDL_Point to,
-                   const SDL_Rect& clip, const blend_look& look)
+namespace {
+
+// As SDL_BlitSurface: the source rectangle kept inside the source, then the destination inside
+// the clip rectangle, each cut moving the other. False when nothing is left.
+bool clipped(const SDL_Surface* src, const SDL_Rect& from, SDL_Point& to, const SDL_Rect& clip, SDL_Rect& part)
 {
-    if (!blends_here(look) || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        dst->format->format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
-    // As SDL_BlitSurface: the source rectangle kept inside the source, then the destination
-    // inside the clip rectangle, each cut moving the other.
     int sx = from.x, sy = from.y, w = from.w, h = from.h;
     if (sx < 0) {
         w += sx;
@@ -229,11 +232,48 @@ bool blend_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* ds
     }
     w = std::min(w, clip.x + clip.w - to.x);
     h = std::min(h, clip.y + clip.h - to.y);
-    if (w <= 0 || h <= 0)
+    part = SDL_Rect{sx, sy, w, h};
+    return w > 0 && h > 0;
+}
+
+bool both_argb(const SDL_Surface* src, const SDL_Surface* dst)
+{
+    return src->format->format == SDL_PIXELFORMAT_ARGB8888 && dst->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+const Uint32* pixel_at(const SDL_Surface* s, int x, int y)
+{
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch) + x;
+}
+
+Uint32* pixel_at(SDL_Surface* s, int x, int y)
+{
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x;
+}
+
+}  // namespace
+
+bool blend_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, SDL_Point to,
+                   const SDL_Rect& clip, const blend_look& look)
+{
+    if (!blends_here(look) || !both_argb(src, dst))
+        return false;
+    SDL_Rect part;
+    if (clipped(src, from, to, clip, part))
+        blend_rows(pixel_at(src, part.x, part.y), src->pitch, pixel_at(dst, to.x, to.y), dst->pitch, part.w, part.h,
+                   look);
+    return true;
+}
+
+bool copy_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, SDL_Point to, const SDL_Rect& clip)
+{
+    if (!both_argb(src, dst))
+        return false;
+    SDL_Rect part;
+    if (!clipped(src, from, to, clip, part))
         return true;
-    const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch) + sx;
-    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + to.y * dst->pitch) + to.x;
-    blend_rows(s, src->pitch, d, dst->pitch, w, h, look);
+    for (int y = 0; y < part.h; ++y)
+        std::copy_n(pixel_at(src, part.x, part.y + y), part.w, pixel_at(dst, to.x, to.y + y));
     return true;
 }
 

@@ -97,6 +97,44 @@ blend_mismatch compare_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uin
     return out;
 }
 
+blend_mismatch compare_block_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha,
+                                            const std::vector<uint32_t>& src, const std::vector<uint32_t>& dst, int w,
+                                            int h)
+{
+    // The block sits `margin` pixels into each picture, which are `margin` wider on both sides.
+    constexpr int margin = 3;
+    const int wide = w + 2 * margin;
+    const auto widened = [&](const std::vector<uint32_t>& block, uint32_t beside) {
+        std::vector<uint32_t> out(static_cast<size_t>(wide) * static_cast<size_t>(std::max(h, 0)), beside);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                out[static_cast<size_t>(y * wide + margin + x)] = block[static_cast<size_t>(y * w + x)];
+        return out;
+    };
+    blend_mismatch out;
+    out.count = static_cast<long>(dst.size());
+    if (w <= 0 || h <= 0 || src.size() != static_cast<size_t>(w * h) || dst.size() != src.size())
+        return out;
+    const std::vector<uint32_t> wide_dst = widened(dst, 0x80402010u);
+    SDL_Surface* from = block_of(widened(src, 0xFFFFFFFFu), wide, h);
+    SDL_Surface* by_sdl = block_of(wide_dst, wide, h);
+    SDL_Surface* ours = block_of(wide_dst, wide, h);
+    if (from && by_sdl && ours) {
+        const blend_look look{mode_of(kind), SDL_Color{r, g, b, alpha}};
+        set_look(from, look);
+        SDL_Rect part{margin, 0, w, h}, at{margin, 0, w, h};
+        SDL_BlitSurface(from, &part, by_sdl, &at);
+        const auto* s = reinterpret_cast<const Uint32*>(from->pixels) + margin;
+        auto* d = reinterpret_cast<Uint32*>(ours->pixels) + margin;
+        blend_rows(s, from->pitch, d, ours->pitch, w, h, look);
+        out = differences(by_sdl, ours, widened(src, 0), wide_dst);
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(by_sdl);
+    SDL_FreeSurface(ours);
+    return out;
+}
+
 blend_mismatch compare_scaled_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha,
                                              const std::vector<uint32_t>& src, int w, int h,
                                              const std::vector<uint32_t>& dst, int dw, int dh, bool smooth)

@@ -20,6 +20,12 @@ struct blend_mismatch {
 blend_mismatch compare_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha,
                                       const std::vector<uint32_t>& src, const std::vector<uint32_t>& dst);
 
+// The same for a w × h block of source pixels (row after row) drawn inside wider pictures, so
+// that rows are apart in memory; pixels beside the block must stay as they were.
+blend_mismatch compare_block_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha,
+                                            const std::vector<uint32_t>& src, const std::vector<uint32_t>& dst, int w,
+                                            int h);
+
 // The same for a w × h block of source pixels stretched onto a dw × dh destination, against
 // SDL's software renderer copying the block as a texture (filtered when `smooth`).
 blend_mismatch compare_scaled_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha,

@@ -34,34 +34,82 @@ using V = v256;
 
 // Unpacking and packing work within each 128-bit half, so the pixels come back in their order.
 template <blend_way way>
-int wide(const Uint32* s, Uint32* d, int w, const SDL_Color& m)
+inline v256 eight(v256 sp, v256 dp, const lanes& v)
+{
+    const v256 lo = pixels<way>(_mm256_unpacklo_epi8(sp, v.zero), _mm256_unpacklo_epi8(dp, v.zero), v);
+    const v256 hi = pixels<way>(_mm256_unpackhi_epi8(sp, v.zero), _mm256_unpackhi_epi8(dp, v.zero), v);
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// Eight opaque pixels faded by `alpha` (untinted): the general sum with the source's alpha known,
+// x × alpha / 255 + destination × (255 − alpha) / 255, the alpha lane included.
+inline v256 eight_faded_opaque(v256 sp, v256 dp, v256 alpha, v256 rest, const lanes& v)
+{
+    const v256 lo = add(times(_mm256_unpacklo_epi8(sp, v.zero), alpha, v), times(_mm256_unpacklo_epi8(dp, v.zero), rest, v));
+    const v256 hi = add(times(_mm256_unpackhi_epi8(sp, v.zero), alpha, v), times(_mm256_unpackhi_epi8(dp, v.zero), rest, v));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+const Uint32* row_after(const Uint32* p, int pitch)
+{
+    return reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(p) + pitch);
+}
+Uint32* row_after(Uint32* p, int pitch) { return reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(p) + pitch); }
+
+// Every row eight pixels a step, the last few of a row loaded and stored under a mask. Blocks
+// whose pixels are all see-through are left as they are (each way but multiplying leaves the
+// destination exactly then); plain blocks all opaque are copied, as SDL's own blit does.
+template <blend_way way>
+void wide(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h, const SDL_Color& m)
 {
     const lanes v{_mm256_setr_epi16(m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a, m.b, m.g, m.r,
-                                          m.a),
-                        _mm256_set1_epi16(255), _mm256_set1_epi16(static_cast<short>(0x8081)),
-                        _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1),
-                        _mm256_setzero_si256()};
-    const v256 zero = v.zero;
-    int x = 0;
-    for (; x + 8 <= w; x += 8) {
-        const v256 sp = _mm256_loadu_si256(reinterpret_cast<const v256*>(s + x));
-        if constexpr (way == blend_way::plain_blend) {
-            // As SDL's own blit: see-through pixels leave the destination, opaque ones replace it.
-            const v256 alphas = _mm256_and_si256(sp, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+                                    m.a),
+                  _mm256_set1_epi16(255), _mm256_set1_epi16(static_cast<short>(0x8081)),
+                  _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1), _mm256_setzero_si256()};
+    const v256 alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const bool faded_only = m.r == 255 && m.g == 255 && m.b == 255;
+    const v256 fade = _mm256_set1_epi16(m.a), fade_rest = _mm256_set1_epi16(static_cast<short>(255 - m.a));
+    const int full = w / 8 * 8, rest = w - full;
+    const v256 tail = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    // What the block of source pixels asks: nothing, a copy, the faded sum, or the blend.
+    enum class need { nothing, copy, faded, blend };
+    const auto need_of = [&](v256 sp) {
+        if constexpr (way == blend_way::multiply) {
+            return need::blend;
+        } else {
+            const v256 alphas = _mm256_and_si256(sp, alpha_bits);
             if (_mm256_testz_si256(alphas, alphas))
-                continue;
-            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_set1_epi32(static_cast<int>(0xFF000000u)))) ==
-                -1) {
-                _mm256_storeu_si256(reinterpret_cast<v256*>(d + x), sp);
-                continue;
+                return need::nothing;
+            const bool opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, alpha_bits)) == -1;
+            if constexpr (way == blend_way::plain_blend)
+                return opaque ? need::copy : need::blend;
+            if constexpr (way == blend_way::blend)
+                return opaque && faded_only ? need::faded : need::blend;
+            return need::blend;
+        }
+    };
+    for (int y = 0; y < h; ++y, s = row_after(s, s_pitch), d = row_after(d, d_pitch)) {
+        for (int x = 0; x < full; x += 8) {
+            const v256 sp = _mm256_loadu_si256(reinterpret_cast<const v256*>(s + x));
+            v256* out = reinterpret_cast<v256*>(d + x);
+            switch (need_of(sp)) {
+            case need::nothing: break;
+            case need::copy: _mm256_storeu_si256(out, sp); break;
+            case need::faded:
+                _mm256_storeu_si256(out, eight_faded_opaque(sp, _mm256_loadu_si256(out), fade, fade_rest, v));
+                break;
+            case need::blend: _mm256_storeu_si256(out, eight<way>(sp, _mm256_loadu_si256(out), v)); break;
             }
         }
-        const v256 dp = _mm256_loadu_si256(reinterpret_cast<const v256*>(d + x));
-        const v256 lo = pixels<way>(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero), v);
-        const v256 hi = pixels<way>(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero), v);
-        _mm256_storeu_si256(reinterpret_cast<v256*>(d + x), _mm256_packus_epi16(lo, hi));
+        if (rest == 0)
+            continue;
+        // Lanes past the row load as zero (see-through) and are never stored.
+        int* tail_out = reinterpret_cast<int*>(d + full);
+        const v256 sp = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + full), tail);
+        if (need_of(sp) == need::nothing)
+            continue;
+        _mm256_maskstore_epi32(tail_out, tail, eight<way>(sp, _mm256_maskload_epi32(tail_out, tail), v));
     }
-    return x;
 }
 
 bool has_avx2()
@@ -74,21 +122,22 @@ bool has_avx2()
 
 }  // namespace
 
-int blend_wide(blend_way way, const Uint32* s, Uint32* d, int w, const SDL_Color& m)
+bool blend_wide(blend_way way, const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h,
+                const SDL_Color& m)
 {
 #if defined(__AVX2__)
     if (!has_avx2())
-        return 0;
+        return false;
     switch (way) {
-    case blend_way::blend: return wide<blend_way::blend>(s, d, w, m);
-    case blend_way::plain_blend: return wide<blend_way::plain_blend>(s, d, w, m);
-    case blend_way::add: return wide<blend_way::add>(s, d, w, m);
-    case blend_way::multiply: return wide<blend_way::multiply>(s, d, w, m);
+    case blend_way::blend: wide<blend_way::blend>(s, s_pitch, d, d_pitch, w, h, m); return true;
+    case blend_way::plain_blend: wide<blend_way::plain_blend>(s, s_pitch, d, d_pitch, w, h, m); return true;
+    case blend_way::add: wide<blend_way::add>(s, s_pitch, d, d_pitch, w, h, m); return true;
+    case blend_way::multiply: wide<blend_way::multiply>(s, s_pitch, d, d_pitch, w, h, m); return true;
     }
-    return 0;
+    return false;
 #else
-    (void)way, (void)s, (void)d, (void)w, (void)m;
-    return 0;
+    (void)way, (void)s, (void)s_pitch, (void)d, (void)d_pitch, (void)w, (void)h, (void)m;
+    return false;
 #endif
 }
 

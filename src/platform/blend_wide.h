@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL.h>
 
-// blend.cpp's loop eight pixels a step, compiled for AVX2 on its own (blend_wide.cpp) and run
+// blend.cpp's loops eight pixels a step, compiled for AVX2 on their own (blend_wide.cpp) and run
 // only where the processor has it.
 namespace platform {
 
@@ -9,7 +9,9 @@ namespace platform {
 // and its blit for plain see-through pixels, which rounds otherwise.
 enum class blend_way { blend, plain_blend, add, multiply };
 
-// Blends the first pixels of the row as blend_rows does; returns how many (0 without AVX2).
-int blend_wide(blend_way way, const Uint32* s, Uint32* d, int w, const SDL_Color& m);
+// Blends the w × h pixels as blend_rows does (pitches in bytes); false, with nothing drawn,
+// without AVX2.
+bool blend_wide(blend_way way, const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h,
+                const SDL_Color& m);
 
 }  // namespace platform

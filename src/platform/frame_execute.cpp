@@ -122,12 +122,15 @@ bool inside(const SDL_Rect& r, const SDL_Surface* s)
     return r.x >= 0 && r.y >= 0 && r.w >= 0 && r.h >= 0 && r.x + r.w <= s->w && r.y + r.h <= s->h;
 }
 
-// Copies `from` to `to` (of the same size) as the renderer does. The blends its loops are slow
-// at are done here instead, straight into the back buffer's pixels.
+// Copies `from` to `to` (of the same size) as the renderer does. Blends and plain copies into
+// the back buffer's own pixels are done here instead: SDL's loops are slow at the blends, each
+// call into the renderer costs more than a small copy, and its copies push the frame out of
+// the cache with non-temporal stores.
 void copy_rect(const copy_source& s, const SDL_Rect& from, const SDL_Rect& to)
 {
     SDL_Renderer* r = context.renderer;
-    if (s.pixels && context.frame_pixels && blends_here(s.look) && inside(from, s.pixels) &&
+    const bool straight = s.look.mode == SDL_BLENDMODE_NONE && untinted(s.look.mod);
+    if (s.pixels && context.frame_pixels && (straight || blends_here(s.look)) && inside(from, s.pixels) &&
         !SDL_GetRenderTarget(r)) {
         SDL_Rect clip{0, 0, context.frame_pixels->w, context.frame_pixels->h};
         if (SDL_RenderIsClipEnabled(r)) {
@@ -137,7 +140,8 @@ void copy_rect(const copy_source& s, const SDL_Rect& from, const SDL_Rect& to)
                 return;
         }
         SDL_RenderFlush(r);
-        if (blend_surface(s.pixels, from, context.frame_pixels, {to.x, to.y}, clip, s.look))
+        if (straight ? copy_surface(s.pixels, from, context.frame_pixels, {to.x, to.y}, clip)
+                     : blend_surface(s.pixels, from, context.frame_pixels, {to.x, to.y}, clip, s.look))
             return;
     }
     SDL_RenderCopy(r, s.texture, &from, &to);
