@@ -20,13 +20,13 @@ inline v256 equal(v256 a, v256 b) { return _mm256_cmpeq_epi16(a, b); }
 inline v256 add(v256 a, v256 b) { return _mm256_add_epi16(a, b); }
 inline v256 sub(v256 a, v256 b) { return _mm256_sub_epi16(a, b); }
 inline v256 min16(v256 a, v256 b) { return _mm256_min_epi16(a, b); }
-inline v256 pick(v256 mask, v256 yes, v256 no)
-{
-    return _mm256_or_si256(_mm256_and_si256(mask, yes), _mm256_andnot_si256(mask, no));
-}
+// Masks are whole lanes of ones or zeros, so a byte-wise pick does.
+inline v256 pick(v256 mask, v256 yes, v256 no) { return _mm256_blendv_epi8(no, yes, mask); }
 inline v256 alpha_everywhere(v256 p)
 {
-    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const v256 alpha_words = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7,
+                                              6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    return _mm256_shuffle_epi8(p, alpha_words);
 }
 
 using V = v256;
@@ -39,6 +39,21 @@ inline v256 eight(v256 sp, v256 dp, const lanes& v)
     const v256 lo = pixels<way>(_mm256_unpacklo_epi8(sp, v.zero), _mm256_unpacklo_epi8(dp, v.zero), v);
     const v256 hi = pixels<way>(_mm256_unpackhi_epi8(sp, v.zero), _mm256_unpackhi_epi8(dp, v.zero), v);
     return _mm256_packus_epi16(lo, hi);
+}
+
+// Eight plain see-through pixels: the mix of blend_lanes.h, with the see-through and opaque
+// pixels picked a whole pixel at a time after packing.
+inline v256 eight_plain(v256 sp, v256 dp, v256 alphas, v256 alpha_bits, const lanes& v)
+{
+    const v256 alpha_255 = _mm256_and_si256(v.alpha_lanes, v.all_255);
+    const auto mix = [&](v256 s, v256 d) {
+        const v256 sa = alpha_everywhere(s);
+        return add(shr8(mullo(s, _mm256_or_si256(sa, alpha_255))), shr8(mullo(d, sub(v.all_255, sa))));
+    };
+    const v256 mixed = _mm256_packus_epi16(mix(_mm256_unpacklo_epi8(sp, v.zero), _mm256_unpacklo_epi8(dp, v.zero)),
+                                           mix(_mm256_unpackhi_epi8(sp, v.zero), _mm256_unpackhi_epi8(dp, v.zero)));
+    const v256 kept = _mm256_blendv_epi8(mixed, dp, _mm256_cmpeq_epi32(alphas, v.zero));
+    return _mm256_blendv_epi8(kept, sp, _mm256_cmpeq_epi32(alphas, alpha_bits));
 }
 
 // Eight opaque pixels faded by `alpha` (untinted): the general sum with the source's alpha known,
@@ -98,7 +113,13 @@ void wide(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h, co
             case need::faded:
                 _mm256_storeu_si256(out, eight_faded_opaque(sp, _mm256_loadu_si256(out), fade, fade_rest, v));
                 break;
-            case need::blend: _mm256_storeu_si256(out, eight<way>(sp, _mm256_loadu_si256(out), v)); break;
+            case need::blend:
+                if constexpr (way == blend_way::plain_blend)
+                    _mm256_storeu_si256(out, eight_plain(sp, _mm256_loadu_si256(out), _mm256_and_si256(sp, alpha_bits),
+                                                         alpha_bits, v));
+                else
+                    _mm256_storeu_si256(out, eight<way>(sp, _mm256_loadu_si256(out), v));
+                break;
             }
         }
         if (rest == 0)

@@ -152,12 +152,12 @@ void draw_image(const Image& img, float x, float y, int frame)
     c.version = img->version;
     c.texture = texture;
     c.binary_alpha = twin || img->kind != alpha_kind::partial;
+    if (context.software && !twin)
+        c.pixels = img->pixels;
     if (context.software && c.blend != SDL_BLENDMODE_NONE) {
         c.plan = image_band_plan(*img, c.variant);
-        if (!twin) {
-            c.pixels = img->pixels;
+        if (!twin)
             c.twins = &img->twins;
-        }
     }
     c.src = frame_rect(*img, frame);
     // Pixel u of the frame lands at x + (u - handle) * scale; a negative scale mirrors.

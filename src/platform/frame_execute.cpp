@@ -129,7 +129,7 @@ bool inside(const SDL_Rect& r, const SDL_Surface* s)
 void copy_rect(const copy_source& s, const SDL_Rect& from, const SDL_Rect& to)
 {
     SDL_Renderer* r = context.renderer;
-    const bool straight = s.look.mode == SDL_BLENDMODE_NONE && untinted(s.look.mod);
+    const bool straight = s.look.mode == SDL_BLENDMODE_NONE && untinted(s.look.mod) && context.shortcuts_allowed;
     if (s.pixels && context.frame_pixels && (straight || blends_here(s.look)) && inside(from, s.pixels) &&
         !SDL_GetRenderTarget(r)) {
         SDL_Rect clip{0, 0, context.frame_pixels->w, context.frame_pixels->h};
@@ -279,7 +279,14 @@ bool stretch_here(const copy_source& s, const draw_command& c)
             return false;
     }
     SDL_RenderFlush(r);
-    return blend_scaled(s.pixels, c.src, frame, to, clip, s.look, scaling != SDL_ScaleModeNearest);
+    const bool smooth = scaling != SDL_ScaleModeNearest;
+    // A filtered picture is stretched once for each size it is drawn at, not at every frame.
+    SDL_Rect seen;
+    if (smooth && c.twins && context.shortcuts_allowed && SDL_IntersectRect(&to, &clip, &seen) &&
+        SDL_RectEquals(&seen, &to))
+        if (const SDL_Surface* stretched = stretched_twin(*c.twins, s.pixels, c.src, to.w, to.h))
+            return blend_surface(stretched, SDL_Rect{0, 0, to.w, to.h}, frame, {to.x, to.y}, clip, s.look);
+    return blend_scaled(s.pixels, c.src, frame, to, clip, s.look, smooth);
 }
 
 void copy_whole(const copy_source& t, const draw_command& c)
@@ -348,6 +355,33 @@ void execute_copy(const draw_command& c, copy_way way, const SDL_Rect* clip, con
     }
 }
 
+// Fills the area of the back buffer's own pixels with the colour, inside the renderer's clip
+// rectangle unless `whole` (clearing ignores it), as the renderer would: its fill streams past
+// the cache and costs a call each. False when the renderer draws elsewhere.
+bool fill_here(const SDL_Rect& area, const SDL_Color& c, bool whole)
+{
+    SDL_Renderer* r = context.renderer;
+    SDL_Surface* frame = context.frame_pixels;
+    if (!frame || !context.shortcuts_allowed || SDL_GetRenderTarget(r))
+        return false;
+    SDL_Rect inside{0, 0, frame->w, frame->h};
+    if (!whole && SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(r, &set);
+        if (!SDL_IntersectRect(&set, &inside, &inside))
+            return true;
+    }
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&area, &inside, &part))
+        return true;
+    SDL_RenderFlush(r);
+    const Uint32 pixel = Uint32{c.a} << 24 | Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
+    for (int y = part.y; y < part.y + part.h; ++y)
+        std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch) + part.x, part.w,
+                    pixel);
+    return true;
+}
+
 void set_draw_state(SDL_BlendMode mode, const SDL_Color& c)
 {
     SDL_SetRenderDrawBlendMode(context.renderer, mode);
@@ -374,8 +408,10 @@ void execute_one(const draw_command& c, copy_way way, const SDL_Rect* clip, cons
     case command_kind::clear:
         if (hidden(whole_screen, clip, covers))
             return;
-        set_draw_state(SDL_BLENDMODE_NONE, c.color);
         // Clearing ignores the clip rectangle; inside one it is a fill.
+        if (fill_here(clip ? *clip : whole_screen, c.color, !clip))
+            return;
+        set_draw_state(SDL_BLENDMODE_NONE, c.color);
         if (clip)
             SDL_RenderFillRect(r, clip);
         else
@@ -383,6 +419,8 @@ void execute_one(const draw_command& c, copy_way way, const SDL_Rect* clip, cons
         return;
     case command_kind::fill:
         if (hidden(c.shape, clip, covers))
+            return;
+        if (c.blend == SDL_BLENDMODE_NONE && fill_here(c.shape, c.color, false))
             return;
         set_draw_state(c.blend, c.color);
         SDL_RenderFillRect(r, &c.shape);
