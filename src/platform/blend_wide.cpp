@@ -56,6 +56,16 @@ inline v256 eight_plain(v256 sp, v256 dp, v256 alphas, v256 alpha_bits, const la
     return _mm256_blendv_epi8(kept, sp, _mm256_cmpeq_epi32(alphas, alpha_bits));
 }
 
+// Eight pixels multiplying untinted: the tint's step changes nothing (x × 255 / 255 = x), and
+// the alpha lane multiplies by 255, which keeps the destination's.
+inline v256 eight_multiplied(v256 sp, v256 dp, const lanes& v)
+{
+    const v256 alpha_255 = _mm256_and_si256(v.alpha_lanes, v.all_255);
+    const auto by = [&](v256 s, v256 d) { return times(_mm256_or_si256(s, alpha_255), d, v); };
+    return _mm256_packus_epi16(by(_mm256_unpacklo_epi8(sp, v.zero), _mm256_unpacklo_epi8(dp, v.zero)),
+                               by(_mm256_unpackhi_epi8(sp, v.zero), _mm256_unpackhi_epi8(dp, v.zero)));
+}
+
 // Eight opaque pixels faded by `alpha` (untinted): the general sum with the source's alpha known,
 // x × alpha / 255 + destination × (255 − alpha) / 255, the alpha lane included.
 inline v256 eight_faded_opaque(v256 sp, v256 dp, v256 alpha, v256 rest, const lanes& v)
@@ -82,15 +92,15 @@ void wide(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h, co
                   _mm256_set1_epi16(255), _mm256_set1_epi16(static_cast<short>(0x8081)),
                   _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1), _mm256_setzero_si256()};
     const v256 alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const bool faded_only = m.r == 255 && m.g == 255 && m.b == 255;
+    const bool untinted = m.r == 255 && m.g == 255 && m.b == 255;  // at most faded
     const v256 fade = _mm256_set1_epi16(m.a), fade_rest = _mm256_set1_epi16(static_cast<short>(255 - m.a));
     const int full = w / 8 * 8, rest = w - full;
     const v256 tail = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     // What the block of source pixels asks: nothing, a copy, the faded sum, or the blend.
-    enum class need { nothing, copy, faded, blend };
+    enum class need { nothing, copy, faded, multiplied, blend };
     const auto need_of = [&](v256 sp) {
         if constexpr (way == blend_way::multiply) {
-            return need::blend;
+            return untinted ? need::multiplied : need::blend;
         } else {
             const v256 alphas = _mm256_and_si256(sp, alpha_bits);
             if (_mm256_testz_si256(alphas, alphas))
@@ -99,7 +109,7 @@ void wide(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h, co
             if constexpr (way == blend_way::plain_blend)
                 return opaque ? need::copy : need::blend;
             if constexpr (way == blend_way::blend)
-                return opaque && faded_only ? need::faded : need::blend;
+                return opaque && untinted ? need::faded : need::blend;
             return need::blend;
         }
     };
@@ -110,6 +120,7 @@ void wide(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h, co
             switch (need_of(sp)) {
             case need::nothing: break;
             case need::copy: _mm256_storeu_si256(out, sp); break;
+            case need::multiplied: _mm256_storeu_si256(out, eight_multiplied(sp, _mm256_loadu_si256(out), v)); break;
             case need::faded:
                 _mm256_storeu_si256(out, eight_faded_opaque(sp, _mm256_loadu_si256(out), fade, fade_rest, v));
                 break;

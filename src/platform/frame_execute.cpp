@@ -8,6 +8,7 @@
 #include "platform/blend.h"
 #include "platform/context.h"
 #include "platform/image_data.h"
+#include "platform/rects.h"
 #include "platform/twins.h"
 
 namespace platform {
@@ -69,18 +70,30 @@ void visible_pieces(const SDL_Rect& r, const covers_type& covers, std::vector<SD
         SDL_Rect r;
         int depth;
     };
-    std::vector<work> todo{{r, 0}};
+    // Every piece lies inside the rectangle: only the covers meeting it matter. Kept between
+    // calls, as a frame asks this for each part of each picture.
+    thread_local covers_type near;
+    thread_local std::vector<work> todo;
+    near.clear();
+    for (const cover_type& c : covers)
+        if (meets(r, c.area))
+            near.push_back(c);
+    if (near.empty()) {
+        out.push_back(r);
+        return;
+    }
+    todo.assign(1, work{r, 0});
     while (!todo.empty()) {
         const work w = todo.back();
         todo.pop_back();
         const cover_type* best = nullptr;
         long long best_area = 0;
         bool hidden = false;
-        for (const cover_type& c : covers) {
+        for (const cover_type& c : near) {
             SDL_Rect both;
-            if (!SDL_IntersectRect(&w.r, &c.area, &both))
+            if (!meet(w.r, c.area, both))
                 continue;
-            if (SDL_RectEquals(&both, &w.r)) {
+            if (same_rect(both, w.r)) {
                 hidden = true;
                 break;
             }
@@ -96,8 +109,8 @@ void visible_pieces(const SDL_Rect& r, const covers_type& covers, std::vector<SD
             out.push_back(w.r);
             continue;
         }
-        SDL_Rect h;
-        SDL_IntersectRect(&w.r, &best->area, &h);
+        SDL_Rect h{};
+        meet(w.r, best->area, h);
         const int right = w.r.x + w.r.w, bottom = w.r.y + w.r.h;
         if (h.y > w.r.y)
             todo.push_back({{w.r.x, w.r.y, w.r.w, h.y - w.r.y}, w.depth + 1});
@@ -136,7 +149,7 @@ void copy_rect(const copy_source& s, const SDL_Rect& from, const SDL_Rect& to)
         if (SDL_RenderIsClipEnabled(r)) {
             SDL_Rect set;
             SDL_RenderGetClipRect(r, &set);
-            if (!SDL_IntersectRect(&set, &clip, &clip))
+            if (!meet(set, clip, clip))
                 return;
         }
         SDL_RenderFlush(r);
@@ -156,10 +169,10 @@ void copy_parts(const draw_command& c, const copy_source& t, const std::vector<S
     std::vector<SDL_Rect> pieces;
     for (const SDL_Rect& part : parts) {
         SDL_Rect from;
-        if (!SDL_IntersectRect(&part, &c.src, &from))
+        if (!meet(part, c.src, from))
             continue;
         SDL_Rect to{x0 + from.x - c.src.x, y0 + from.y - c.src.y, from.w, from.h};
-        if (clip && !SDL_IntersectRect(&to, clip, &to))
+        if (clip && !meet(to, *clip, to))
             continue;
         pieces.clear();
         visible_pieces(to, covers, pieces);
@@ -249,7 +262,7 @@ void add_covers(const draw_command& c, size_t index, copy_way way, covers_type& 
             const int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y);
             for (const SDL_Rect& part : c.plan->opaque) {
                 SDL_Rect from;
-                if (SDL_IntersectRect(&part, &c.src, &from))
+                if (meet(part, c.src, from))
                     covers.push_back({index, {x0 + from.x - c.src.x, y0 + from.y - c.src.y, from.w, from.h}});
             }
         }
@@ -275,15 +288,15 @@ bool stretch_here(const copy_source& s, const draw_command& c)
     if (SDL_RenderIsClipEnabled(r)) {
         SDL_Rect set;
         SDL_RenderGetClipRect(r, &set);
-        if (!SDL_IntersectRect(&set, &clip, &clip))
+        if (!meet(set, clip, clip))
             return false;
     }
     SDL_RenderFlush(r);
     const bool smooth = scaling != SDL_ScaleModeNearest;
     // A filtered picture is stretched once for each size it is drawn at, not at every frame.
     SDL_Rect seen;
-    if (smooth && c.twins && context.shortcuts_allowed && SDL_IntersectRect(&to, &clip, &seen) &&
-        SDL_RectEquals(&seen, &to))
+    if (smooth && c.twins && context.shortcuts_allowed && meet(to, clip, seen) &&
+        same_rect(seen, to))
         if (const SDL_Surface* stretched = stretched_twin(*c.twins, s.pixels, c.src, to.w, to.h))
             return blend_surface(stretched, SDL_Rect{0, 0, to.w, to.h}, frame, {to.x, to.y}, clip, s.look);
     return blend_scaled(s.pixels, c.src, frame, to, clip, s.look, smooth);
@@ -368,11 +381,11 @@ bool fill_here(const SDL_Rect& area, const SDL_Color& c, bool whole)
     if (!whole && SDL_RenderIsClipEnabled(r)) {
         SDL_Rect set;
         SDL_RenderGetClipRect(r, &set);
-        if (!SDL_IntersectRect(&set, &inside, &inside))
+        if (!meet(set, inside, inside))
             return true;
     }
     SDL_Rect part;
-    if (!SDL_IntersectRect(&area, &inside, &part))
+    if (!meet(area, inside, part))
         return true;
     SDL_RenderFlush(r);
     const Uint32 pixel = Uint32{c.a} << 24 | Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
@@ -391,11 +404,11 @@ void set_draw_state(SDL_BlendMode mode, const SDL_Color& c)
 bool hidden(const SDL_Rect& r, const SDL_Rect* clip, const covers_type& covers)
 {
     SDL_Rect seen = r;
-    if (clip && !SDL_IntersectRect(&seen, clip, &seen))
+    if (clip && !meet(seen, *clip, seen))
         return true;
     for (const cover_type& c : covers) {
         SDL_Rect both;
-        if (SDL_IntersectRect(&seen, &c.area, &both) && SDL_RectEquals(&both, &seen))
+        if (meet(seen, c.area, both) && same_rect(both, seen))
             return true;
     }
     return false;
@@ -487,7 +500,7 @@ void execute_commands(std::span<const draw_command> list, const SDL_Rect* place)
     for (size_t i = 0; i < list.size(); ++i) {
         const draw_command& c = list[i];
         bounds[i] = command_bounds(c);
-        drawn[i] = !place || SDL_HasIntersection(&bounds[i], place);
+        drawn[i] = !place || meets(bounds[i], *place);
         if (!drawn[i])
             continue;
         if (c.kind == command_kind::copy)
@@ -511,10 +524,10 @@ void execute_commands(std::span<const draw_command> list, const SDL_Rect* place)
         over.clear();
         SDL_Rect reach = bounds[i];
         if (place)
-            SDL_IntersectRect(&reach, place, &reach);
+            meet(reach, *place, reach);
         for (int s = strip_of(reach.y); s <= strip_of(reach.y + reach.h - 1); ++s)
             for (size_t k : strips[static_cast<size_t>(s)])
-                if (covers[k].index > i && seen[k] != i && SDL_HasIntersection(&covers[k].area, &reach)) {
+                if (covers[k].index > i && seen[k] != i && meets(covers[k].area, reach)) {
                     seen[k] = i;
                     over.push_back(covers[k]);
                 }
