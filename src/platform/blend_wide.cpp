@@ -82,8 +82,9 @@ const Uint32* row_after(const Uint32* p, int pitch)
 Uint32* row_after(Uint32* p, int pitch) { return reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(p) + pitch); }
 
 // Every row eight pixels a step, the last few of a row loaded and stored under a mask. Blocks
-// whose pixels are all see-through are left as they are (each way but multiplying leaves the
-// destination exactly then); plain blocks all opaque are copied, as SDL's own blit does.
+// that leave the destination exactly are passed over: all see-through (each way but
+// multiplying), or all white multiplying untinted; plain blocks all opaque are copied, as SDL's
+// own blit does.
 template <blend_way way>
 void wide(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h, const SDL_Color& m)
 {
@@ -100,6 +101,10 @@ void wide(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h, co
     enum class need { nothing, copy, faded, multiplied, blend };
     const auto need_of = [&](v256 sp) {
         if constexpr (way == blend_way::multiply) {
+            // Untinted white leaves the destination exactly.
+            if (untinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(sp, alpha_bits),
+                                                                    _mm256_set1_epi32(-1))) == -1)
+                return need::nothing;
             return untinted ? need::multiplied : need::blend;
         } else {
             const v256 alphas = _mm256_and_si256(sp, alpha_bits);

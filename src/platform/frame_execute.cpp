@@ -15,11 +15,18 @@ namespace platform {
 
 namespace {
 
-// What one more draw call costs on the software renderer, in pixels blended plainly or tinted,
-// and how many opaque pixels are copied for one blended.
-constexpr long long plain_call_cost = 60;
-constexpr long long tinted_call_cost = 15;
-constexpr long long opaque_weight = 8;
+// What the software renderer's loops cost (blend.h), in picoseconds a pixel, and what one more
+// part drawn costs, as measured by the benchmarks: the choice between drawing a picture whole
+// and by the parts of its plan rests on them.
+namespace cost {
+constexpr long long passed_over = 50;  // a see-through pixel of a block left as it is
+constexpr long long copied = 85;       // an opaque pixel copied, or blended plainly
+constexpr long long faded = 210;       // an opaque pixel faded
+constexpr long long multiplied = 200;  // a pixel multiplied untinted
+constexpr long long mixed = 270;       // a half see-through pixel blended plainly
+constexpr long long tinted = 390;      // a pixel blended tinted (or faded and half see-through)
+constexpr long long part = 100'000;    // one more call
+}  // namespace cost
 
 const SDL_Rect whole_screen{0, 0, back_buffer_width, back_buffer_height};
 
@@ -166,6 +173,27 @@ void copy_parts(const draw_command& c, const copy_source& t, const std::vector<S
                 const covers_type& covers)
 {
     const int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y);
+    // Many covers are looked up by strips of the picture's rows, so that a part (a band of a few
+    // rows) meets only those near it.
+    constexpr int strip_rows = 16, few_covers = 8;
+    const bool by_strips = covers.size() > few_covers;
+    const int strips = by_strips ? (c.src.h + strip_rows - 1) / strip_rows : 0;
+    const auto strip_at = [&](int y) { return std::clamp((y - y0) / strip_rows, 0, strips - 1); };
+    thread_local std::vector<std::vector<size_t>> strip_covers;
+    thread_local std::vector<size_t> near_indexes;
+    thread_local covers_type near;
+    if (by_strips) {
+        strip_covers.resize(static_cast<size_t>(strips));
+        for (auto& v : strip_covers)
+            v.clear();
+        for (size_t k = 0; k < covers.size(); ++k) {
+            const SDL_Rect& a = covers[k].area;
+            if (a.y + a.h <= y0 || a.y >= y0 + c.src.h)
+                continue;
+            for (int st = strip_at(a.y); st <= strip_at(a.y + a.h - 1); ++st)
+                strip_covers[static_cast<size_t>(st)].push_back(k);
+        }
+    }
     std::vector<SDL_Rect> pieces;
     for (const SDL_Rect& part : parts) {
         SDL_Rect from;
@@ -175,7 +203,21 @@ void copy_parts(const draw_command& c, const copy_source& t, const std::vector<S
         if (clip && !meet(to, *clip, to))
             continue;
         pieces.clear();
-        visible_pieces(to, covers, pieces);
+        if (by_strips) {
+            // The covers of the part's strips, in their order, each once.
+            near_indexes.clear();
+            for (int st = strip_at(to.y); st <= strip_at(to.y + to.h - 1); ++st)
+                near_indexes.insert(near_indexes.end(), strip_covers[static_cast<size_t>(st)].begin(),
+                                    strip_covers[static_cast<size_t>(st)].end());
+            std::sort(near_indexes.begin(), near_indexes.end());
+            near_indexes.erase(std::unique(near_indexes.begin(), near_indexes.end()), near_indexes.end());
+            near.clear();
+            for (size_t k : near_indexes)
+                near.push_back(covers[k]);
+            visible_pieces(to, near, pieces);
+        } else {
+            visible_pieces(to, covers, pieces);
+        }
         for (const SDL_Rect& piece : pieces) {
             const SDL_Rect piece_from{from.x + piece.x - (x0 + from.x - c.src.x),
                                       from.y + piece.y - (y0 + from.y - c.src.y), piece.w, piece.h};
@@ -184,13 +226,20 @@ void copy_parts(const draw_command& c, const copy_source& t, const std::vector<S
     }
 }
 
-// Whether drawing the parts of the plan (each call costing `call_cost` blended pixels) beats
-// blending the whole source.
-bool parts_pay(const band_plan& plan, const SDL_Rect& src, long long opaque_share, long long call_cost)
+// What drawing the picture costs whole and by the parts of its plan, given what an opaque, a
+// half see-through and a see-through pixel cost each way.
+struct way_costs {
+    long long opaque_whole, opaque_parts, mixed, see_through_whole;
+};
+
+bool parts_pay(const band_plan& plan, const SDL_Rect& src, const way_costs& k)
 {
-    const long long parts = area_of(plan.mixed) + area_of(plan.opaque) / opaque_share +
-                            call_cost * static_cast<long long>(plan.opaque.size() + plan.mixed.size());
-    return parts * 5 < static_cast<long long>(src.w) * src.h * 4;
+    const long long opaque = area_of(plan.opaque), mixed = area_of(plan.mixed);
+    const long long see_through = std::max(0LL, static_cast<long long>(src.w) * src.h - opaque - mixed);
+    const long long whole = opaque * k.opaque_whole + mixed * k.mixed + see_through * k.see_through_whole;
+    const long long parts = opaque * k.opaque_parts + mixed * k.mixed +
+                            cost::part * static_cast<long long>(plan.opaque.size() + plan.mixed.size());
+    return parts < whole;
 }
 
 // How the software renderer draws a copy. A blend costs it per pixel: fully see-through parts
@@ -206,38 +255,35 @@ bool copies_straight(const draw_command& c)
     return c.blend == SDL_BLENDMODE_BLEND && c.color.a == 255 && (untinted(c.color) || c.twins);
 }
 
-// With covers over it, a picture is best drawn by parts whatever it costs in calls: the
-// covered parts need not be drawn at all.
-copy_way with_covers(const draw_command& c, copy_way way)
+// Whether the command's opaque pixels come out as they are, whatever lies under them: then the
+// opaque parts of its plan cover what was drawn before, however it is drawn.
+bool opaque_parts_cover(const draw_command& c)
 {
-    if (!c.plan || !context.software || !context.shortcuts_allowed || !drawn_unscaled(c))
-        return way;
-    switch (way) {
-    case copy_way::darkened: return copy_way::darkened_parts;
-    case copy_way::as_recorded:
-        if (copies_straight(c))
-            return copy_way::straight_parts;
-        if (c.blend == SDL_BLENDMODE_BLEND || c.blend == SDL_BLENDMODE_ADD)
-            return copy_way::tinted_parts;
-        return way;
-    default: return way;
-    }
+    return c.plan && c.blend == SDL_BLENDMODE_BLEND && c.color.a == 255 && drawn_unscaled(c) && context.software &&
+           context.shortcuts_allowed;
 }
 
+// Covered parts are left out either way (whole pictures are cut around covers too), so the
+// choice rests on the loops' costs alone.
 copy_way way_of(const draw_command& c)
 {
     if (!context.software || !context.shortcuts_allowed || !drawn_unscaled(c))
         return copy_way::as_recorded;
     const band_plan* plan = c.plan;
-    if (darkens(c))
-        return plan && parts_pay(*plan, c.src, 1, plain_call_cost) ? copy_way::darkened_parts : copy_way::darkened;
-    if (copies_straight(c)) {
-        const long long call_cost = untinted(c.color) ? plain_call_cost : tinted_call_cost;
-        return plan && parts_pay(*plan, c.src, opaque_weight, call_cost) ? copy_way::straight_parts
-                                                                         : copy_way::as_recorded;
+    if (darkens(c)) {
+        const way_costs k{cost::multiplied, cost::multiplied, cost::multiplied, cost::passed_over};
+        return plan && parts_pay(*plan, c.src, k) ? copy_way::darkened_parts : copy_way::darkened;
     }
-    if (c.blend == SDL_BLENDMODE_BLEND || c.blend == SDL_BLENDMODE_ADD)
-        return plan && parts_pay(*plan, c.src, 1, tinted_call_cost) ? copy_way::tinted_parts : copy_way::as_recorded;
+    if (copies_straight(c)) {
+        const way_costs k{untinted(c.color) ? cost::copied : cost::tinted, cost::copied,
+                          untinted(c.color) ? cost::mixed : cost::tinted, cost::passed_over};
+        return plan && parts_pay(*plan, c.src, k) ? copy_way::straight_parts : copy_way::as_recorded;
+    }
+    if (c.blend == SDL_BLENDMODE_BLEND || c.blend == SDL_BLENDMODE_ADD) {
+        const long long opaque = untinted(c.color) && c.blend == SDL_BLENDMODE_BLEND ? cost::faded : cost::tinted;
+        const way_costs k{opaque, opaque, cost::tinted, cost::passed_over};
+        return plan && parts_pay(*plan, c.src, k) ? copy_way::tinted_parts : copy_way::as_recorded;
+    }
     return copy_way::as_recorded;
 }
 
@@ -258,7 +304,7 @@ void add_covers(const draw_command& c, size_t index, copy_way way, covers_type& 
     case command_kind::copy:
         if (c.blend == SDL_BLENDMODE_NONE && c.flip == SDL_FLIP_NONE) {
             covers.push_back({index, truncated(c.dst)});
-        } else if (way == copy_way::straight_parts) {
+        } else if (way == copy_way::straight_parts || (way == copy_way::as_recorded && opaque_parts_cover(c))) {
             const int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y);
             for (const SDL_Rect& part : c.plan->opaque) {
                 SDL_Rect from;
@@ -531,7 +577,7 @@ void execute_commands(std::span<const draw_command> list, const SDL_Rect* place)
                     seen[k] = i;
                     over.push_back(covers[k]);
                 }
-        execute_one(list[i], over.empty() ? ways[i] : with_covers(list[i], ways[i]), place, over);
+        execute_one(list[i], ways[i], place, over);
     }
 }
 

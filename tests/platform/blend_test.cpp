@@ -70,22 +70,23 @@ TEST(BlendLoops, MatchSdlsBlitPixelForPixel)
     }
 }
 
-// Blocks of every narrow width and a few wider ones, a row each of opaque, see-through, mixed and
-// half-and-half pixels, so that the loops' skips, copies and masked last pixels are all taken.
+// Blocks of every narrow width and a few wider ones, a row each of opaque, see-through, mixed,
+// half-and-half and white pixels, so that the loops' skips, copies and masked last pixels are
+// all taken.
 TEST(BlendLoops, BlocksMatchSdlsBlitAndLeaveTheirSurroundings)
 {
     std::vector<uint32_t> table, destinations;
     pixels_for(2, table, destinations);
     const auto with_alpha = [&table](uint32_t a, size_t k) { return table[a * 256 + k % 256]; };
     for (int w : {1, 2, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 30, 33}) {
-        constexpr int h = 4;
+        constexpr int h = 5;
         std::vector<uint32_t> src, dst;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const size_t k = static_cast<size_t>(y * 101 + x * 37);
                 const uint32_t a = y == 0 ? 255 : y == 1 ? 0 : y == 2 ? static_cast<uint32_t>(k * 13 % 256)
                                                                      : (x < w / 2 ? 255u : 0u);
-                src.push_back(with_alpha(a, k));
+                src.push_back(y == 4 ? static_cast<uint32_t>(k * 13 % 256) << 24 | 0xFFFFFFu : with_alpha(a, k));
                 dst.push_back(destinations[k * 53 % destinations.size()]);
             }
         for (const look_case& l : looks) {
