@@ -265,6 +265,33 @@ bool blend_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* ds
     return true;
 }
 
+bool fade_over_colour(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, SDL_Point to,
+                      const SDL_Rect& clip, Uint8 alpha, SDL_Color under)
+{
+    if (!both_argb(src, dst))
+        return false;
+    SDL_Rect part;
+    if (!clipped(src, from, to, clip, part))
+        return true;
+    const Uint32 below = Uint32{under.a} << 24 | Uint32{under.r} << 16 | Uint32{under.g} << 8 | under.b;
+    const Uint32* s = pixel_at(src, part.x, part.y);
+    Uint32* d = pixel_at(dst, to.x, to.y);
+    if (fade_over_wide(s, src->pitch, d, dst->pitch, part.w, part.h, alpha, below))
+        return true;
+    // The faded sum of one_pixel for an opaque source: its alpha is the fade.
+    for (int y = 0; y < part.h; ++y) {
+        const Uint32* srow = pixel_at(src, part.x, part.y + y);
+        Uint32* drow = pixel_at(dst, to.x, to.y + y);
+        for (int x = 0; x < part.w; ++x) {
+            Uint32 out = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                out |= (times(channel(srow[x], shift), alpha) + times(channel(below, shift), 255u - alpha)) << shift;
+            drow[x] = out;
+        }
+    }
+    return true;
+}
+
 bool copy_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, SDL_Point to, const SDL_Rect& clip)
 {
     if (!both_argb(src, dst))

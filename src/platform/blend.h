@@ -20,6 +20,10 @@ void blend_rows(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, in
 // SDL_BlitSurface clips. False (nothing drawn) when the look or the formats are not for here.
 bool blend_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, SDL_Point to,
                    const SDL_Rect& clip, const blend_look& look);
+// The same for an opaque source faded by `alpha` (untinted) over a destination that is all
+// `under`, which is not read: the pixels blending would give there.
+bool fade_over_colour(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, SDL_Point to,
+                      const SDL_Rect& clip, Uint8 alpha, SDL_Color under);
 // The same for an opaque copy (no blending, no tint): the pixels as they are. False when the
 // formats are not for here.
 bool copy_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, SDL_Point to, const SDL_Rect& clip);

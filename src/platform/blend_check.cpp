@@ -135,6 +135,34 @@ blend_mismatch compare_block_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t 
     return out;
 }
 
+blend_mismatch compare_fade_over_with_sdl(uint8_t alpha, uint32_t under, const std::vector<uint32_t>& src, int w,
+                                          int h)
+{
+    blend_mismatch out;
+    out.count = static_cast<long>(src.size());
+    std::vector<uint32_t> opaque = src;
+    for (uint32_t& p : opaque)
+        p |= 0xFF000000u;
+    // What lies in our destination beforehand must not show.
+    const std::vector<uint32_t> below(src.size(), under), garbage(src.size(), 0x5A3C1E77u);
+    SDL_Surface* from = block_of(opaque, w, h);
+    SDL_Surface* by_sdl = block_of(below, w, h);
+    SDL_Surface* ours = block_of(garbage, w, h);
+    if (from && by_sdl && ours) {
+        set_look(from, blend_look{SDL_BLENDMODE_BLEND, SDL_Color{255, 255, 255, alpha}});
+        SDL_BlitSurface(from, nullptr, by_sdl, nullptr);
+        const SDL_Color c{static_cast<Uint8>(under >> 16), static_cast<Uint8>(under >> 8), static_cast<Uint8>(under),
+                          static_cast<Uint8>(under >> 24)};
+        const SDL_Rect all{0, 0, w, h};
+        if (fade_over_colour(from, all, ours, SDL_Point{0, 0}, all, alpha, c))
+            out = differences(by_sdl, ours, opaque, below);
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(by_sdl);
+    SDL_FreeSurface(ours);
+    return out;
+}
+
 blend_mismatch compare_scaled_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha,
                                              const std::vector<uint32_t>& src, int w, int h,
                                              const std::vector<uint32_t>& dst, int dw, int dh, bool smooth)

@@ -8,6 +8,10 @@ namespace platform {
 
 enum class blend_kind { blend, add, multiply };
 
+// Whether the eight-pixel loops may run where the processor has AVX2 (blend_wide.h), so that
+// the narrower ones are tested on any machine.
+void allow_wide_blends(bool allowed);
+
 struct blend_mismatch {
     long count = 0;  // pixels that differ
     // The first that differs: source and destination pixels, and both results.
@@ -25,6 +29,11 @@ blend_mismatch compare_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uin
 blend_mismatch compare_block_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t g, uint8_t b, uint8_t alpha,
                                             const std::vector<uint32_t>& src, const std::vector<uint32_t>& dst, int w,
                                             int h);
+
+// An opaque w × h block (alpha made 255) faded by `alpha` over a destination all `under`
+// (fade_over_colour, which must not read it), against SDL's blit of it over that colour.
+blend_mismatch compare_fade_over_with_sdl(uint8_t alpha, uint32_t under, const std::vector<uint32_t>& src, int w,
+                                          int h);
 
 // The same for a w × h block of source pixels stretched onto a dw × dh destination, against
 // SDL's software renderer copying the block as a texture (filtered when `smooth`).

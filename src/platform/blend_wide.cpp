@@ -149,15 +149,49 @@ void wide(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h, co
     }
 }
 
-bool has_avx2()
+// An opaque picture faded by `alpha` over a destination all of one colour: the faded sum with
+// the destination's share the same for every pixel, so the destination is not read.
+void faded_over(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h, Uint8 alpha, Uint32 under)
 {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+    const lanes v{_mm256_set1_epi16(255), _mm256_set1_epi16(255), _mm256_set1_epi16(static_cast<short>(0x8081)),
+                  _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1), _mm256_setzero_si256()};
+    const v256 fade = _mm256_set1_epi16(alpha);
+    const v256 share = times(_mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(under)), v.zero),
+                             _mm256_set1_epi16(static_cast<short>(255 - alpha)), v);
+    const int full = w / 8 * 8, rest = w - full;
+    const v256 tail = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const auto eight_over = [&](v256 sp) {
+        return _mm256_packus_epi16(add(times(_mm256_unpacklo_epi8(sp, v.zero), fade, v), share),
+                                   add(times(_mm256_unpackhi_epi8(sp, v.zero), fade, v), share));
+    };
+    for (int y = 0; y < h; ++y, s = row_after(s, s_pitch), d = row_after(d, d_pitch)) {
+        for (int x = 0; x < full; x += 8)
+            _mm256_storeu_si256(reinterpret_cast<v256*>(d + x),
+                                eight_over(_mm256_loadu_si256(reinterpret_cast<const v256*>(s + x))));
+        if (rest)
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(d + full), tail,
+                                   eight_over(_mm256_maskload_epi32(reinterpret_cast<const int*>(s + full), tail)));
+    }
 }
 
 #endif
 
+bool wide_allowed = true;
+
+bool has_avx2()
+{
+#if defined(__AVX2__)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && wide_allowed;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
+
+void allow_wide_blends(bool allowed) { wide_allowed = allowed; }
+
 
 bool blend_wide(blend_way way, const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h,
                 const SDL_Color& m)
@@ -174,6 +208,19 @@ bool blend_wide(blend_way way, const Uint32* s, int s_pitch, Uint32* d, int d_pi
     return false;
 #else
     (void)way, (void)s, (void)s_pitch, (void)d, (void)d_pitch, (void)w, (void)h, (void)m;
+    return false;
+#endif
+}
+
+bool fade_over_wide(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h, Uint8 alpha, Uint32 under)
+{
+#if defined(__AVX2__)
+    if (!has_avx2())
+        return false;
+    faded_over(s, s_pitch, d, d_pitch, w, h, alpha, under);
+    return true;
+#else
+    (void)s, (void)s_pitch, (void)d, (void)d_pitch, (void)w, (void)h, (void)alpha, (void)under;
     return false;
 #endif
 }

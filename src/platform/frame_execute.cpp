@@ -530,6 +530,38 @@ bool clips_exactly(const draw_command& c)
     }
 }
 
+namespace {
+
+// A clear followed by an opaque picture over the whole frame, faded untinted (a fade in from a
+// colour): the picture is faded over the clear's colour in one go, the clear left out.
+bool fades_over_clear(std::span<const draw_command> list, size_t i, const SDL_Rect* place)
+{
+    if (place || i + 1 >= list.size() || list[i].kind != command_kind::clear || !context.software ||
+        !context.shortcuts_allowed || !context.frame_pixels || SDL_GetRenderTarget(context.renderer))
+        return false;
+    const draw_command& c = list[i + 1];
+    const SDL_Surface* frame = context.frame_pixels;
+    return c.kind == command_kind::copy && c.texture && c.pixels && c.plan && c.plan->mixed.empty() &&
+           c.blend == SDL_BLENDMODE_BLEND && untinted(SDL_Color{c.color.r, c.color.g, c.color.b, 255}) &&
+           drawn_unscaled(c) && c.dst.x == 0 && c.dst.y == 0 && c.src.w == frame->w && c.src.h == frame->h &&
+           area_of(c.plan->opaque) == static_cast<long long>(c.src.w) * c.src.h;
+}
+
+// The picture of fades_over_clear drawn over the clear's colour, less what is covered.
+void fade_over_clear(const draw_command& c, const SDL_Color& under, const covers_type& covers)
+{
+    SDL_RenderFlush(context.renderer);
+    SDL_Surface* frame = context.frame_pixels;
+    const SDL_Rect all{0, 0, frame->w, frame->h};
+    std::vector<SDL_Rect> pieces;
+    visible_pieces(all, covers, pieces);
+    for (const SDL_Rect& piece : pieces)
+        fade_over_colour(c.pixels, SDL_Rect{c.src.x + piece.x, c.src.y + piece.y, piece.w, piece.h}, frame,
+                         SDL_Point{piece.x, piece.y}, all, c.color.a, under);
+}
+
+}  // namespace
+
 void execute_command(const draw_command& c, const SDL_Rect* clip)
 {
     const covers_type none;
@@ -563,9 +595,14 @@ void execute_commands(std::span<const draw_command> list, const SDL_Rect* place)
     }
     std::vector<size_t> seen(covers.size(), list.size());
     covers_type over;
+    const draw_command* faded_over = nullptr;  // a clear left for the copy after it to draw over
     for (size_t i = 0; i < list.size(); ++i) {
         if (!drawn[i])
             continue;
+        if (!faded_over && fades_over_clear(list, i, place)) {
+            faded_over = &list[i];
+            continue;
+        }
         // The covers of the commands after this one, where they meet it.
         over.clear();
         SDL_Rect reach = bounds[i];
@@ -577,6 +614,11 @@ void execute_commands(std::span<const draw_command> list, const SDL_Rect* place)
                     seen[k] = i;
                     over.push_back(covers[k]);
                 }
+        if (faded_over) {
+            fade_over_clear(list[i], faded_over->color, over);
+            faded_over = nullptr;
+            continue;
+        }
         execute_one(list[i], ways[i], place, over);
     }
 }

@@ -1,6 +1,6 @@
 // The platform's own blend loops give exactly the pixels of SDL's blit, over every source
 // channel at every source alpha, on dark, light and see-through destinations, in each of the
-// loops' widths (eight, four and one pixel a step).
+// loops' widths (eight pixels a step where the processor has AVX2, else four and one).
 #include "platform/blend_check.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,14 @@ void pixels_for(int destinations, std::vector<uint32_t>& src, std::vector<uint32
     }
 }
 
-TEST(BlendLoops, MatchSdlsBlitPixelForPixel)
+// Each test runs with the eight-pixel loops allowed and not.
+class BlendLoops : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { platform::allow_wide_blends(GetParam()); }
+    void TearDown() override { platform::allow_wide_blends(true); }
+};
+
+TEST_P(BlendLoops, MatchSdlsBlitPixelForPixel)
 {
     for (int destinations = 0; destinations < 3; ++destinations) {
         std::vector<uint32_t> src, dst;
@@ -73,7 +80,7 @@ TEST(BlendLoops, MatchSdlsBlitPixelForPixel)
 // Blocks of every narrow width and a few wider ones, a row each of opaque, see-through, mixed,
 // half-and-half and white pixels, so that the loops' skips, copies and masked last pixels are
 // all taken.
-TEST(BlendLoops, BlocksMatchSdlsBlitAndLeaveTheirSurroundings)
+TEST_P(BlendLoops, BlocksMatchSdlsBlitAndLeaveTheirSurroundings)
 {
     std::vector<uint32_t> table, destinations;
     pixels_for(2, table, destinations);
@@ -101,7 +108,27 @@ TEST(BlendLoops, BlocksMatchSdlsBlitAndLeaveTheirSurroundings)
 
 // A copy at a position with a fraction can come out a pixel narrower or shorter than its
 // picture; the renderer then stretches it, by nearest pixels or filtered as the picture asks.
-TEST(BlendLoops, StretchedMatchSdlsRenderer)
+// A fade in from a colour: the picture faded over the colour without reading what lies there.
+TEST_P(BlendLoops, FadeOverAColourMatchesSdlsBlitOverIt)
+{
+    std::vector<uint32_t> table, ignored;
+    pixels_for(2, table, ignored);
+    for (const int w : {1, 7, 8, 13, 40})
+        for (const uint32_t under : {0xFF000000u, 0xFF14DBFFu, 0x80FFFFFFu})
+            for (const int alpha : {0, 1, 77, 128, 254, 255}) {
+                constexpr int h = 3;
+                std::vector<uint32_t> src;
+                for (int i = 0; i < w * h; ++i)
+                    src.push_back(table[static_cast<size_t>(i) * 211 % table.size()]);
+                const platform::blend_mismatch m =
+                    platform::compare_fade_over_with_sdl(static_cast<uint8_t>(alpha), under, src, w, h);
+                EXPECT_EQ(m.count, 0) << "width " << w << " under " << std::hex << under << std::dec << " alpha "
+                                      << alpha << std::hex << ": src " << m.src << " sdl " << m.sdl << " ours "
+                                      << m.ours;
+            }
+}
+
+TEST_P(BlendLoops, StretchedMatchSdlsRenderer)
 {
     struct size_case {
         int w, h, dw, dh;
@@ -124,5 +151,8 @@ TEST(BlendLoops, StretchedMatchSdlsRenderer)
             }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(widths, BlendLoops, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "widest" : "narrower"; });
 
 }  // namespace
