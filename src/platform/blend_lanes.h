@@ -4,6 +4,11 @@
 // unnamed namespace, so that each width compiles with its own instructions.
 #pragma once
 
+// Set by the including file when its vector operations need a target of their own.
+#ifndef LANES_TARGET
+#define LANES_TARGET
+#endif
+
 struct lanes {
     V mod;  // the tint and the fade, per lane
     V all_255;
@@ -13,13 +18,13 @@ struct lanes {
 };
 
 // x × y / 255 in every lane, as SDL rounds it.
-inline V times(V x, V y, const lanes& v)
+LANES_TARGET inline V times(V x, V y, const lanes& v)
 {
     return shr7(mulhi(mullo(x, y), v.divisor));
 }
 
 template <blend_way way>
-inline V pixels(V s, V d, const lanes& v)
+LANES_TARGET inline V pixels(V s, V d, const lanes& v)
 {
     if constexpr (way == blend_way::plain_blend) {
         // SDL's own rounding for these: source × alpha and destination × (255 − alpha), each

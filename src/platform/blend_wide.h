@@ -1,8 +1,8 @@
 #pragma once
 #include <SDL.h>
 
-// blend.cpp's loops eight pixels a step, compiled for AVX2 on their own (blend_wide.cpp) and run
-// only where the processor has it.
+// blend.cpp's loops eight pixels a step, built for AVX2 function by function (blend_wide.cpp)
+// and run only where the processor has it.
 namespace platform {
 
 // The blends the loops know: SDL's generic blit (tinted or faded blending, adding, multiplying)
