@@ -100,6 +100,35 @@ void add_rect(std::vector<SDL_Rect>& rects, size_t band_start, SDL_Rect r)
     rects.push_back(r);
 }
 
+// The largest rectangle inside the opaque rectangles that spans whole bands: each band's widest
+// opaque stretch, and the best run of bands across their common columns.
+SDL_Rect largest_inner(const std::vector<SDL_Rect>& opaque, const SDL_Rect& area)
+{
+    const int bands = (area.h + band_rows - 1) / band_rows;
+    std::vector<span> widest(static_cast<size_t>(std::max(bands, 0)), span{0, 0});
+    for (const SDL_Rect& r : opaque)
+        for (int b = (r.y - area.y) / band_rows; b < (r.y + r.h - area.y + band_rows - 1) / band_rows && b < bands; ++b)
+            if (r.w > widest[static_cast<size_t>(b)].right - widest[static_cast<size_t>(b)].left)
+                widest[static_cast<size_t>(b)] = span{r.x, r.x + r.w};
+    SDL_Rect best{};
+    long long best_area = 0;
+    for (int first = 0; first < bands; ++first) {
+        span common = widest[static_cast<size_t>(first)];
+        for (int last = first; last < bands && common.left < common.right; ++last) {
+            const span w = widest[static_cast<size_t>(last)];
+            common = span{std::max(common.left, w.left), std::min(common.right, w.right)};
+            const int top = area.y + first * band_rows;
+            const int bottom = std::min(area.y + (last + 1) * band_rows, area.y + area.h);
+            const long long a = static_cast<long long>(common.right - common.left) * (bottom - top);
+            if (common.left < common.right && a > best_area) {
+                best_area = a;
+                best = SDL_Rect{common.left, top, common.right - common.left, bottom - top};
+            }
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 band_plan make_band_plan(const SDL_Surface* s, const SDL_Rect& area, bool thresholded)
@@ -124,6 +153,7 @@ band_plan make_band_plan(const SDL_Surface* s, const SDL_Rect& area, bool thresh
                 add_rect(plan.mixed, mixed_open, {area.x + core.right, top, sp.right - core.right, h});
         }
     }
+    plan.inner = largest_inner(plan.opaque, area);
     return plan;
 }
 

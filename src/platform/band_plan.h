@@ -12,6 +12,7 @@ namespace platform {
 struct band_plan {
     std::vector<SDL_Rect> opaque;  // every pixel fully opaque
     std::vector<SDL_Rect> mixed;   // the rest of what is not fully see-through
+    SDL_Rect inner{};              // the largest rectangle of whole bands opaque throughout
 };
 
 // The plan of the surface's area (ARGB8888). With `thresholded`, alpha counts as it does in the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/context.h"
 #include "platform/frame.h"
@@ -208,17 +209,48 @@ void show_back_buffer()
     SDL_SetRenderTarget(r, context.back_buffer);
 }
 
-// The software renderer's surface into the window's own, letterboxed.
+// The window's surface as last shown: a new one (the window was made again or resized) holds
+// nothing of the frame yet.
+struct shown_surface {
+    const SDL_Surface* surface = nullptr;
+    int w = 0, h = 0;
+};
+shown_surface last_shown;
+
+// Beyond this many changed places the window is shown the frame whole.
+constexpr size_t most_shown_places = 64;
+
+// The software renderer's surface into the window's own, letterboxed: only where the frame
+// changed when the window shows it one to one, else whole.
 void show_frame_pixels()
 {
     SDL_Surface* screen = SDL_GetWindowSurface(context.window);
     if (!screen)
         return;
     SDL_Rect target = letterbox(screen->w, screen->h);
-    if (target.w < screen->w || target.h < screen->h)
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     SDL_Surface* frame = context.frame_pixels;
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    std::vector<SDL_Rect> places;
+    const bool same_surface = last_shown.surface == screen && last_shown.w == screen->w && last_shown.h == screen->h;
+    last_shown = shown_surface{screen, screen->w, screen->h};
+    if (!changed_since_shown(places) && same_surface && target.w == frame->w && target.h == frame->h &&
+        places.size() <= most_shown_places) {
+        const SDL_Rect shown_area{0, 0, frame->w, frame->h};
+        std::vector<SDL_Rect> shown;
+        for (const SDL_Rect& p : places) {
+            SDL_Rect from = p;
+            if (!SDL_IntersectRect(&from, &shown_area, &from))
+                continue;
+            SDL_Rect to{target.x + from.x, target.y + from.y, from.w, from.h};
+            SDL_BlitSurface(frame, &from, screen, &to);
+            shown.push_back(to);
+        }
+        if (!shown.empty())
+            SDL_UpdateWindowSurfaceRects(context.window, shown.data(), static_cast<int>(shown.size()));
+        return;
+    }
+    if (target.w < screen->w || target.h < screen->h)
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     if (target.w == frame->w && target.h == frame->h)
         SDL_BlitSurface(frame, nullptr, screen, &target);
     else if (screen->format->format != frame->format->format || SDL_SoftStretchLinear(frame, nullptr, screen, &target) != 0)
@@ -407,6 +439,29 @@ std::vector<unsigned> read_back_buffer(int x, int y, int w, int h)
     for (int j = 0; j < h; ++j) {
         const Uint32* p = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(area->pixels) + j * area->pitch);
         std::copy(p, p + w, result.begin() + static_cast<long>(j) * w);
+    }
+    SDL_FreeSurface(area);
+    return result;
+}
+
+std::vector<unsigned> read_shown_frame()
+{
+    SDL_Surface* screen = context.started && context.frame_pixels ? SDL_GetWindowSurface(context.window) : nullptr;
+    if (!screen)
+        return {};
+    const SDL_Rect target = letterbox(screen->w, screen->h);
+    if (target.w != back_buffer_width || target.h != back_buffer_height)
+        return {};
+    SDL_Surface* area = blank_argb(back_buffer_width, back_buffer_height);
+    if (!area)
+        return {};
+    SDL_Rect from = target;
+    SDL_BlitSurface(screen, &from, area, nullptr);
+    std::vector<unsigned> result(static_cast<size_t>(back_buffer_width) * back_buffer_height);
+    for (int j = 0; j < back_buffer_height; ++j) {
+        const Uint32* p = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(area->pixels) + j * area->pitch);
+        for (int i = 0; i < back_buffer_width; ++i)
+            result[static_cast<size_t>(j) * back_buffer_width + i] = p[i] | 0xFF000000u;
     }
     SDL_FreeSurface(area);
     return result;

@@ -73,5 +73,8 @@ bool window_close_requested();
 bool save_screenshot(const std::string& path);
 // The back buffer's pixels of the rectangle as ARGB (alpha always 255), row by row.
 std::vector<unsigned> read_back_buffer(int x, int y, int w, int h);
+// Tests only: what the window shows of the frame, 1024 × 768 as ARGB (alpha always 255), when
+// it shows it one to one from the software renderer; empty otherwise.
+std::vector<unsigned> read_shown_frame();
 
 }  // namespace platform

@@ -34,6 +34,9 @@ struct frame_state_type {
     bool held_known = false;
     bool display_stale = true;  // the back buffer changed since the display last showed it
     bool repaint = false;
+    // Where the back buffer changed since the display last showed it, unless anywhere.
+    std::vector<SDL_Rect> changed;
+    bool changed_anywhere = true;
     size_t last_head = 0;  // how many commands the last two frames drawn started with alike
 };
 
@@ -181,9 +184,11 @@ void redraw_changes(const std::vector<draw_command>& now)
     }
     if (total >= whole_redraw_area) {
         execute_from_layer(now, nullptr);
+        frame.changed_anywhere = true;
     } else {
         for (const SDL_Rect& p : places)
             execute_from_layer(now, &p);
+        frame.changed.insert(frame.changed.end(), places.begin(), places.end());
     }
     frame.display_stale = true;
 }
@@ -313,6 +318,7 @@ void flush_frame()
         return;
     execute_whole(frame.pending);
     frame.display_stale = true;
+    frame.changed_anywhere = true;
     stack_pending();
 }
 
@@ -324,11 +330,13 @@ bool finish_frame()
         } else if (frame.pending_covered) {
             execute_from_layer(frame.pending, nullptr);
             frame.display_stale = true;
+            frame.changed_anywhere = true;
         } else if (pending_already_drawn()) {
             frame.pending.clear();
         } else {
             execute_whole(frame.pending);
             frame.display_stale = true;
+            frame.changed_anywhere = true;
         }
         stack_pending();
     }
@@ -339,6 +347,14 @@ void frame_shown()
 {
     frame.display_stale = false;
     frame.repaint = false;
+    frame.changed.clear();
+    frame.changed_anywhere = false;
+}
+
+bool changed_since_shown(std::vector<SDL_Rect>& places)
+{
+    places = frame.changed;
+    return frame.changed_anywhere || frame.repaint;
 }
 
 void request_repaint() { frame.repaint = true; }

@@ -62,6 +62,9 @@ bool draw_into_texture(const void* source, long version, long next_version, SDL_
 bool finish_frame();
 // The display has been shown the back buffer.
 void frame_shown();
+// Where the back buffer changed since the display was last shown it, to be shown again there:
+// true when it may have changed anywhere (or must be shown whole), else the places.
+bool changed_since_shown(std::vector<SDL_Rect>& places);
 // The window needs the back buffer shown again (exposed, resized, restored, reopened).
 void request_repaint();
 // What the back buffer holds is no longer known: the next frame is drawn whole, and shown.

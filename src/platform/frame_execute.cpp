@@ -305,12 +305,16 @@ void add_covers(const draw_command& c, size_t index, copy_way way, covers_type& 
         if (c.blend == SDL_BLENDMODE_NONE && c.flip == SDL_FLIP_NONE) {
             covers.push_back({index, truncated(c.dst)});
         } else if (way == copy_way::straight_parts || (way == copy_way::as_recorded && opaque_parts_cover(c))) {
+            // The largest opaque rectangle first: what lies under it goes in one cut.
             const int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y);
-            for (const SDL_Rect& part : c.plan->opaque) {
+            const auto add = [&](const SDL_Rect& part) {
                 SDL_Rect from;
                 if (meet(part, c.src, from))
                     covers.push_back({index, {x0 + from.x - c.src.x, y0 + from.y - c.src.y, from.w, from.h}});
-            }
+            };
+            add(c.plan->inner);
+            for (const SDL_Rect& part : c.plan->opaque)
+                add(part);
         }
         return;
     default: return;

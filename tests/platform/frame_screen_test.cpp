@@ -250,6 +250,23 @@ TEST_P(frames, drawn_only_where_they_differ_give_the_pixels_of_frames_drawn_whol
     }
 }
 
+// The window is shown only where a frame changed: after every frame of every scene it shows
+// the frame whole, on the software renderer (the OpenGL one shows each frame whole).
+TEST_P(frames, the_window_shows_each_frame_whole_though_shown_only_where_it_changed)
+{
+    if (platform::read_shown_frame().empty())
+        GTEST_SKIP() << "the window is not shown the frame one to one here";
+    for (const scene_case& s : scenes())
+        for (int k = 0; k < 12; ++k) {
+            s.draw(k);
+            platform::present();
+            std::vector<unsigned> frame = platform::read_back_buffer(0, 0, 1024, 768);
+            for (unsigned& p : frame)
+                p |= 0xFF000000u;
+            ASSERT_TRUE(platform::read_shown_frame() == frame) << s.name << ", frame " << k;
+        }
+}
+
 TEST_P(frames, a_frame_like_the_one_shown_is_neither_drawn_nor_shown_again)
 {
     const scene_case s = scenes()[0];
