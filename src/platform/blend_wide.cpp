@@ -48,18 +48,28 @@ WIDE inline v256 eight(v256 sp, v256 dp, const lanes& v)
 
 // Eight plain see-through pixels: the mix of blend_lanes.h, with the see-through and opaque
 // pixels picked a whole pixel at a time after packing.
-WIDE inline v256 plain_mix(v256 s, v256 d, v256 alpha_255, const lanes& v)
+// x × y >> 8 for 8-bit x and y is the high half of x × (y << 8): the alphas are shuffled
+// straight into the high bytes of their lanes, so one multiply does for two steps.
+WIDE inline v256 plain_mix(v256 s, v256 d, v256 alpha_high, const lanes& v)
 {
-    const v256 sa = alpha_everywhere(s);
-    return add(shr8(mullo(s, _mm256_or_si256(sa, alpha_255))), shr8(mullo(d, sub(v.all_255, sa))));
+    const v256 full = _mm256_set1_epi16(static_cast<short>(0xFF00));
+    const v256 alpha_lane_full = _mm256_and_si256(v.alpha_lanes, full);
+    return add(_mm256_mulhi_epu16(s, _mm256_or_si256(alpha_high, alpha_lane_full)),
+               _mm256_mulhi_epu16(d, sub(full, alpha_high)));
 }
 
 WIDE inline v256 eight_plain(v256 sp, v256 dp, v256 alphas, v256 alpha_bits, const lanes& v)
 {
-    const v256 alpha_255 = _mm256_and_si256(v.alpha_lanes, v.all_255);
-    const v256 mixed =
-        _mm256_packus_epi16(plain_mix(_mm256_unpacklo_epi8(sp, v.zero), _mm256_unpacklo_epi8(dp, v.zero), alpha_255, v),
-                            plain_mix(_mm256_unpackhi_epi8(sp, v.zero), _mm256_unpackhi_epi8(dp, v.zero), alpha_255, v));
+    // Each pixel's alpha into the high byte of its four lanes, for the low and high pixel pairs.
+    const v256 low_pairs = _mm256_setr_epi8(-1, 3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
+                                            -1, 3, -1, 7, -1, 7, -1, 7, -1, 7);
+    const v256 high_pairs = _mm256_setr_epi8(-1, 11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11,
+                                             -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15);
+    const v256 mixed = _mm256_packus_epi16(
+        plain_mix(_mm256_unpacklo_epi8(sp, v.zero), _mm256_unpacklo_epi8(dp, v.zero), _mm256_shuffle_epi8(sp, low_pairs),
+                  v),
+        plain_mix(_mm256_unpackhi_epi8(sp, v.zero), _mm256_unpackhi_epi8(dp, v.zero),
+                  _mm256_shuffle_epi8(sp, high_pairs), v));
     const v256 kept = _mm256_blendv_epi8(mixed, dp, _mm256_cmpeq_epi32(alphas, v.zero));
     return _mm256_blendv_epi8(kept, sp, _mm256_cmpeq_epi32(alphas, alpha_bits));
 }

@@ -23,6 +23,8 @@ constexpr size_t most_places_gl = 1;
 constexpr size_t layer_worthy = 3;
 // Differences covering more of the screen than this are cheaper to draw without clipping.
 constexpr long long whole_redraw_area = back_buffer_width * back_buffer_height / 2;
+// Changed places this large in all are shown whole.
+constexpr long long whole_show_area = back_buffer_width * back_buffer_height * 17 / 20;
 
 // Lives from start to stop of the platform.
 struct frame_state_type {
@@ -183,8 +185,13 @@ void redraw_changes(const std::vector<draw_command>& now)
         total += area(p);
     }
     if (total >= whole_redraw_area) {
+        // Drawn whole, but changed only in the places: shown only there unless they are most of
+        // the frame.
         execute_from_layer(now, nullptr);
-        frame.changed_anywhere = true;
+        if (total >= whole_show_area)
+            frame.changed_anywhere = true;
+        else
+            frame.changed.insert(frame.changed.end(), places.begin(), places.end());
     } else {
         for (const SDL_Rect& p : places)
             execute_from_layer(now, &p);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cwchar>
 
 #include "platform/band_plan.h"
 #include "platform/blend.h"
@@ -439,9 +440,11 @@ bool fill_here(const SDL_Rect& area, const SDL_Color& c, bool whole)
         return true;
     SDL_RenderFlush(r);
     const Uint32 pixel = Uint32{c.a} << 24 | Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
+    // The C library's fill of 32-bit values is the widest the processor has.
+    static_assert(sizeof(wchar_t) == sizeof(Uint32));
     for (int y = part.y; y < part.y + part.h; ++y)
-        std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch) + part.x, part.w,
-                    pixel);
+        std::wmemset(reinterpret_cast<wchar_t*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch) + part.x,
+                     static_cast<wchar_t>(pixel), static_cast<size_t>(part.w));
     return true;
 }
 
