@@ -177,7 +177,7 @@ void copy_parts(const draw_command& c, const copy_source& t, const std::vector<S
     // Many covers are looked up by strips of the picture's rows, so that a part (a band of a few
     // rows) meets only those near it.
     constexpr int strip_rows = 16, few_covers = 8;
-    const bool by_strips = covers.size() > few_covers;
+    const bool by_strips = covers.size() > few_covers && parts.size() > 1;
     const int strips = by_strips ? (c.src.h + strip_rows - 1) / strip_rows : 0;
     const auto strip_at = [&](int y) { return std::clamp((y - y0) / strip_rows, 0, strips - 1); };
     thread_local std::vector<std::vector<size_t>> strip_covers;
