@@ -1,6 +1,7 @@
 #include "platform/blend.h"
 
 #include "platform/blend_wide.h"
+#include "platform/pixels.h"
 
 #include <algorithm>
 #include <vector>
@@ -314,9 +315,8 @@ bool blend_scaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst
         from.h > 0xFFFF)
         return false;
     if (smooth) {
-        SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Rect part = from;
-        const bool done = stretched && SDL_SoftStretchLinear(const_cast<SDL_Surface*>(src), &part, stretched, nullptr) == 0;
+        SDL_Surface* stretched = stretched_copy(src, from, to.w, to.h);
+        const bool done = stretched != nullptr;
         if (done) {
             Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + to.y * dst->pitch) + to.x;
             rows(static_cast<const Uint32*>(stretched->pixels), stretched->pitch, out, dst->pitch, to.w, to.h, look,

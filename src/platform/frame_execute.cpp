@@ -143,6 +143,19 @@ bool inside(const SDL_Rect& r, const SDL_Surface* s)
     return r.x >= 0 && r.y >= 0 && r.w >= 0 && r.h >= 0 && r.x + r.w <= s->w && r.y + r.h <= s->h;
 }
 
+// The part of the back buffer's own pixels the renderer draws in: inside its clip rectangle when
+// one is set. False when that leaves nothing.
+bool frame_clip(SDL_Rect& clip)
+{
+    SDL_Renderer* r = context.renderer;
+    clip = SDL_Rect{0, 0, context.frame_pixels->w, context.frame_pixels->h};
+    if (!SDL_RenderIsClipEnabled(r))
+        return true;
+    SDL_Rect set;
+    SDL_RenderGetClipRect(r, &set);
+    return meet(set, clip, clip);
+}
+
 // Copies `from` to `to` (of the same size) as the renderer does. Blends and plain copies into
 // the back buffer's own pixels are done here instead: SDL's loops are slow at the blends, each
 // call into the renderer costs more than a small copy, and its copies push the frame out of
@@ -153,13 +166,9 @@ void copy_rect(const copy_source& s, const SDL_Rect& from, const SDL_Rect& to)
     const bool straight = s.look.mode == SDL_BLENDMODE_NONE && untinted(s.look.mod) && context.shortcuts_allowed;
     if (s.pixels && context.frame_pixels && (straight || blends_here(s.look)) && inside(from, s.pixels) &&
         !SDL_GetRenderTarget(r)) {
-        SDL_Rect clip{0, 0, context.frame_pixels->w, context.frame_pixels->h};
-        if (SDL_RenderIsClipEnabled(r)) {
-            SDL_Rect set;
-            SDL_RenderGetClipRect(r, &set);
-            if (!meet(set, clip, clip))
-                return;
-        }
+        SDL_Rect clip;
+        if (!frame_clip(clip))
+            return;
         SDL_RenderFlush(r);
         if (straight ? copy_surface(s.pixels, from, context.frame_pixels, {to.x, to.y}, clip)
                      : blend_surface(s.pixels, from, context.frame_pixels, {to.x, to.y}, clip, s.look))
@@ -174,27 +183,6 @@ void copy_parts(const draw_command& c, const copy_source& t, const std::vector<S
                 const covers_type& covers)
 {
     const int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y);
-    // Many covers are looked up by strips of the picture's rows, so that a part (a band of a few
-    // rows) meets only those near it.
-    constexpr int strip_rows = 16, few_covers = 8;
-    const bool by_strips = covers.size() > few_covers && parts.size() > 1;
-    const int strips = by_strips ? (c.src.h + strip_rows - 1) / strip_rows : 0;
-    const auto strip_at = [&](int y) { return std::clamp((y - y0) / strip_rows, 0, strips - 1); };
-    thread_local std::vector<std::vector<size_t>> strip_covers;
-    thread_local std::vector<size_t> near_indexes;
-    thread_local covers_type near;
-    if (by_strips) {
-        strip_covers.resize(static_cast<size_t>(strips));
-        for (auto& v : strip_covers)
-            v.clear();
-        for (size_t k = 0; k < covers.size(); ++k) {
-            const SDL_Rect& a = covers[k].area;
-            if (a.y + a.h <= y0 || a.y >= y0 + c.src.h)
-                continue;
-            for (int st = strip_at(a.y); st <= strip_at(a.y + a.h - 1); ++st)
-                strip_covers[static_cast<size_t>(st)].push_back(k);
-        }
-    }
     std::vector<SDL_Rect> pieces;
     for (const SDL_Rect& part : parts) {
         SDL_Rect from;
@@ -204,21 +192,7 @@ void copy_parts(const draw_command& c, const copy_source& t, const std::vector<S
         if (clip && !meet(to, *clip, to))
             continue;
         pieces.clear();
-        if (by_strips) {
-            // The covers of the part's strips, in their order, each once.
-            near_indexes.clear();
-            for (int st = strip_at(to.y); st <= strip_at(to.y + to.h - 1); ++st)
-                near_indexes.insert(near_indexes.end(), strip_covers[static_cast<size_t>(st)].begin(),
-                                    strip_covers[static_cast<size_t>(st)].end());
-            std::sort(near_indexes.begin(), near_indexes.end());
-            near_indexes.erase(std::unique(near_indexes.begin(), near_indexes.end()), near_indexes.end());
-            near.clear();
-            for (size_t k : near_indexes)
-                near.push_back(covers[k]);
-            visible_pieces(to, near, pieces);
-        } else {
-            visible_pieces(to, covers, pieces);
-        }
+        visible_pieces(to, covers, pieces);
         for (const SDL_Rect& piece : pieces) {
             const SDL_Rect piece_from{from.x + piece.x - (x0 + from.x - c.src.x),
                                       from.y + piece.y - (y0 + from.y - c.src.y), piece.w, piece.h};
@@ -335,13 +309,9 @@ bool stretch_here(const copy_source& s, const draw_command& c)
     // The renderer's rounding of the destination.
     const SDL_Rect to{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), std::max(static_cast<int>(c.dst.w), 1),
                       std::max(static_cast<int>(c.dst.h), 1)};
-    SDL_Rect clip{0, 0, frame->w, frame->h};
-    if (SDL_RenderIsClipEnabled(r)) {
-        SDL_Rect set;
-        SDL_RenderGetClipRect(r, &set);
-        if (!meet(set, clip, clip))
-            return false;
-    }
+    SDL_Rect clip;
+    if (!frame_clip(clip))
+        return false;
     SDL_RenderFlush(r);
     const bool smooth = scaling != SDL_ScaleModeNearest;
     // A filtered picture is stretched once for each size it is drawn at, not at every frame.
@@ -429,12 +399,8 @@ bool fill_here(const SDL_Rect& area, const SDL_Color& c, bool whole)
     if (!frame || !context.shortcuts_allowed || SDL_GetRenderTarget(r))
         return false;
     SDL_Rect inside{0, 0, frame->w, frame->h};
-    if (!whole && SDL_RenderIsClipEnabled(r)) {
-        SDL_Rect set;
-        SDL_RenderGetClipRect(r, &set);
-        if (!meet(set, inside, inside))
-            return true;
-    }
+    if (!whole && !frame_clip(inside))
+        return true;
     SDL_Rect part;
     if (!meet(area, inside, part))
         return true;

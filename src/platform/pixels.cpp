@@ -188,4 +188,14 @@ SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, in
     return SDL_Rect{dx, dy, w, h};
 }
 
+SDL_Surface* stretched_copy(const SDL_Surface* s, const SDL_Rect& part, int w, int h)
+{
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect from = part;
+    if (out && SDL_SoftStretchLinear(const_cast<SDL_Surface*>(s), &from, out, nullptr) == 0)
+        return out;
+    SDL_FreeSurface(out);
+    return nullptr;
+}
+
 }  // namespace platform

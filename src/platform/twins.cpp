@@ -57,16 +57,6 @@ const twin_set::twin* keep(twin_set& twins, Uint32 key, SDL_Surface* made, bool 
 
 SDL_Texture* texture_of(const twin_set::twin* t) { return t ? t->texture : nullptr; }
 
-SDL_Surface* stretched_copy(const SDL_Surface* pixels, const SDL_Rect& part, int w, int h)
-{
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect from = part;
-    if (out && SDL_SoftStretchLinear(const_cast<SDL_Surface*>(pixels), &from, out, nullptr) == 0)
-        return out;
-    SDL_FreeSurface(out);
-    return nullptr;
-}
-
 }  // namespace
 
 SDL_Texture* darkening_twin(twin_set& twins, const SDL_Surface* pixels, Uint8 alpha)
