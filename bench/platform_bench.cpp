@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/font.h"
-#include "platform/image.h"
-#include "platform/system.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
+#include "platform/drawing/font.h"
+#include "platform/pictures/image.h"
+#include "platform/system/system.h"
 #include "support/ratios.h"
 
 namespace {

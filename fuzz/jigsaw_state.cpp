@@ -5,7 +5,7 @@
 #include "core/state.h"
 #include "games/hexagon/hexagon_screen.h"
 #include "harness.h"
-#include "platform/image.h"
+#include "platform/pictures/image.h"
 
 namespace fuzz {
 

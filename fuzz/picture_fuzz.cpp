@@ -6,9 +6,9 @@
 #include "core/helpers.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "platform/draw.h"
-#include "platform/events.h"
-#include "platform/image.h"
+#include "platform/drawing/draw.h"
+#include "platform/input/events.h"
+#include "platform/pictures/image.h"
 #include "world/scene_model.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/state.h"
 #include "games/hexagon/hexagon_screen.h"
-#include "platform/image.h"
+#include "platform/pictures/image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,7 +5,7 @@
 #include "core/progress_file.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "platform/image.h"
+#include "platform/pictures/image.h"
 #include "world/scene_model.h"
 
 namespace {

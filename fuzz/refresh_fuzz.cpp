@@ -4,7 +4,7 @@
 #include "core/display_modes.h"
 #include "core/options_file.h"
 #include "core/state.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,8 +3,8 @@
 #include "harness.h"
 
 #include "core/state.h"
-#include "platform/font.h"
-#include "platform/image.h"
+#include "platform/drawing/font.h"
+#include "platform/pictures/image.h"
 #include "presentation/text_pages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -7,9 +7,9 @@
 #include "core/startup.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "platform/events.h"
-#include "platform/image.h"
-#include "platform/system.h"
+#include "platform/input/events.h"
+#include "platform/pictures/image.h"
+#include "platform/system/system.h"
 #include "screens/game_parts.h"
 #include "support/game/reset_state.h"
 

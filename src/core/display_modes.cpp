@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "platform/draw.h"
+#include "platform/drawing/draw.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 // The display: full screen at the wanted refresh rate when a mode fits, else full screen on the
 // desktop's mode; a window when asked for.

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "core/state.h"
-#include "platform/system.h"
+#include "platform/system/system.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/command_line.h"
-#include "platform/textfile.h"
+#include "platform/system/textfile.h"
 
 // Where the game reads its content and writes its files.
 

@@ -2,12 +2,12 @@
 
 #include "core/minigames.h"
 #include "core/state.h"
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/events.h"
-#include "platform/font.h"
-#include "platform/image.h"
-#include "platform/system.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
+#include "platform/drawing/font.h"
+#include "platform/input/events.h"
+#include "platform/pictures/image.h"
+#include "platform/system/system.h"
 
 bool mouse_in_rect(int x1, int y1, int x2, int y2)
 {

@@ -6,9 +6,9 @@
 #include "core/quit.h"
 #include "core/screen_table.h"
 #include "core/state.h"
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/system.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
+#include "platform/system/system.h"
 
 void dispatch_screen(const std::string& name)
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/events.h"
+#include "platform/input/events.h"
 
 // One pass per event: the screen's frame, the status box and the pointer, present, wait.
 [[noreturn]] void main_loop();

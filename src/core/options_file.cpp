@@ -5,7 +5,7 @@
 #include "core/folders.h"
 #include "core/helpers.h"
 #include "core/state.h"
-#include "platform/textfile.h"
+#include "platform/system/textfile.h"
 
 namespace {
 

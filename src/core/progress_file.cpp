@@ -13,7 +13,7 @@
 #include "core/state.h"
 #include "core/world_records.h"
 #include "layout/icons.h"
-#include "platform/textfile.h"
+#include "platform/system/textfile.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "core/progress_file.h"
 #include "core/state.h"
 #include "layout/quit.h"
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/events.h"
-#include "platform/system.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
+#include "platform/input/events.h"
+#include "platform/system/system.h"
 
 void quit_game()
 {

@@ -11,13 +11,13 @@
 #include "core/progress_file.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/events.h"
-#include "platform/font.h"
-#include "platform/image.h"
-#include "platform/system.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
+#include "platform/drawing/font.h"
+#include "platform/input/events.h"
+#include "platform/pictures/image.h"
+#include "platform/system/clock.h"
+#include "platform/system/system.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/world_records.h"
 
 #include "core/state.h"
-#include "platform/image.h"
+#include "platform/pictures/image.h"
 
 world_records world;
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/system.h"
-#include "platform/window_fit.h"
+#include "platform/display/display.h"
+#include "platform/display/window_fit.h"
+#include "platform/drawing/draw.h"
+#include "platform/system/system.h"
 
 // The SDL state the platform's files share, and the steps each file contributes to starting and
 // stopping the platform. Not for the game: nothing outside src/platform/ includes this.

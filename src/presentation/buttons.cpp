@@ -2,11 +2,11 @@
 
 #include "core/helpers.h"
 #include "core/state.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/font.h"
-#include "platform/image.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
+#include "platform/drawing/font.h"
+#include "platform/pictures/image.h"
+#include "platform/system/clock.h"
 #include "presentation/sound.h"
 
 button_state button_store;

@@ -3,8 +3,8 @@
 #include "core/progress_file.h"
 #include "core/screen_table.h"
 #include "core/state.h"
-#include "platform/clock.h"
-#include "platform/draw.h"
+#include "platform/drawing/draw.h"
+#include "platform/system/clock.h"
 #include "presentation/sound.h"
 
 flight_state flight;

@@ -4,9 +4,9 @@
 #include "core/helpers.h"
 #include "core/screen_table.h"
 #include "core/state.h"
-#include "platform/draw.h"
-#include "platform/font.h"
-#include "platform/image.h"
+#include "platform/drawing/draw.h"
+#include "platform/drawing/font.h"
+#include "platform/pictures/image.h"
 #include "presentation/text_pages.h"
 
 page_screen_state page_screens;

@@ -4,8 +4,8 @@
 
 #include "core/helpers.h"
 #include "core/state.h"
-#include "platform/audio.h"
-#include "platform/clock.h"
+#include "platform/sound/audio.h"
+#include "platform/system/clock.h"
 
 sound_state sound;
 

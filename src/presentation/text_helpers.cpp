@@ -5,9 +5,9 @@
 #include "core/helpers.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "platform/draw.h"
-#include "platform/font.h"
-#include "platform/image.h"
+#include "platform/drawing/draw.h"
+#include "platform/drawing/font.h"
+#include "platform/pictures/image.h"
 
 text_helper_state text_helpers;
 

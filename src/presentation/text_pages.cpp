@@ -5,10 +5,10 @@
 #include "core/helpers.h"
 #include "core/state.h"
 #include "layout/pages.h"
-#include "platform/draw.h"
-#include "platform/font.h"
-#include "platform/image.h"
-#include "platform/textfile.h"
+#include "platform/drawing/draw.h"
+#include "platform/drawing/font.h"
+#include "platform/pictures/image.h"
+#include "platform/system/textfile.h"
 
 text_page_state text_pages;
 

@@ -7,8 +7,8 @@
 #include "core/screen_table.h"
 #include "core/state.h"
 #include "layout/options.h"
-#include "platform/draw.h"
-#include "platform/image.h"
+#include "platform/drawing/draw.h"
+#include "platform/pictures/image.h"
 #include "presentation/sound.h"
 #include "screens/menu.h"
 

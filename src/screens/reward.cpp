@@ -5,11 +5,11 @@
 
 #include "core/screen_table.h"
 #include "core/state.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
+#include "platform/pictures/image.h"
+#include "platform/pictures/pixmap.h"
+#include "platform/system/clock.h"
 #include "presentation/sound.h"
 
 reward_state reward;

@@ -5,7 +5,7 @@
 #include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "platform/image.h"
+#include "platform/pictures/image.h"
 #include "presentation/sound.h"
 
 scene_model_state scene_model;

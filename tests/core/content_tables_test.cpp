@@ -10,7 +10,7 @@
 #include "layout/icons.h"
 #include "layout/jigsaw.h"
 #include "layout/mancala.h"
-#include "platform/image.h"
+#include "platform/pictures/image.h"
 #include "support/game/game_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "core/display_modes.h"
 #include "core/main_loop.h"
 #include "core/state.h"
-#include "platform/display.h"
-#include "platform/events.h"
+#include "platform/display/display.h"
+#include "platform/input/events.h"
 #include "support/game/game_fixture.h"
 
 using platform::display_mode;

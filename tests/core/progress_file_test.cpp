@@ -7,7 +7,7 @@
 #include "core/progress_file.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "platform/system.h"
+#include "platform/system/system.h"
 #include "support/game/game_fixture.h"
 #include "world/scene_model.h"
 

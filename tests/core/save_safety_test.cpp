@@ -14,8 +14,8 @@
 #include "core/world_records.h"
 #include "games/hexagon/hexagon_file.h"
 #include "games/hexagon/hexagon_state.h"
-#include "platform/system.h"
-#include "platform/textfile.h"
+#include "platform/system/system.h"
+#include "platform/system/textfile.h"
 #include "support/game/game_fixture.h"
 
 namespace {

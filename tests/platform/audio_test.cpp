@@ -1,12 +1,12 @@
-#include "platform/audio.h"
+#include "platform/sound/audio.h"
 
 #include <chrono>
 #include <filesystem>
 #include <set>
 
-#include "platform/clock.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/fixtures.h"
+#include "platform/system/clock.h"
 
 namespace {
 

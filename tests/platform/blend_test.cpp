@@ -1,7 +1,7 @@
 // The platform's own blend loops give exactly the pixels of SDL's blit, over every source
 // channel at every source alpha, on dark, light and see-through destinations, in each of the
 // loops' widths (eight pixels a step where the processor has AVX2, else four and one).
-#include "platform/blend_check.h"
+#include "platform/drawing/blend_check.h"
 
 #include <gtest/gtest.h>
 

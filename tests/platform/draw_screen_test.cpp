@@ -1,12 +1,12 @@
-#include "platform/draw.h"
+#include "platform/drawing/draw.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/fixtures.h"
-#include "platform/image.h"
+#include "platform/pictures/image.h"
 
 namespace {
 

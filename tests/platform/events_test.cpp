@@ -1,11 +1,11 @@
-#include "platform/events.h"
+#include "platform/input/events.h"
 
 #include <climits>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/fixtures.h"
+#include "platform/system/clock.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/font.h"
+#include "platform/drawing/font.h"
 
 #include <filesystem>
 #include <set>
 
-#include "platform/display.h"
-#include "platform/draw.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
 #include "platform/fixtures.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/events.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
+#include "platform/drawing/font.h"
 #include "platform/fixtures.h"
-#include "platform/font.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
+#include "platform/input/events.h"
+#include "platform/pictures/image.h"
+#include "platform/pictures/pixmap.h"
 
 namespace {
 

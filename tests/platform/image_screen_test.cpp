@@ -1,12 +1,12 @@
-#include "platform/image.h"
+#include "platform/pictures/image.h"
 
 #include <limits>
 #include <ostream>
 
-#include "platform/display.h"
-#include "platform/draw.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
 #include "platform/fixtures.h"
-#include "platform/pixmap.h"
+#include "platform/pictures/pixmap.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include <jpeglib.h>
 
-#include "platform/display.h"
-#include "platform/draw.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
 #include "platform/fixtures.h"
-#include "platform/image.h"
+#include "platform/pictures/image.h"
 
 namespace {
 

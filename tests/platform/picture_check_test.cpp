@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/fixtures.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
+#include "platform/pictures/image.h"
+#include "platform/pictures/pixmap.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/textfile.h"
+#include "platform/system/textfile.h"
 
 #include <sys/resource.h>
 

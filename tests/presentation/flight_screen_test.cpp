@@ -4,12 +4,12 @@
 
 #include "core/main_loop.h"
 #include "core/state.h"
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/events.h"
-#include "platform/image.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
+#include "platform/input/events.h"
+#include "platform/pictures/image.h"
+#include "platform/sound/audio.h"
+#include "platform/system/clock.h"
 #include "presentation/flight.h"
 #include "support/game/game_fixture.h"
 

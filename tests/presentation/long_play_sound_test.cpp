@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/state.h"
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/memory_use.h"
+#include "platform/sound/audio.h"
+#include "platform/system/clock.h"
+#include "platform/system/memory_use.h"
 #include "presentation/sound.h"
 #include "support/game/game_fixture.h"
 

@@ -5,9 +5,9 @@
 
 #include "core/helpers.h"
 #include "core/state.h"
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/system.h"
+#include "platform/sound/audio.h"
+#include "platform/system/clock.h"
+#include "platform/system/system.h"
 #include "presentation/sound.h"
 #include "support/game/game_fixture.h"
 

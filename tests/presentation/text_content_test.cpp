@@ -7,8 +7,8 @@
 
 #include "core/state.h"
 #include "layout/icons.h"
-#include "platform/font.h"
-#include "platform/image.h"
+#include "platform/drawing/font.h"
+#include "platform/pictures/image.h"
 #include "presentation/text_pages.h"
 #include "support/game/game_fixture.h"
 

@@ -8,11 +8,11 @@
 
 #include "core/state.h"
 #include "core/world_records.h"
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/font.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
+#include "platform/drawing/font.h"
+#include "platform/pictures/image.h"
+#include "platform/pictures/pixmap.h"
 #include "presentation/text_helpers.h"
 #include "support/game/game_fixture.h"
 

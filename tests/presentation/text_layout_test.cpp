@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/state.h"
-#include "platform/font.h"
-#include "platform/image.h"
-#include "platform/system.h"
+#include "platform/drawing/font.h"
+#include "platform/pictures/image.h"
+#include "platform/system/system.h"
 #include "presentation/text_pages.h"
 #include "presentation/text_test_support.h"
 

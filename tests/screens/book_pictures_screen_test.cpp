@@ -11,7 +11,7 @@
 #include "core/main_loop.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "platform/font.h"
+#include "platform/drawing/font.h"
 #include "presentation/text_pages.h"
 #include "screens/game_book.h"
 #include "screens/game_book_view.h"

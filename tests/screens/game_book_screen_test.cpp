@@ -8,9 +8,9 @@
 #include "core/main_loop.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "platform/display.h"
-#include "platform/events.h"
-#include "platform/font.h"
+#include "platform/display/display.h"
+#include "platform/drawing/font.h"
+#include "platform/input/events.h"
 #include "screens/game_book.h"
 #include "screens/game_book_view.h"
 

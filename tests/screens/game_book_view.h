@@ -5,11 +5,11 @@
 
 #include "core/state.h"
 #include "core/world_records.h"
-#include "platform/display.h"
-#include "platform/draw.h"
-#include "platform/font.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
+#include "platform/display/display.h"
+#include "platform/drawing/draw.h"
+#include "platform/drawing/font.h"
+#include "platform/pictures/image.h"
+#include "platform/pictures/pixmap.h"
 #include "screens/game_book.h"
 #include "world/player_view.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/main_loop.h"
 #include "core/state.h"
-#include "platform/audio.h"
+#include "platform/sound/audio.h"
 #include "presentation/buttons.h"
 #include "screens/intro.h"
 #include "world/player_view.h"

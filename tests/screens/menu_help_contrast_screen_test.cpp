@@ -12,8 +12,8 @@
 #include "core/main_loop.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "platform/display.h"
-#include "platform/image.h"
+#include "platform/display/display.h"
+#include "platform/pictures/image.h"
 #include "world/player_view.h"
 
 namespace {

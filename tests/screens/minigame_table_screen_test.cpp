@@ -15,7 +15,7 @@
 #include "core/progress_file.h"
 #include "core/state.h"
 #include "core/world_records.h"
-#include "platform/audio.h"
+#include "platform/sound/audio.h"
 #include "screens/game_book.h"
 #include "screens/game_book_view.h"
 #include "screens/game_parts.h"

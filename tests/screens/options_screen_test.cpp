@@ -6,8 +6,8 @@
 
 #include "core/options_file.h"
 #include "core/state.h"
-#include "platform/audio.h"
-#include "platform/image.h"
+#include "platform/pictures/image.h"
+#include "platform/sound/audio.h"
 #include "presentation/sound.h"
 #include "screens/options_screen.h"
 #include "world/player_view.h"

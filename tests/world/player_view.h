@@ -3,11 +3,11 @@
 
 #include "core/main_loop.h"
 #include "core/state.h"
-#include "platform/audio.h"
-#include "platform/display.h"
-#include "platform/events.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
+#include "platform/display/display.h"
+#include "platform/input/events.h"
+#include "platform/pictures/image.h"
+#include "platform/pictures/pixmap.h"
+#include "platform/sound/audio.h"
 #include "support/game/game_fixture.h"
 #include "support/game/player_icon.h"
 

@@ -10,8 +10,8 @@
 
 #include "core/startup.h"
 #include "core/state.h"
-#include "platform/clock.h"
-#include "platform/system.h"
+#include "platform/system/clock.h"
+#include "platform/system/system.h"
 #include "screens/game_parts.h"
 #include "script.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/display.h"
-#include "platform/events.h"
-#include "platform/memory_use.h"
+#include "platform/display/display.h"
+#include "platform/input/events.h"
+#include "platform/system/memory_use.h"
 #include "state_values.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "games/hexagon/hexagon_draw.h"
 
 #include "games/hexagon/hexagon_state.h"
-#include "platform/draw.h"
+#include "platform/drawing/draw.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/helpers.h"
 #include "core/state.h"
 #include "games/hexagon/hexagon_state.h"
-#include "platform/textfile.h"
+#include "platform/system/textfile.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "core/helpers.h"
 #include "core/state.h"
 #include "games/hexagon/hexagon_state.h"
-#include "platform/display.h"
-#include "platform/image.h"
+#include "platform/display/display.h"
+#include "platform/pictures/image.h"
 
 namespace {
 

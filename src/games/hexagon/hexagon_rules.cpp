@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "games/hexagon/hexagon_state.h"
-#include "platform/clock.h"
-#include "platform/image.h"
+#include "platform/pictures/image.h"
+#include "platform/system/clock.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "games/mancala/ball_board.h"
 #include "games/mancala/mancala_state.h"
-#include "platform/draw.h"
+#include "platform/drawing/draw.h"
 
 namespace {
 

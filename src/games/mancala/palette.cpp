@@ -1,7 +1,7 @@
 #include "games/mancala/palette.h"
 
 #include "core/state.h"
-#include "platform/pixmap.h"
+#include "platform/pictures/pixmap.h"
 
 std::array<palette_color, 23> build_rainbow_palette()
 {

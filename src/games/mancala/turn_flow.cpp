@@ -9,8 +9,8 @@
 #include "games/mancala/mancala_state.h"
 #include "games/mancala/sowing.h"
 #include "games/mancala/wizard.h"
-#include "platform/clock.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
+#include "platform/system/clock.h"
 #include "presentation/sound.h"
 
 namespace {

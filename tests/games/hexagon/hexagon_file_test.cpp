@@ -8,7 +8,7 @@
 #include "core/state.h"
 #include "games/hexagon/hexagon_file.h"
 #include "games/hexagon/hexagon_state.h"
-#include "platform/system.h"
+#include "platform/system/system.h"
 #include "support/game/game_fixture.h"
 
 namespace {

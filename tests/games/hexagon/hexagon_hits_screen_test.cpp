@@ -5,7 +5,7 @@
 
 #include "games/hexagon/hexagon_hits.h"
 #include "games/hexagon/jigsaw_board.h"
-#include "platform/image.h"
+#include "platform/pictures/image.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "games/hexagon/hexagon_rules.h"
 #include "games/hexagon/hexagon_state.h"
-#include "platform/clock.h"
-#include "platform/image.h"
+#include "platform/pictures/image.h"
+#include "platform/system/clock.h"
 #include "support/game/game_fixture.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "core/world_records.h"
 #include "games/hexagon/hexagon_file.h"
 #include "games/hexagon/jigsaw_board.h"
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/image.h"
-#include "platform/system.h"
+#include "platform/pictures/image.h"
+#include "platform/sound/audio.h"
+#include "platform/system/clock.h"
+#include "platform/system/system.h"
 #include "support/content_copy.h"
 
 namespace {

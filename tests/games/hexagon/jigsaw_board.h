@@ -9,7 +9,7 @@
 #include "games/hexagon/hexagon_rules.h"
 #include "games/hexagon/hexagon_screen.h"
 #include "games/hexagon/hexagon_state.h"
-#include "platform/events.h"
+#include "platform/input/events.h"
 #include "world/player_view.h"
 
 // The jigsaw on the "puzzle" screen as a player meets it in scene 4, reached from scene 36, and

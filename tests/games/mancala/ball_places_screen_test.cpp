@@ -6,7 +6,7 @@
 #include "board_fixture.h"
 #include "core/main_loop.h"
 #include "games/mancala/mancala_drawing.h"
-#include "platform/font.h"
+#include "platform/drawing/font.h"
 #include "world/player_view.h"
 
 namespace {

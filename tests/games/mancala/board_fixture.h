@@ -10,7 +10,7 @@
 #include "games/mancala/ball_motion.h"
 #include "games/mancala/mancala_state.h"
 #include "games/mancala/turn_flow.h"
-#include "platform/clock.h"
+#include "platform/system/clock.h"
 #include "support/game/game_fixture.h"
 
 using board_counts = std::array<int, 14>;

@@ -8,8 +8,8 @@
 #include "board_fixture.h"
 #include "core/main_loop.h"
 #include "games/mancala/mancala_drawing.h"
-#include "platform/draw.h"
-#include "platform/image.h"
+#include "platform/drawing/draw.h"
+#include "platform/pictures/image.h"
 #include "presentation/buttons.h"
 #include "world/player_view.h"
 

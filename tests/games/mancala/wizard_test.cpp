@@ -3,7 +3,7 @@
 
 #include "board_fixture.h"
 #include "games/mancala/wizard.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "core/game_parts.h"
 #include "core/startup.h"
 #include "core/state.h"
-#include "platform/display.h"
-#include "platform/events.h"
-#include "platform/system.h"
+#include "platform/display/display.h"
+#include "platform/input/events.h"
+#include "platform/system/system.h"
 #include "screens/game_parts.h"
 
 std::shared_ptr<size_t> feed_input(std::vector<std::function<void()>> steps)

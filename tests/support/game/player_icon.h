@@ -2,9 +2,9 @@
 #include <string>
 
 #include "core/state.h"
-#include "platform/display.h"
-#include "platform/image.h"
-#include "platform/pixmap.h"
+#include "platform/display/display.h"
+#include "platform/pictures/image.h"
+#include "platform/pictures/pixmap.h"
 
 // The player's corner icon for tests, placed where the icon screen puts it.
 inline void give_player_icon(const std::string& name)

@@ -1,0 +1,27 @@
+#include "platform/display/window_fit.h"
+
+#include <algorithm>
+
+namespace platform {
+
+screen_rect fit_window(const screen_rect& area, const frame_sizes& frame, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return {area.x + frame.left, area.y + frame.top, 0, 0};
+    const int room_w = std::max(1, area.w - frame.left - frame.right);
+    const int room_h = std::max(1, area.h - frame.top - frame.bottom);
+    int fit_w = w, fit_h = h;
+    if (w > room_w || h > room_h) {
+        // The smaller of the two scales, in integers so the shape holds to the pixel.
+        if (static_cast<long>(room_w) * h <= static_cast<long>(room_h) * w) {
+            fit_w = room_w;
+            fit_h = std::max(1, static_cast<int>(static_cast<long>(room_w) * h / w));
+        } else {
+            fit_h = room_h;
+            fit_w = std::max(1, static_cast<int>(static_cast<long>(room_h) * w / h));
+        }
+    }
+    return {area.x + frame.left + (room_w - fit_w) / 2, area.y + frame.top + (room_h - fit_h) / 2, fit_w, fit_h};
+}
+
+}  // namespace platform

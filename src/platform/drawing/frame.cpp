@@ -1,0 +1,382 @@
+#include "platform/drawing/frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/context.h"
+#include "platform/drawing/frame_execute.h"
+#include "platform/drawing/frame_layer.h"
+
+namespace platform {
+
+namespace {
+
+// Beyond this many commands on top of a known frame the back buffer is simply taken as unknown.
+constexpr size_t stacked_limit = 4096;
+// A frame that differs in more places than this has the nearest of them drawn as one. The
+// software renderer pays per pixel, so it draws up to four apart; OpenGL pays per command, so
+// one place (each place draws again every command that meets it).
+constexpr size_t most_places_software = 4;
+constexpr size_t most_places_gl = 1;
+// A frame bottom of fewer commands than this is not worth a layer.
+constexpr size_t layer_worthy = 3;
+// Differences covering more of the screen than this are cheaper to draw without clipping.
+constexpr long long whole_redraw_area = back_buffer_width * back_buffer_height / 2;
+// Changed places this large in all are shown whole.
+constexpr long long whole_show_area = back_buffer_width * back_buffer_height * 17 / 20;
+
+// Lives from start to stop of the platform.
+struct frame_state_type {
+    std::vector<draw_command> pending;  // recorded since the last flush or present
+    bool pending_covered = false;       // pending starts with a command that covers everything
+    // Commands that, drawn on a cleared back buffer in order, give what it holds now. Sources
+    // are compared by version, so a command here stands for the pixels it drew then.
+    std::vector<draw_command> held;
+    bool held_known = false;
+    bool display_stale = true;  // the back buffer changed since the display last showed it
+    bool repaint = false;
+    // Where the back buffer changed since the display last showed it, unless anywhere.
+    std::vector<SDL_Rect> changed;
+    bool changed_anywhere = true;
+    size_t last_head = 0;  // how many commands the last two frames drawn started with alike
+};
+
+frame_state_type frame;
+
+const SDL_Rect whole_screen{0, 0, back_buffer_width, back_buffer_height};
+
+bool integral(float v) { return std::floor(v) == v; }
+
+bool covers_screen(const draw_command& c)
+{
+    switch (c.kind) {
+    case command_kind::clear: return true;
+    case command_kind::fill:
+        return c.blend == SDL_BLENDMODE_NONE && c.shape.x <= 0 && c.shape.y <= 0 &&
+               c.shape.x + c.shape.w >= back_buffer_width && c.shape.y + c.shape.h >= back_buffer_height;
+    case command_kind::copy: {
+        const SDL_FRect& d = c.dst;
+        return c.blend == SDL_BLENDMODE_NONE && c.flip == SDL_FLIP_NONE && integral(d.x) && integral(d.y) &&
+               integral(d.w) && integral(d.h) && d.x <= 0 && d.y <= 0 && d.x + d.w >= back_buffer_width &&
+               d.y + d.h >= back_buffer_height;
+    }
+    default: return false;
+    }
+}
+
+long long area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b)
+{
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Adds a place that changed, keeping few by merging the pair that grows least.
+void add_place(std::vector<SDL_Rect>& places, SDL_Rect r)
+{
+    if (!SDL_IntersectRect(&r, &whole_screen, &r))
+        return;
+    places.push_back(r);
+    const size_t most_places = context.software ? most_places_software : most_places_gl;
+    while (places.size() > most_places) {
+        size_t best_a = 0, best_b = 1;
+        long long best_growth = -1;
+        for (size_t a = 0; a < places.size(); ++a)
+            for (size_t b = a + 1; b < places.size(); ++b) {
+                const long long growth = area(united(places[a], places[b])) - area(places[a]) - area(places[b]);
+                if (best_growth < 0 || growth < best_growth) {
+                    best_growth = growth;
+                    best_a = a;
+                    best_b = b;
+                }
+            }
+        places[best_a] = united(places[best_a], places[best_b]);
+        places.erase(places.begin() + static_cast<long>(best_b));
+    }
+}
+
+// Where two self-contained frames differ: every pixel outside the places is drawn by the same
+// commands in the same order in both. Empty when they are the same frame. `head` is how many
+// commands they start with alike.
+std::vector<SDL_Rect> changed_places(const std::vector<draw_command>& was, const std::vector<draw_command>& now,
+                                     size_t& head)
+{
+    head = 0;
+    while (head < was.size() && head < now.size() && same_drawing(was[head], now[head]))
+        ++head;
+    size_t tail = 0;
+    while (tail < was.size() - head && tail < now.size() - head &&
+           same_drawing(was[was.size() - 1 - tail], now[now.size() - 1 - tail]))
+        ++tail;
+    std::vector<SDL_Rect> places;
+    if (head == was.size() && head == now.size())
+        return places;
+    if (head == 0)
+        return {whole_screen};
+    for (size_t i = head; i < was.size() - tail; ++i)
+        add_place(places, command_bounds(was[i]));
+    for (size_t i = head; i < now.size() - tail; ++i)
+        add_place(places, command_bounds(now[i]));
+    return places;
+}
+
+// Grows the place until every command that touches it and cannot be drawn clipped lies inside.
+SDL_Rect widen_for_unclippable(SDL_Rect place, const std::vector<draw_command>& list)
+{
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const draw_command& c : list) {
+            if (clips_exactly(c))
+                continue;
+            const SDL_Rect b = command_bounds(c);
+            if (SDL_HasIntersection(&b, &place) && !contains(place, b)) {
+                place = united(place, b);
+                grown = true;
+            }
+        }
+    }
+    SDL_IntersectRect(&place, &whole_screen, &place);
+    return place;
+}
+
+void execute_whole(const std::vector<draw_command>& list) { execute_commands(list, nullptr); }
+
+// A self-contained frame, starting from the layer where it holds the frame's first commands.
+void execute_from_layer(const std::vector<draw_command>& list, const SDL_Rect* place)
+{
+    const size_t held = context.shortcuts_allowed ? layer_prefix(list) : 0;
+    if (place)
+        SDL_RenderSetClipRect(context.renderer, place);
+    if (held > 0) {
+        draw_layer(place);
+        execute_commands(std::span(list).subspan(held), place);
+    } else {
+        execute_commands(list, place);
+    }
+    if (place)
+        SDL_RenderSetClipRect(context.renderer, nullptr);
+}
+
+// Draws the new self-contained frame over the one the back buffer holds, where they differ.
+void redraw_changes(const std::vector<draw_command>& now)
+{
+    size_t head = 0;
+    std::vector<SDL_Rect> places = changed_places(frame.held, now, head);
+    if (places.empty())
+        return;
+    // A bottom that stayed the same twice running is likely to stay: it becomes the layer. Only
+    // the software renderer gains by it; OpenGL draws the bottom again for less than the copy.
+    if (context.software && context.shortcuts_allowed && head >= layer_worthy && head == frame.last_head &&
+        layer_prefix(now) < head)
+        build_layer(now, head);
+    frame.last_head = head;
+    long long total = 0;
+    for (SDL_Rect& p : places) {
+        p = widen_for_unclippable(p, now);
+        total += area(p);
+    }
+    if (total >= whole_redraw_area) {
+        // Drawn whole, but changed only in the places: shown only there unless they are most of
+        // the frame.
+        execute_from_layer(now, nullptr);
+        if (total >= whole_show_area)
+            frame.changed_anywhere = true;
+        else
+            frame.changed.insert(frame.changed.end(), places.begin(), places.end());
+    } else {
+        for (const SDL_Rect& p : places)
+            execute_from_layer(now, &p);
+        frame.changed.insert(frame.changed.end(), places.begin(), places.end());
+    }
+    frame.display_stale = true;
+}
+
+// Whether every pixel the command draws gets a value that does not depend on what was there:
+// drawing such commands again over their own result changes nothing.
+bool overwrites(const draw_command& c)
+{
+    switch (c.kind) {
+    case command_kind::clear: return true;
+    case command_kind::fill: return c.blend == SDL_BLENDMODE_NONE;
+    case command_kind::copy:
+        return c.blend == SDL_BLENDMODE_NONE || (c.blend == SDL_BLENDMODE_BLEND && c.binary_alpha && c.color.r == 255 &&
+                                                 c.color.g == 255 && c.color.b == 255 && c.color.a == 255);
+    default: return false;
+    }
+}
+
+// The pending commands were the last drawn on top of the back buffer too, and drawing them
+// again would change nothing.
+bool pending_already_drawn()
+{
+    const std::vector<draw_command>& p = frame.pending;
+    const std::vector<draw_command>& h = frame.held;
+    if (!frame.held_known || p.size() > h.size())
+        return false;
+    const size_t offset = h.size() - p.size();
+    for (size_t i = 0; i < p.size(); ++i)
+        if (!overwrites(p[i]) || !same_drawing(p[i], h[offset + i]))
+            return false;
+    return true;
+}
+
+// The pending commands have been drawn on top of what the back buffer held.
+void stack_pending()
+{
+    if (frame.pending_covered) {
+        frame.held = std::move(frame.pending);
+        frame.held_known = true;
+    } else if (frame.held_known && frame.held.size() + frame.pending.size() <= stacked_limit) {
+        for (draw_command& c : frame.pending)
+            frame.held.push_back(std::move(c));
+    } else {
+        frame.held.clear();
+        frame.held_known = false;
+    }
+    frame.pending.clear();
+    frame.pending_covered = false;
+}
+
+}  // namespace
+
+bool same_drawing(const draw_command& a, const draw_command& b)
+{
+    if (a.kind != b.kind || a.blend != b.blend || a.color.r != b.color.r || a.color.g != b.color.g ||
+        a.color.b != b.color.b || a.color.a != b.color.a)
+        return false;
+    switch (a.kind) {
+    case command_kind::clear: return true;
+    case command_kind::copy:
+        return a.source == b.source && a.variant == b.variant && a.version == b.version && a.flip == b.flip &&
+               SDL_RectEquals(&a.src, &b.src) && a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w &&
+               a.dst.h == b.dst.h;
+    default: return SDL_RectEquals(&a.shape, &b.shape);
+    }
+}
+
+void record(draw_command&& c)
+{
+    if (covers_screen(c)) {
+        // Nothing drawn before it in this frame can show.
+        frame.pending.clear();
+        frame.pending_covered = true;
+    }
+    frame.pending.push_back(std::move(c));
+}
+
+bool draw_into_texture(const void* source, long version, long next_version, SDL_Texture* texture, int x, int y)
+{
+    std::vector<draw_command>& p = frame.pending;
+    int w = 0, h = 0;
+    if (!context.started || !context.shortcuts_allowed || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0)
+        return false;
+    const SDL_Rect area{x, y, w, h};
+    size_t base = p.size();
+    while (base-- > 0) {
+        const draw_command& c = p[base];
+        if (c.kind == command_kind::copy && c.source == source && c.version == version)
+            break;
+        if (!contains(area, command_bounds(c)))
+            return false;
+    }
+    if (base >= p.size())
+        return false;
+    draw_command& drawn = p[base];
+    const SDL_FRect at{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    if (drawn.blend != SDL_BLENDMODE_NONE || drawn.flip != SDL_FLIP_NONE || drawn.dst.x != at.x ||
+        drawn.dst.y != at.y || drawn.dst.w != at.w || drawn.dst.h != at.h || drawn.src.x != 0 || drawn.src.y != 0 ||
+        drawn.src.w != w || drawn.src.h != h)
+        return false;
+
+    SDL_Renderer* r = context.renderer;
+    SDL_SetRenderTarget(r, texture);
+    for (size_t i = base + 1; i < p.size(); ++i) {
+        draw_command moved = p[i];
+        moved.dst.x -= static_cast<float>(x);
+        moved.dst.y -= static_cast<float>(y);
+        if (moved.kind == command_kind::fill || moved.kind == command_kind::line) {
+            moved.shape.x -= x;
+            moved.shape.y -= y;
+        }
+        if (moved.kind == command_kind::line) {
+            moved.shape.w -= x;
+            moved.shape.h -= y;
+        }
+        execute_command(moved, nullptr);
+    }
+    SDL_SetRenderTarget(r, context.back_buffer);
+    p.resize(base + 1);
+    drawn.version = next_version;
+    return true;
+}
+
+void flush_frame()
+{
+    if (frame.pending.empty() || !context.started)
+        return;
+    execute_whole(frame.pending);
+    frame.display_stale = true;
+    frame.changed_anywhere = true;
+    stack_pending();
+}
+
+bool finish_frame()
+{
+    if (!frame.pending.empty()) {
+        if (frame.pending_covered && frame.held_known) {
+            redraw_changes(frame.pending);
+        } else if (frame.pending_covered) {
+            execute_from_layer(frame.pending, nullptr);
+            frame.display_stale = true;
+            frame.changed_anywhere = true;
+        } else if (pending_already_drawn()) {
+            frame.pending.clear();
+        } else {
+            execute_whole(frame.pending);
+            frame.display_stale = true;
+            frame.changed_anywhere = true;
+        }
+        stack_pending();
+    }
+    return frame.display_stale || frame.repaint;
+}
+
+void frame_shown()
+{
+    frame.display_stale = false;
+    frame.repaint = false;
+    frame.changed.clear();
+    frame.changed_anywhere = false;
+}
+
+bool changed_since_shown(std::vector<SDL_Rect>& places)
+{
+    places = frame.changed;
+    return frame.changed_anywhere || frame.repaint;
+}
+
+void request_repaint() { frame.repaint = true; }
+
+void invalidate_back_buffer()
+{
+    frame.held.clear();
+    frame.held_known = false;
+    frame.repaint = true;
+}
+
+void reset_frames()
+{
+    drop_layer();
+    frame = frame_state_type{};
+}
+
+}  // namespace platform
