@@ -62,6 +62,10 @@ void handle_event(const platform::event& e)
             app.show_pointer = 1;
         }
         break;
+    case event_kind::mouse_up:
+        if (e.button == platform::mouse_left)
+            app.left_release = 1;
+        break;
     default: break;
     }
 }
@@ -77,6 +81,7 @@ void run_pass()
         platform::draw_image(app.pointer_image, static_cast<float>(app.mouse_x), static_cast<float>(app.mouse_y));
     platform::present();
     app.left_click = 0;
+    app.left_release = 0;
     app.right_click = 0;
     handle_event(platform::wait_event());
     if (platform::window_close_requested())

@@ -21,6 +21,7 @@ struct app_state {
     int new_player = 0;
     std::string status_message;
     int left_click = 0;
+    int left_release = 0;  // the left button came up since the last pass (a jigsaw drag ends there)
     int right_click = 0;
     int ctrl_down = 0;
     int show_pointer = 0;

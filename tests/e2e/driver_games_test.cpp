@@ -68,17 +68,29 @@ TEST(driver_jigsaw, prints_the_pieces_and_the_carried_one_as_clicks_move_them)
         EXPECT_EQ(pieces[i].at("locked"), "0");
         EXPECT_EQ(pieces[i].at("group"), "0");
     }
-    // Piece 5 carried from its grab point and put down on its home; then piece 2, its neighbour.
+    // Piece 5 carried from its grab point by a click and put down on its home by another; then
+    // piece 2, its neighbour, dragged there with the button held.
     for (int n : {5, 2}) {
         const fields& p = pieces[static_cast<size_t>(n - 1)];
         ASSERT_NE(p.at("grab"), "none") << n;
         const auto [gx, gy] = pair_of(p.at("grab"));
         const auto [hx, hy] = pair_of(p.at("home"));
-        sim.click(gx, gy);
+        const int to_x = hx + gx - std::stoi(p.at("x")), to_y = hy + gy - std::stoi(p.at("y"));
         const std::string piece = "piece" + std::to_string(n);
-        sim.send("expect dragged " + std::to_string(n));
-        sim.send("expect " + piece + ".grab none");  // a click now puts it down
-        sim.click(hx + gx - std::stoi(p.at("x")), hy + gy - std::stoi(p.at("y")));
+        if (n == 5) {
+            sim.click(gx, gy);
+            sim.send("expect dragged 5");
+            sim.send("expect " + piece + ".grab none");  // a click now puts it down
+            sim.click(to_x, to_y);
+        } else {
+            sim.move(gx, gy);
+            sim.send("press left");
+            sim.send("expect dragged 2");
+            sim.move((gx + to_x) / 2, (gy + to_y) / 2);
+            sim.move(to_x, to_y);
+            sim.send("expect dragged 2");
+            sim.send("release left");
+        }
         sim.send("expect dragged 0");
         sim.send("expect " + piece + ".locked 1");
         sim.send("expect " + piece + ".x " + std::to_string(hx));

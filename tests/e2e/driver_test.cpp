@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(cases, driver_exit,
                                            exit_case{"an unknown command", "wait 40\n\nfly 3\n", 2, "line 3"},
                                            exit_case{"a bad number", "move 10 ten\n", 2, "line 1"},
                                            exit_case{"an unknown key", "key hyperspace\n", 2, "line 1"},
+                                           exit_case{"a press of no button", "wait 40\npress middle\n", 2, "line 2"},
                                            exit_case{"an unknown state name", "expect colour blue\n", 2, "line 1"}));
 
 TEST(driver, a_fatal_error_of_the_game_exits_with_3_and_its_message)

@@ -72,6 +72,16 @@ inline void press_at(int x, int y, int button = platform::mouse_left)
         run_pass();
 }
 
+// The left button let go at (x, y): the pointer moves there, the release arrives, and the next pass
+// sees its flag.
+inline void release_at(int x, int y)
+{
+    platform::sim_move_pointer(x, y);
+    platform::sim_push_event({platform::event_kind::mouse_up, 0, platform::mouse_left});
+    for (int pass = 0; pass < 10 && !app.left_release; ++pass)
+        run_pass();
+}
+
 // An opaque, not pure black pixel of a content picture, searched from its middle outwards
 // along the middle row; false when the row has none.
 inline bool find_opaque_pixel(const std::string& file, int& x, int& y)

@@ -100,13 +100,17 @@ bool run_command(const script_line& line)
         platform::sim_move_pointer(x, y);
         return true;
     }
-    if (cmd == "click") {
+    if (cmd == "click" || cmd == "press" || cmd == "release") {
         std::string which;
         in >> which;
         if (which != "left" && which != "right")
-            bad_line(line, "click left or click right");
-        platform::sim_push_event(
-            {platform::event_kind::mouse_down, 0, which == "left" ? platform::mouse_left : platform::mouse_right});
+            bad_line(line, cmd + " left or " + cmd + " right");
+        const int button = which == "left" ? platform::mouse_left : platform::mouse_right;
+        // A click is a press and a release at one point, as a mouse sends them.
+        if (cmd != "release")
+            platform::sim_push_event({platform::event_kind::mouse_down, 0, button});
+        if (cmd != "press")
+            platform::sim_push_event({platform::event_kind::mouse_up, 0, button});
         return true;
     }
     if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {

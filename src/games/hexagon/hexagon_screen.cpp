@@ -120,6 +120,8 @@ void put_down()
     else
         raise_group(p);
     hexagon.dragged_piece = 0;
+    hexagon.held = false;
+    hexagon.dragging = false;
 }
 
 // The topmost loose piece under the pointer; every locked one above it chimes.
@@ -136,6 +138,10 @@ void pick_up()
         hexagon.drag_dx = px - piece.x;
         hexagon.drag_dy = py - piece.y;
         hexagon.dragged_piece = p;
+        hexagon.held = true;
+        hexagon.dragging = false;
+        hexagon.press_x = px;
+        hexagon.press_y = py;
         raise_group(p);
         return;
     }
@@ -151,10 +157,27 @@ void hexagon_click()
 
 void carry()
 {
+    const int px = platform::pointer_x(), py = platform::pointer_y();
     piece_type& piece = hexagon.pieces[hexagon.dragged_piece];
-    piece.x = platform::pointer_x() - hexagon.drag_dx;
-    piece.y = platform::pointer_y() - hexagon.drag_dy;
+    piece.x = px - hexagon.drag_dx;
+    piece.y = py - hexagon.drag_dy;
     align_group(hexagon.dragged_piece);
+    const int mx = px - hexagon.press_x, my = py - hexagon.press_y;
+    if (hexagon.held && mx * mx + my * my > drag_slop * drag_slop)
+        hexagon.dragging = true;
+}
+
+// Letting go of the button: a piece dragged there is put down as a click there would put it; after
+// a press that did not move, the piece stays on the pointer for the next click.
+void let_go()
+{
+    if (hexagon.dragged_piece == 0 || !hexagon.held)
+        return;
+    carry();
+    if (hexagon.dragging)
+        put_down();
+    else
+        hexagon.held = false;
 }
 
 // Takes the input waiting during the wipe: true at a left press. Everything else is dropped,
@@ -251,9 +274,13 @@ void hexagon_screen()
         }
         if (hexagon.dragged_piece != 0)
             carry();
+        if (app.left_release)
+            let_go();
     }
     if (app.right_click) {
         app.right_click = 0;
+        // The button may come up elsewhere: back here the piece is carried as after a click.
+        hexagon.held = false;
         go_to_scene(app.menu_return == screen::scene ? app.previous_scene : way_in_scene);
         app.screen = screen::scene;
     }

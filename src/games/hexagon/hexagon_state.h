@@ -21,6 +21,9 @@ constexpr int hexagon_piece_count = jigsaw_pieces;
 constexpr int hexagon_listed_pieces = jigsaw_listed_pieces;
 constexpr int neighbour_slots = jigsaw_neighbour_slots;  // entries 1..13 of a row
 constexpr int snap_tolerance = 20;
+// A pointer that travels further than this from where it pressed while holding a piece is a drag:
+// letting go drops the piece. Less is a click, and the piece stays on the pointer.
+constexpr int drag_slop = 4;
 constexpr int shatter_steps = 200;
 constexpr int glow_ms = 400;
 constexpr int glow_margin = 35;
@@ -40,6 +43,9 @@ struct hexagon_state {
     std::array<int, hexagon_piece_count + 1> draw_order{};   // 1 drawn first (bottom), 22 last (top)
     int dragged_piece = 0;                                   // the carried piece, 0 none
     int drag_dx = 0, drag_dy = 0;                            // the pointer's offset from its corner
+    bool held = false;                                       // picked up by a left press not yet let go
+    bool dragging = false;                                   // and moved beyond drag_slop since the press
+    int press_x = 0, press_y = 0;                            // where that press was
     int flash_piece = 0;                                     // the piece that has just snapped, 0 none
     int flash_time = 0;
     int group_counter = 0;  // the last group number given out

@@ -101,6 +101,7 @@ bool translate(const SDL_Event& e, event& out)
         out.kind = event_kind::other;
         return true;
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
         track_pointer(e.button.x, e.button.y);
         out.kind = event_kind::other;
         if (e.button.button == SDL_BUTTON_LEFT)
@@ -110,9 +111,8 @@ bool translate(const SDL_Event& e, event& out)
         if (e.button.button == SDL_BUTTON_MIDDLE)
             out.button = mouse_middle;
         if (out.button)
-            out.kind = event_kind::mouse_down;
+            out.kind = e.type == SDL_MOUSEBUTTONDOWN ? event_kind::mouse_down : event_kind::mouse_up;
         return true;
-    case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEWHEEL: out.kind = event_kind::other; return true;
     default:
         if (e.type == event_state.tick_event && e.type != 0) {

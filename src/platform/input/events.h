@@ -4,7 +4,7 @@
 // Input: one event at a time, the pointer position, the 50 Hz timer, and scripted input.
 namespace platform {
 
-enum class event_kind { none, terminate, key_down, key_up, mouse_down, timer, other };
+enum class event_kind { none, terminate, key_down, key_up, mouse_down, mouse_up, timer, other };
 
 // Key codes are the Windows virtual-key codes; letters are 'A'..'Z'.
 constexpr int key_escape = 0x1B;
@@ -21,7 +21,7 @@ constexpr int mouse_middle = 3;
 struct event {
     event_kind kind = event_kind::none;
     int key = 0;     // key_down, key_up
-    int button = 0;  // mouse_down
+    int button = 0;  // mouse_down, mouse_up
 };
 
 // Starts the frame timer (player: an SDL timer posting an event per tick; simulation: a tick

@@ -130,6 +130,53 @@ INSTANTIATE_TEST_SUITE_P(drops, drop_near_home,
                                            drop_case{0, 0, true}, drop_case{20, 0, false}, drop_case{0, 20, false},
                                            drop_case{-20, -20, false}, drop_case{5, -20, false}));
 
+// A press on the piece, the pointer carried by (mx, my) on the way, and the button let go with
+// the piece's corner at home + (dx, dy).
+struct let_go_case {
+    const char* what;
+    int mx, my;  // the furthest the pointer strays from the press before the release
+    int dx, dy;
+    bool drops, snaps;
+};
+
+std::ostream& operator<<(std::ostream& out, const let_go_case& c) { return out << c.what; }
+
+class letting_go : public jigsaw_test, public ::testing::WithParamInterface<let_go_case> {};
+
+TEST_P(letting_go, after_a_drag_drops_the_piece_as_a_click_there_would)
+{
+    const let_go_case& c = GetParam();
+    deal();
+    lift(6, 250, 120);
+    const int press_x = piece(6).x + hexagon.drag_dx, press_y = piece(6).y + hexagon.drag_dy;
+    point_at(press_x + c.mx, press_y + c.my);
+    run_pass();
+    release_at(piece(6).x0 + c.dx + hexagon.drag_dx, piece(6).y0 + c.dy + hexagon.drag_dy);
+    run_pass();
+    EXPECT_EQ(hexagon.dragged_piece, c.drops ? 0 : 6);
+    EXPECT_EQ(piece(6).locked, c.snaps ? 1 : 0);
+    EXPECT_EQ(piece(6).x, piece(6).x0 + (c.snaps ? 0 : c.dx));
+    EXPECT_EQ(piece(6).y, piece(6).y0 + (c.snaps ? 0 : c.dy));
+    EXPECT_EQ(hexagon.flash_piece, c.snaps ? 6 : 0);
+    if (c.drops)
+        return;
+    // Not a drag: the piece stays on the pointer, and the next click puts it down.
+    point_at(piece(6).x0 + 40 + hexagon.drag_dx, piece(6).y0 + 30 + hexagon.drag_dy);
+    run_pass();
+    EXPECT_EQ(hexagon.dragged_piece, 6);
+    drop_home_plus(3, -2);
+    EXPECT_EQ(hexagon.dragged_piece, 0);
+    EXPECT_EQ(piece(6).locked, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(releases, letting_go,
+                         ::testing::Values(let_go_case{"dragged home", 0, 0, 12, -7, true, true},
+                                           let_go_case{"dragged away", 0, 0, 90, 60, true, false},
+                                           let_go_case{"dragged out and back to the press", -30, 25, 250, 120, true,
+                                                       false},
+                                           let_go_case{"pressed and let go on the spot", 0, 0, 250, 120, false, false},
+                                           let_go_case{"trembling within four pixels", 3, -2, 252, 121, false, false}));
+
 TEST_F(hexagon_screen_test, a_snapped_piece_glows_for_400_ms)
 {
     deal();

@@ -155,7 +155,8 @@ std::vector<page_text_type> make_pages()
                          "",
                          "At the start the picture bursts apart; a click skips the flight.",
                          "",
-                         "Click a piece to pick it up and click again to put it down.",
+                         "Drag a piece and let go where it belongs, or click it to pick it up and click again to "
+                         "put it down.",
                          "%images/book/pages/hexagon_snap.png",
                          "",
                          "Put a piece down close to its place and it snaps in, locked for good. A locked piece only "
