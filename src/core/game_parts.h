@@ -1,6 +1,5 @@
 #pragma once
 #include <span>
-#include <string>
 
 #include "core/minigames.h"
 
@@ -25,6 +24,3 @@ struct game_parts_type {
 
 void set_game_parts(const game_parts_type& parts);
 const game_parts_type& game_parts();
-// The function that runs the named screen: a row of the screen table's or a mini-game's reward;
-// null for a name of no screen.
-screen_fn screen_run(const std::string& name);

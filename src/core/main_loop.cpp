@@ -3,12 +3,23 @@
 #include "core/display_modes.h"
 #include "core/game_parts.h"
 #include "core/helpers.h"
+#include "core/minigames.h"
 #include "core/quit.h"
 #include "core/screen_table.h"
 #include "core/state.h"
 #include "platform/display/display.h"
 #include "platform/drawing/draw.h"
 #include "platform/system/system.h"
+
+screen_fn screen_run(const std::string& name)
+{
+    for (const screen_run_type& row : game_parts().screen_runs)
+        if (name == row.name)
+            return row.run;
+    if (const minigame_type* m = reward_of_screen(name))
+        return m->reward.run;
+    return nullptr;
+}
 
 void dispatch_screen(const std::string& name)
 {

@@ -8,7 +8,6 @@
 #include "core/folders.h"
 #include "core/game_parts.h"
 #include "core/helpers.h"
-#include "core/progress_rules.h"
 #include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
@@ -45,6 +44,14 @@ void read_puzzle_flags(const std::string& line, int puzzle_type::*field)
         world.puzzles[i].*field = (static_cast<size_t>(i) <= line.size() && line[i - 1] == '1') ? 1 : 0;
 }
 
+bool names_game(const std::string& name)
+{
+    for (int i = 1; i <= game_count() && !world.games[i].name.empty(); ++i)
+        if (world.games[i].name == name)
+            return true;
+    return false;
+}
+
 bool names_puzzle(const std::string& name)
 {
     for (int i = 1; i <= puzzle_count() && !world.puzzles[i].name.empty(); ++i)
@@ -64,8 +71,9 @@ bool can_resume(const std::string& name)
     switch (row->resume) {
     case resume_rule::never: return false;
     case resume_rule::always: return true;
-    case resume_rule::game: return find_game() > 0;
-    case resume_rule::game_page: return find_game() > 0 && platform::file_exists(book_page_path(name, app.game_name));
+    case resume_rule::game: return names_game(app.game_name);
+    case resume_rule::game_page:
+        return names_game(app.game_name) && platform::file_exists(book_page_path(name, app.game_name));
     case resume_rule::puzzle: return names_puzzle(app.puzzle_name);
     case resume_rule::puzzle_page:
         return names_puzzle(app.puzzle_name) && platform::file_exists(book_page_path(name, app.puzzle_name));

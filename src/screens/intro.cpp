@@ -14,8 +14,6 @@
 #include "screens/menu.h"
 #include "world/scene_model.h"
 
-intro_state intro;
-
 namespace {
 
 // The book's two columns over the menu backdrop, in large pale text.

@@ -14,7 +14,7 @@
 #include "platform/pictures/image.h"
 #include "presentation/sound.h"
 #include "presentation/text_pages.h"
-#include "screens/intro.h"
+#include "screens/intro_state.h"
 #include "world/scene_model.h"
 
 menu_state menu;

@@ -1,0 +1,3 @@
+#include "screens/intro_state.h"
+
+intro_state intro;
