@@ -67,7 +67,7 @@ extern context_type context;
 
 // draw.cpp
 extern draw_state_type draw_state;
-// Whether a texture of this kind needs its thresholded twin in the current blend mode.
+// Whether a texture of this kind needs its thresholded copy in the current blend mode.
 bool wants_thresholded(alpha_kind kind);
 // Sets the command's blend mode, alpha and tint from the drawing state; `kind` describes the
 // texture actually drawn.

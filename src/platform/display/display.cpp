@@ -217,8 +217,8 @@ struct shown_surface {
 };
 shown_surface last_shown;
 
-// Beyond this many changed places the window is shown the frame whole.
-constexpr size_t most_shown_places = 64;
+// Beyond this many dirty rectangles the window is shown the frame whole.
+constexpr size_t most_shown_rects = 64;
 
 // The software renderer's surface into the window's own, letterboxed: only where the frame
 // changed when the window shows it one to one, else whole.
@@ -230,14 +230,14 @@ void show_frame_pixels()
     SDL_Rect target = letterbox(screen->w, screen->h);
     SDL_Surface* frame = context.frame_pixels;
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-    std::vector<SDL_Rect> places;
+    std::vector<SDL_Rect> dirty;
     const bool same_surface = last_shown.surface == screen && last_shown.w == screen->w && last_shown.h == screen->h;
     last_shown = shown_surface{screen, screen->w, screen->h};
-    if (!changed_since_shown(places) && same_surface && target.w == frame->w && target.h == frame->h &&
-        places.size() <= most_shown_places) {
+    if (!dirty_since_shown(dirty) && same_surface && target.w == frame->w && target.h == frame->h &&
+        dirty.size() <= most_shown_rects) {
         const SDL_Rect shown_area{0, 0, frame->w, frame->h};
         std::vector<SDL_Rect> shown;
-        for (const SDL_Rect& p : places) {
+        for (const SDL_Rect& p : dirty) {
             SDL_Rect from = p;
             if (!SDL_IntersectRect(&from, &shown_area, &from))
                 continue;
@@ -253,7 +253,8 @@ void show_frame_pixels()
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
     if (target.w == frame->w && target.h == frame->h)
         SDL_BlitSurface(frame, nullptr, screen, &target);
-    else if (screen->format->format != frame->format->format || SDL_SoftStretchLinear(frame, nullptr, screen, &target) != 0)
+    else if (screen->format->format != frame->format->format ||
+             SDL_SoftStretchLinear(frame, nullptr, screen, &target) != 0)
         SDL_BlitScaled(frame, nullptr, screen, &target);
     SDL_UpdateWindowSurface(context.window);
 }

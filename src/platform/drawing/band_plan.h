@@ -16,7 +16,7 @@ struct band_plan {
 };
 
 // The plan of the surface's area (ARGB8888). With `thresholded`, alpha counts as it does in the
-// picture's thresholded twin: 128 and above opaque, below that see-through.
+// picture's thresholded copy: 128 and above opaque, below that see-through.
 band_plan make_band_plan(const SDL_Surface* s, const SDL_Rect& area, bool thresholded);
 
 }  // namespace platform

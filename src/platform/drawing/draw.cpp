@@ -54,7 +54,7 @@ bool wants_thresholded(alpha_kind kind)
 {
     // Mask needs it only for in-between alpha. Multiply needs it for any see-through pixel: SDL's
     // multiply adds the destination back by (1 - alpha), so those pixels must be black (as in the
-    // twin) to leave the destination alone.
+    // thresholded copy) to leave the destination alone.
     if (draw_state.blend == blend_mask)
         return kind == alpha_kind::partial;
     if (draw_state.blend == blend_multiply)
@@ -138,26 +138,26 @@ void draw_image(const Image& img, float x, float y, int frame)
     float sx = draw_state.scale_x, sy = draw_state.scale_y;
     if (sx == 0 || sy == 0)
         return;
-    bool twin = wants_thresholded(img->kind);
-    SDL_Texture* texture = twin ? image_thresholded_texture(*img) : image_texture(*img);
+    bool thresholded = wants_thresholded(img->kind);
+    SDL_Texture* texture = thresholded ? image_thresholded_texture(*img) : image_texture(*img);
     if (!texture)
         return;
 
     draw_command c;
     c.kind = command_kind::copy;
-    set_texture_look(c, twin ? alpha_kind::binary : img->kind);
+    set_texture_look(c, thresholded ? alpha_kind::binary : img->kind);
     c.keep = img;
     c.source = img.get();
-    c.variant = twin ? 1 : 0;
+    c.variant = thresholded ? 1 : 0;
     c.version = img->version;
     c.texture = texture;
-    c.binary_alpha = twin || img->kind != alpha_kind::partial;
-    if (context.software && !twin)
+    c.binary_alpha = thresholded || img->kind != alpha_kind::partial;
+    if (context.software && !thresholded)
         c.pixels = img->pixels;
     if (context.software && c.blend != SDL_BLENDMODE_NONE) {
         c.plan = image_band_plan(*img, c.variant);
-        if (!twin)
-            c.twins = &img->twins;
+        if (!thresholded)
+            c.cache = &img->cache;
     }
     c.src = frame_rect(*img, frame);
     // Pixel u of the frame lands at x + (u - handle) * scale; a negative scale mirrors.

@@ -11,8 +11,8 @@
 
 #include "platform/context.h"
 #include "platform/drawing/band_plan.h"
+#include "platform/drawing/cached_copies.h"
 #include "platform/drawing/frame.h"
-#include "platform/drawing/twins.h"
 #include "platform/pictures/pixels.h"
 
 namespace platform {
@@ -38,7 +38,7 @@ struct font_data {
 
 namespace {
 
-// A rasterised string: white, with the glyphs' coverage as alpha, and its thresholded twin.
+// A rasterised string: white, with the glyphs' coverage as alpha, and its thresholded copy.
 // Shared with the frames that draw it, so dropping it from the cache never pulls it from under
 // a frame still to be drawn.
 struct text_entry_type {
@@ -48,7 +48,7 @@ struct text_entry_type {
     alpha_kind kind = alpha_kind::partial;
     band_plan plans[2];
     bool planned[2] = {false, false};
-    twin_set twins;
+    copy_cache cache;
     long generation = 0;
     long last_used = 0;
 
@@ -63,7 +63,7 @@ struct text_entry_type {
             if (thresholded)
                 SDL_DestroyTexture(thresholded);
         }
-        drop_twins(twins);
+        drop_cached_copies(cache);
         SDL_FreeSurface(pixels);
     }
 };
@@ -268,8 +268,8 @@ void draw_text(const std::string& text, int x, int y)
         return;
     SDL_Texture* texture = entry->texture;
     alpha_kind kind = entry->kind;
-    const bool twin = wants_thresholded(entry->kind);
-    if (twin) {
+    const bool thresholded = wants_thresholded(entry->kind);
+    if (thresholded) {
         if (!entry->thresholded) {
             SDL_Surface* copy = thresholded_copy(entry->pixels);
             if (copy)
@@ -285,14 +285,14 @@ void draw_text(const std::string& text, int x, int y)
     c.kind = command_kind::copy;
     set_texture_look(c, kind);
     c.source = entry.get();
-    c.variant = twin ? 1 : 0;
+    c.variant = thresholded ? 1 : 0;
     c.texture = texture;
     c.binary_alpha = kind != alpha_kind::partial;
     if (context.software && c.blend != SDL_BLENDMODE_NONE) {
         c.plan = plan_of(*entry, c.variant);
-        if (!twin) {
+        if (!thresholded) {
             c.pixels = entry->pixels;
-            c.twins = &entry->twins;
+            c.cache = &entry->cache;
         }
     }
     c.src = SDL_Rect{0, 0, entry->pixels->w, entry->pixels->h};

@@ -14,16 +14,16 @@ namespace {
 
 // Beyond this many commands on top of a known frame the back buffer is simply taken as unknown.
 constexpr size_t stacked_limit = 4096;
-// A frame that differs in more places than this has the nearest of them drawn as one. The
+// A frame that differs in more dirty than this has the nearest of them drawn as one. The
 // software renderer pays per pixel, so it draws up to four apart; OpenGL pays per command, so
-// one place (each place draws again every command that meets it).
-constexpr size_t most_places_software = 4;
-constexpr size_t most_places_gl = 1;
+// rectangle (each draws again every command that meets it).
+constexpr size_t most_dirty_rects_cpu = 4;
+constexpr size_t most_dirty_rects_gl = 1;
 // A frame bottom of fewer commands than this is not worth a layer.
 constexpr size_t layer_worthy = 3;
 // Differences covering more of the screen than this are cheaper to draw without clipping.
 constexpr long long whole_redraw_area = back_buffer_width * back_buffer_height / 2;
-// Changed places this large in all are shown whole.
+// Changed dirty this large in all are shown whole.
 constexpr long long whole_show_area = back_buffer_width * back_buffer_height * 17 / 20;
 
 // Lives from start to stop of the platform.
@@ -36,9 +36,9 @@ struct frame_state_type {
     bool held_known = false;
     bool display_stale = true;  // the back buffer changed since the display last showed it
     bool repaint = false;
-    // Where the back buffer changed since the display last showed it, unless anywhere.
-    std::vector<SDL_Rect> changed;
-    bool changed_anywhere = true;
+    // Where the back buffer changed since the display last showed it (dirty rectangles), unless anywhere.
+    std::vector<SDL_Rect> dirty;
+    bool dirty_anywhere = true;
     size_t last_head = 0;  // how many commands the last two frames drawn started with alike
 };
 
@@ -80,35 +80,35 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner)
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-// Adds a place that changed, keeping few by merging the pair that grows least.
-void add_place(std::vector<SDL_Rect>& places, SDL_Rect r)
+// Adds a dirty rectangle, keeping few by merging the pair that grows least.
+void add_dirty_rect(std::vector<SDL_Rect>& dirty, SDL_Rect r)
 {
     if (!SDL_IntersectRect(&r, &whole_screen, &r))
         return;
-    places.push_back(r);
-    const size_t most_places = context.software ? most_places_software : most_places_gl;
-    while (places.size() > most_places) {
+    dirty.push_back(r);
+    const size_t most_dirty_rects = context.software ? most_dirty_rects_cpu : most_dirty_rects_gl;
+    while (dirty.size() > most_dirty_rects) {
         size_t best_a = 0, best_b = 1;
         long long best_growth = -1;
-        for (size_t a = 0; a < places.size(); ++a)
-            for (size_t b = a + 1; b < places.size(); ++b) {
-                const long long growth = area(united(places[a], places[b])) - area(places[a]) - area(places[b]);
+        for (size_t a = 0; a < dirty.size(); ++a)
+            for (size_t b = a + 1; b < dirty.size(); ++b) {
+                const long long growth = area(united(dirty[a], dirty[b])) - area(dirty[a]) - area(dirty[b]);
                 if (best_growth < 0 || growth < best_growth) {
                     best_growth = growth;
                     best_a = a;
                     best_b = b;
                 }
             }
-        places[best_a] = united(places[best_a], places[best_b]);
-        places.erase(places.begin() + static_cast<long>(best_b));
+        dirty[best_a] = united(dirty[best_a], dirty[best_b]);
+        dirty.erase(dirty.begin() + static_cast<long>(best_b));
     }
 }
 
-// Where two self-contained frames differ: every pixel outside the places is drawn by the same
+// Where two self-contained frames differ: every pixel outside the dirty rectangles is drawn by the same
 // commands in the same order in both. Empty when they are the same frame. `head` is how many
 // commands they start with alike.
-std::vector<SDL_Rect> changed_places(const std::vector<draw_command>& was, const std::vector<draw_command>& now,
-                                     size_t& head)
+std::vector<SDL_Rect> dirty_rects_between(const std::vector<draw_command>& was, const std::vector<draw_command>& now,
+                                          size_t& head)
 {
     head = 0;
     while (head < was.size() && head < now.size() && same_drawing(was[head], now[head]))
@@ -117,20 +117,20 @@ std::vector<SDL_Rect> changed_places(const std::vector<draw_command>& was, const
     while (tail < was.size() - head && tail < now.size() - head &&
            same_drawing(was[was.size() - 1 - tail], now[now.size() - 1 - tail]))
         ++tail;
-    std::vector<SDL_Rect> places;
+    std::vector<SDL_Rect> dirty;
     if (head == was.size() && head == now.size())
-        return places;
+        return dirty;
     if (head == 0)
         return {whole_screen};
     for (size_t i = head; i < was.size() - tail; ++i)
-        add_place(places, command_bounds(was[i]));
+        add_dirty_rect(dirty, command_bounds(was[i]));
     for (size_t i = head; i < now.size() - tail; ++i)
-        add_place(places, command_bounds(now[i]));
-    return places;
+        add_dirty_rect(dirty, command_bounds(now[i]));
+    return dirty;
 }
 
-// Grows the place until every command that touches it and cannot be drawn clipped lies inside.
-SDL_Rect widen_for_unclippable(SDL_Rect place, const std::vector<draw_command>& list)
+// Grows the rectangle until every command that touches it and cannot be drawn clipped lies inside.
+SDL_Rect widen_for_unclippable(SDL_Rect r, const std::vector<draw_command>& list)
 {
     for (bool grown = true; grown;) {
         grown = false;
@@ -138,31 +138,31 @@ SDL_Rect widen_for_unclippable(SDL_Rect place, const std::vector<draw_command>& 
             if (clips_exactly(c))
                 continue;
             const SDL_Rect b = command_bounds(c);
-            if (SDL_HasIntersection(&b, &place) && !contains(place, b)) {
-                place = united(place, b);
+            if (SDL_HasIntersection(&b, &r) && !contains(r, b)) {
+                r = united(r, b);
                 grown = true;
             }
         }
     }
-    SDL_IntersectRect(&place, &whole_screen, &place);
-    return place;
+    SDL_IntersectRect(&r, &whole_screen, &r);
+    return r;
 }
 
 void execute_whole(const std::vector<draw_command>& list) { execute_commands(list, nullptr); }
 
 // A self-contained frame, starting from the layer where it holds the frame's first commands.
-void execute_from_layer(const std::vector<draw_command>& list, const SDL_Rect* place)
+void execute_from_layer(const std::vector<draw_command>& list, const SDL_Rect* area)
 {
     const size_t held = context.shortcuts_allowed ? layer_prefix(list) : 0;
-    if (place)
-        SDL_RenderSetClipRect(context.renderer, place);
+    if (area)
+        SDL_RenderSetClipRect(context.renderer, area);
     if (held > 0) {
-        draw_layer(place);
-        execute_commands(std::span(list).subspan(held), place);
+        draw_layer(area);
+        execute_commands(std::span(list).subspan(held), area);
     } else {
-        execute_commands(list, place);
+        execute_commands(list, area);
     }
-    if (place)
+    if (area)
         SDL_RenderSetClipRect(context.renderer, nullptr);
 }
 
@@ -170,8 +170,8 @@ void execute_from_layer(const std::vector<draw_command>& list, const SDL_Rect* p
 void redraw_changes(const std::vector<draw_command>& now)
 {
     size_t head = 0;
-    std::vector<SDL_Rect> places = changed_places(frame.held, now, head);
-    if (places.empty())
+    std::vector<SDL_Rect> dirty = dirty_rects_between(frame.held, now, head);
+    if (dirty.empty())
         return;
     // A bottom that stayed the same twice running is likely to stay: it becomes the layer. Only
     // the software renderer gains by it; OpenGL draws the bottom again for less than the copy.
@@ -180,22 +180,22 @@ void redraw_changes(const std::vector<draw_command>& now)
         build_layer(now, head);
     frame.last_head = head;
     long long total = 0;
-    for (SDL_Rect& p : places) {
+    for (SDL_Rect& p : dirty) {
         p = widen_for_unclippable(p, now);
         total += area(p);
     }
     if (total >= whole_redraw_area) {
-        // Drawn whole, but changed only in the places: shown only there unless they are most of
+        // Drawn whole, but changed only in the dirty rectangles: shown only there unless they are most of
         // the frame.
         execute_from_layer(now, nullptr);
         if (total >= whole_show_area)
-            frame.changed_anywhere = true;
+            frame.dirty_anywhere = true;
         else
-            frame.changed.insert(frame.changed.end(), places.begin(), places.end());
+            frame.dirty.insert(frame.dirty.end(), dirty.begin(), dirty.end());
     } else {
-        for (const SDL_Rect& p : places)
+        for (const SDL_Rect& p : dirty)
             execute_from_layer(now, &p);
-        frame.changed.insert(frame.changed.end(), places.begin(), places.end());
+        frame.dirty.insert(frame.dirty.end(), dirty.begin(), dirty.end());
     }
     frame.display_stale = true;
 }
@@ -325,7 +325,7 @@ void flush_frame()
         return;
     execute_whole(frame.pending);
     frame.display_stale = true;
-    frame.changed_anywhere = true;
+    frame.dirty_anywhere = true;
     stack_pending();
 }
 
@@ -337,13 +337,13 @@ bool finish_frame()
         } else if (frame.pending_covered) {
             execute_from_layer(frame.pending, nullptr);
             frame.display_stale = true;
-            frame.changed_anywhere = true;
+            frame.dirty_anywhere = true;
         } else if (pending_already_drawn()) {
             frame.pending.clear();
         } else {
             execute_whole(frame.pending);
             frame.display_stale = true;
-            frame.changed_anywhere = true;
+            frame.dirty_anywhere = true;
         }
         stack_pending();
     }
@@ -354,14 +354,14 @@ void frame_shown()
 {
     frame.display_stale = false;
     frame.repaint = false;
-    frame.changed.clear();
-    frame.changed_anywhere = false;
+    frame.dirty.clear();
+    frame.dirty_anywhere = false;
 }
 
-bool changed_since_shown(std::vector<SDL_Rect>& places)
+bool dirty_since_shown(std::vector<SDL_Rect>& dirty)
 {
-    places = frame.changed;
-    return frame.changed_anywhere || frame.repaint;
+    dirty = frame.dirty;
+    return frame.dirty_anywhere || frame.repaint;
 }
 
 void request_repaint() { frame.repaint = true; }

@@ -11,7 +11,7 @@
 namespace platform {
 
 struct band_plan;
-struct twin_set;
+struct copy_cache;
 
 enum class command_kind : unsigned char { clear, copy, fill, line };
 
@@ -28,10 +28,10 @@ struct draw_command {
     int variant = 0;
     long version = 0;
     SDL_Texture* texture = nullptr;
-    // Software renderer: the pixels behind the texture, their twins, and where they are
+    // Software renderer: the pixels behind the texture, their cached copies, and where they are
     // see-through (set only when the texture is drawn from pixels as they are).
     const SDL_Surface* pixels = nullptr;
-    twin_set* twins = nullptr;
+    copy_cache* cache = nullptr;
     const band_plan* plan = nullptr;
     SDL_Rect src{};
     SDL_FRect dst{};
@@ -63,8 +63,8 @@ bool finish_frame();
 // The display has been shown the back buffer.
 void frame_shown();
 // Where the back buffer changed since the display was last shown it, to be shown again there:
-// true when it may have changed anywhere (or must be shown whole), else the places.
-bool changed_since_shown(std::vector<SDL_Rect>& places);
+// true when it may have changed anywhere (or must be shown whole), else the dirty rectangles.
+bool dirty_since_shown(std::vector<SDL_Rect>& dirty);
 // The window needs the back buffer shown again (exposed, resized, restored, reopened).
 void request_repaint();
 // What the back buffer holds is no longer known: the next frame is drawn whole, and shown.

@@ -8,8 +8,8 @@
 #include "platform/context.h"
 #include "platform/drawing/band_plan.h"
 #include "platform/drawing/blend.h"
+#include "platform/drawing/cached_copies.h"
 #include "platform/drawing/rects.h"
-#include "platform/drawing/twins.h"
 #include "platform/pictures/image_data.h"
 
 namespace platform {
@@ -31,11 +31,11 @@ constexpr long long part = 100'000;    // one more call
 
 const SDL_Rect whole_screen{0, 0, back_buffer_width, back_buffer_height};
 
-// Covers are looked up by strips of this many rows.
-constexpr int cover_strip_rows = 32;
-constexpr int cover_strips = back_buffer_height / cover_strip_rows;
+// Occluders are looked up by strips of this many rows.
+constexpr int occluder_strip_rows = 32;
+constexpr int occluder_strips = back_buffer_height / occluder_strip_rows;
 
-int strip_of(int y) { return std::clamp(y / cover_strip_rows, 0, cover_strips - 1); }
+int strip_of(int y) { return std::clamp(y / occluder_strip_rows, 0, occluder_strips - 1); }
 
 bool untinted(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 bool black(const SDL_Color& c) { return c.r == 0 && c.g == 0 && c.b == 0; }
@@ -61,29 +61,29 @@ long long area_of(const std::vector<SDL_Rect>& rects)
     return sum;
 }
 
-// What later commands of a list cover with pixels of their own: whatever is drawn there before
-// them cannot show.
-struct cover_type {
-    size_t index;  // of the command that covers
+// What later commands of a list cover with pixels of their own (occluders): whatever is drawn
+// there before them cannot show.
+struct occluder {
+    size_t index;  // of the command that occludes
     SDL_Rect area;
 };
-using covers_type = std::vector<cover_type>;
+using occluder_list = std::vector<occluder>;
 
-// The pieces of the rectangle that no cover hides. A piece half hidden is cut around the cover
+// The pieces of the rectangle that no occluder hides. A piece half hidden is cut around the occluder
 // hiding most of it; small leftovers are drawn as they are rather than cut further.
-void visible_pieces(const SDL_Rect& r, const covers_type& covers, std::vector<SDL_Rect>& out)
+void visible_pieces(const SDL_Rect& r, const occluder_list& occluders, std::vector<SDL_Rect>& out)
 {
     constexpr int cut_depth = 3;
     struct work {
         SDL_Rect r;
         int depth;
     };
-    // Every piece lies inside the rectangle: only the covers meeting it matter. Kept between
+    // Every piece lies inside the rectangle: only the occluders meeting it matter. Kept between
     // calls, as a frame asks this for each part of each picture.
-    thread_local covers_type near;
+    thread_local occluder_list near;
     thread_local std::vector<work> todo;
     near.clear();
-    for (const cover_type& c : covers)
+    for (const occluder& c : occluders)
         if (meets(r, c.area))
             near.push_back(c);
     if (near.empty()) {
@@ -94,10 +94,10 @@ void visible_pieces(const SDL_Rect& r, const covers_type& covers, std::vector<SD
     while (!todo.empty()) {
         const work w = todo.back();
         todo.pop_back();
-        const cover_type* best = nullptr;
+        const occluder* best = nullptr;
         long long best_area = 0;
         bool hidden = false;
-        for (const cover_type& c : near) {
+        for (const occluder& c : near) {
             SDL_Rect both;
             if (!meet(w.r, c.area, both))
                 continue;
@@ -177,10 +177,10 @@ void copy_rect(const copy_source& s, const SDL_Rect& from, const SDL_Rect& to)
     SDL_RenderCopy(r, s.texture, &from, &to);
 }
 
-// Copies the parts of the plan that fall in the command's source, at the command's place, less
+// Copies the parts of the plan that fall in the command's source, at the command's area, less
 // what is covered.
 void copy_parts(const draw_command& c, const copy_source& t, const std::vector<SDL_Rect>& parts, const SDL_Rect* clip,
-                const covers_type& covers)
+                const occluder_list& occluders)
 {
     const int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y);
     std::vector<SDL_Rect> pieces;
@@ -192,7 +192,7 @@ void copy_parts(const draw_command& c, const copy_source& t, const std::vector<S
         if (clip && !meet(to, *clip, to))
             continue;
         pieces.clear();
-        visible_pieces(to, covers, pieces);
+        visible_pieces(to, occluders, pieces);
         for (const SDL_Rect& piece : pieces) {
             const SDL_Rect piece_from{from.x + piece.x - (x0 + from.x - c.src.x),
                                       from.y + piece.y - (y0 + from.y - c.src.y), piece.w, piece.h};
@@ -219,26 +219,26 @@ bool parts_pay(const band_plan& plan, const SDL_Rect& src, const way_costs& k)
 
 // How the software renderer draws a copy. A blend costs it per pixel: fully see-through parts
 // are left out; opaque parts are copied straight when nothing makes them see-through (the
-// picture itself, or its tinted twin when tinted); and a picture darkened by black is multiplied
-// by its darkening twin, which gives the same pixels for a third of the work.
+// picture itself, or its tinted copy when tinted); and a picture darkened by black is multiplied
+// by its shadow copy, which gives the same pixels for a third of the work.
 enum class copy_way { as_recorded, straight_parts, tinted_parts, darkened, darkened_parts };
 
-bool darkens(const draw_command& c) { return c.blend == SDL_BLENDMODE_BLEND && black(c.color) && c.twins; }
+bool darkens(const draw_command& c) { return c.blend == SDL_BLENDMODE_BLEND && black(c.color) && c.cache; }
 
 bool copies_straight(const draw_command& c)
 {
-    return c.blend == SDL_BLENDMODE_BLEND && c.color.a == 255 && (untinted(c.color) || c.twins);
+    return c.blend == SDL_BLENDMODE_BLEND && c.color.a == 255 && (untinted(c.color) || c.cache);
 }
 
 // Whether the command's opaque pixels come out as they are, whatever lies under them: then the
 // opaque parts of its plan cover what was drawn before, however it is drawn.
-bool opaque_parts_cover(const draw_command& c)
+bool opaque_parts_occlude(const draw_command& c)
 {
     return c.plan && c.blend == SDL_BLENDMODE_BLEND && c.color.a == 255 && drawn_unscaled(c) && context.software &&
            context.shortcuts_allowed;
 }
 
-// Covered parts are left out either way (whole pictures are cut around covers too), so the
+// Covered parts are left out either way (whole pictures are cut around occluders too), so the
 // choice rests on the loops' costs alone.
 copy_way way_of(const draw_command& c)
 {
@@ -268,24 +268,24 @@ SDL_Rect truncated(const SDL_FRect& r)
 }
 
 // The areas the command fills with pixels of its own, whatever lies under them.
-void add_covers(const draw_command& c, size_t index, copy_way way, covers_type& covers)
+void add_occluders(const draw_command& c, size_t index, copy_way way, occluder_list& occluders)
 {
     switch (c.kind) {
-    case command_kind::clear: covers.push_back({index, whole_screen}); return;
+    case command_kind::clear: occluders.push_back({index, whole_screen}); return;
     case command_kind::fill:
         if (c.blend == SDL_BLENDMODE_NONE)
-            covers.push_back({index, c.shape});
+            occluders.push_back({index, c.shape});
         return;
     case command_kind::copy:
         if (c.blend == SDL_BLENDMODE_NONE && c.flip == SDL_FLIP_NONE) {
-            covers.push_back({index, truncated(c.dst)});
-        } else if (way == copy_way::straight_parts || (way == copy_way::as_recorded && opaque_parts_cover(c))) {
+            occluders.push_back({index, truncated(c.dst)});
+        } else if (way == copy_way::straight_parts || (way == copy_way::as_recorded && opaque_parts_occlude(c))) {
             // The largest opaque rectangle first: what lies under it goes in one cut.
             const int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y);
             const auto add = [&](const SDL_Rect& part) {
                 SDL_Rect from;
                 if (meet(part, c.src, from))
-                    covers.push_back({index, {x0 + from.x - c.src.x, y0 + from.y - c.src.y, from.w, from.h}});
+                    occluders.push_back({index, {x0 + from.x - c.src.x, y0 + from.y - c.src.y, from.w, from.h}});
             };
             add(c.plan->inner);
             for (const SDL_Rect& part : c.plan->opaque)
@@ -316,9 +316,8 @@ bool stretch_here(const copy_source& s, const draw_command& c)
     const bool smooth = scaling != SDL_ScaleModeNearest;
     // A filtered picture is stretched once for each size it is drawn at, not at every frame.
     SDL_Rect seen;
-    if (smooth && c.twins && context.shortcuts_allowed && meet(to, clip, seen) &&
-        same_rect(seen, to))
-        if (const SDL_Surface* stretched = stretched_twin(*c.twins, s.pixels, c.src, to.w, to.h))
+    if (smooth && c.cache && context.shortcuts_allowed && meet(to, clip, seen) && same_rect(seen, to))
+        if (const SDL_Surface* stretched = cached_stretched(*c.cache, s.pixels, c.src, to.w, to.h))
             return blend_surface(stretched, SDL_Rect{0, 0, to.w, to.h}, frame, {to.x, to.y}, clip, s.look);
     return blend_scaled(s.pixels, c.src, frame, to, clip, s.look, smooth);
 }
@@ -339,11 +338,11 @@ void copy_whole(const copy_source& t, const draw_command& c)
 copy_source source_of(const draw_command& c, SDL_Texture* t, SDL_BlendMode mode, const SDL_Color& color)
 {
     set_texture_state(t, mode, color);
-    const SDL_Surface* pixels = t == c.texture ? c.pixels : c.twins ? twin_pixels(*c.twins, t) : nullptr;
+    const SDL_Surface* pixels = t == c.texture ? c.pixels : c.cache ? cached_pixels(*c.cache, t) : nullptr;
     return copy_source{t, pixels, blend_look{mode, color}};
 }
 
-void execute_copy(const draw_command& c, copy_way way, const SDL_Rect* clip, const covers_type& covers)
+void execute_copy(const draw_command& c, copy_way way, const SDL_Rect* clip, const occluder_list& occluders)
 {
     if (!c.texture)
         return;
@@ -352,8 +351,8 @@ void execute_copy(const draw_command& c, copy_way way, const SDL_Rect* clip, con
     SDL_Color color = c.color;
     const SDL_Color white{255, 255, 255, 255};
     if (way == copy_way::darkened || way == copy_way::darkened_parts) {
-        if (SDL_Texture* twin = darkening_twin(*c.twins, c.pixels, c.color.a)) {
-            t = twin;
+        if (SDL_Texture* shadow = cached_shadow(*c.cache, c.pixels, c.color.a)) {
+            t = shadow;
             mode = SDL_BLENDMODE_MOD;
             color = white;
         } else {
@@ -361,10 +360,10 @@ void execute_copy(const draw_command& c, copy_way way, const SDL_Rect* clip, con
         }
     }
     if (way == copy_way::straight_parts) {
-        SDL_Texture* solid = untinted(c.color) ? c.texture : tinted_twin(*c.twins, c.pixels, c.color);
+        SDL_Texture* solid = untinted(c.color) ? c.texture : cached_tinted(*c.cache, c.pixels, c.color);
         if (solid) {
-            copy_parts(c, source_of(c, solid, SDL_BLENDMODE_NONE, white), c.plan->opaque, clip, covers);
-            copy_parts(c, source_of(c, t, SDL_BLENDMODE_BLEND, color), c.plan->mixed, clip, covers);
+            copy_parts(c, source_of(c, solid, SDL_BLENDMODE_NONE, white), c.plan->opaque, clip, occluders);
+            copy_parts(c, source_of(c, t, SDL_BLENDMODE_BLEND, color), c.plan->mixed, clip, occluders);
             return;
         }
         way = copy_way::tinted_parts;
@@ -373,15 +372,15 @@ void execute_copy(const draw_command& c, copy_way way, const SDL_Rect* clip, con
     case copy_way::tinted_parts:
     case copy_way::darkened_parts: {
         const copy_source from = source_of(c, t, mode, color);
-        copy_parts(c, from, c.plan->opaque, clip, covers);
-        copy_parts(c, from, c.plan->mixed, clip, covers);
+        copy_parts(c, from, c.plan->opaque, clip, occluders);
+        copy_parts(c, from, c.plan->mixed, clip, occluders);
         return;
     }
     default: {
         const copy_source from = source_of(c, t, mode, color);
         // Drawn whole, but not where it is covered.
-        if (!covers.empty() && context.software && drawn_unscaled(c))
-            copy_parts(c, from, {c.src}, clip, covers);
+        if (!occluders.empty() && context.software && drawn_unscaled(c))
+            copy_parts(c, from, {c.src}, clip, occluders);
         else
             copy_whole(from, c);
         return;
@@ -420,12 +419,12 @@ void set_draw_state(SDL_BlendMode mode, const SDL_Color& c)
     SDL_SetRenderDrawColor(context.renderer, c.r, c.g, c.b, c.a);
 }
 
-bool hidden(const SDL_Rect& r, const SDL_Rect* clip, const covers_type& covers)
+bool hidden(const SDL_Rect& r, const SDL_Rect* clip, const occluder_list& occluders)
 {
     SDL_Rect seen = r;
     if (clip && !meet(seen, *clip, seen))
         return true;
-    for (const cover_type& c : covers) {
+    for (const occluder& c : occluders) {
         SDL_Rect both;
         if (meet(seen, c.area, both) && same_rect(both, seen))
             return true;
@@ -433,12 +432,12 @@ bool hidden(const SDL_Rect& r, const SDL_Rect* clip, const covers_type& covers)
     return false;
 }
 
-void execute_one(const draw_command& c, copy_way way, const SDL_Rect* clip, const covers_type& covers)
+void execute_one(const draw_command& c, copy_way way, const SDL_Rect* clip, const occluder_list& occluders)
 {
     SDL_Renderer* r = context.renderer;
     switch (c.kind) {
     case command_kind::clear:
-        if (hidden(whole_screen, clip, covers))
+        if (hidden(whole_screen, clip, occluders))
             return;
         // Clearing ignores the clip rectangle; inside one it is a fill.
         if (fill_here(clip ? *clip : whole_screen, c.color, !clip))
@@ -450,7 +449,7 @@ void execute_one(const draw_command& c, copy_way way, const SDL_Rect* clip, cons
             SDL_RenderClear(r);
         return;
     case command_kind::fill:
-        if (hidden(c.shape, clip, covers))
+        if (hidden(c.shape, clip, occluders))
             return;
         if (c.blend == SDL_BLENDMODE_NONE && fill_here(c.shape, c.color, false))
             return;
@@ -462,9 +461,9 @@ void execute_one(const draw_command& c, copy_way way, const SDL_Rect* clip, cons
         SDL_RenderDrawLine(r, c.shape.x, c.shape.y, c.shape.w, c.shape.h);
         return;
     case command_kind::copy:
-        if ((way == copy_way::as_recorded || way == copy_way::darkened) && hidden(truncated(c.dst), clip, covers))
+        if ((way == copy_way::as_recorded || way == copy_way::darkened) && hidden(truncated(c.dst), clip, occluders))
             return;
-        execute_copy(c, way, clip, covers);
+        execute_copy(c, way, clip, occluders);
         return;
     }
 }
@@ -507,9 +506,9 @@ namespace {
 
 // A clear followed by an opaque picture over the whole frame, faded untinted (a fade in from a
 // colour): the picture is faded over the clear's colour in one go, the clear left out.
-bool fades_over_clear(std::span<const draw_command> list, size_t i, const SDL_Rect* place)
+bool fades_over_clear(std::span<const draw_command> list, size_t i, const SDL_Rect* area)
 {
-    if (place || i + 1 >= list.size() || list[i].kind != command_kind::clear || !context.software ||
+    if (area || i + 1 >= list.size() || list[i].kind != command_kind::clear || !context.software ||
         !context.shortcuts_allowed || !context.frame_pixels || SDL_GetRenderTarget(context.renderer))
         return false;
     const draw_command& c = list[i + 1];
@@ -521,13 +520,13 @@ bool fades_over_clear(std::span<const draw_command> list, size_t i, const SDL_Re
 }
 
 // The picture of fades_over_clear drawn over the clear's colour, less what is covered.
-void fade_over_clear(const draw_command& c, const SDL_Color& under, const covers_type& covers)
+void fade_over_clear(const draw_command& c, const SDL_Color& under, const occluder_list& occluders)
 {
     SDL_RenderFlush(context.renderer);
     SDL_Surface* frame = context.frame_pixels;
     const SDL_Rect all{0, 0, frame->w, frame->h};
     std::vector<SDL_Rect> pieces;
-    visible_pieces(all, covers, pieces);
+    visible_pieces(all, occluders, pieces);
     for (const SDL_Rect& piece : pieces)
         fade_over_colour(c.pixels, SDL_Rect{c.src.x + piece.x, c.src.y + piece.y, piece.w, piece.h}, frame,
                          SDL_Point{piece.x, piece.y}, all, c.color.a, under);
@@ -537,62 +536,62 @@ void fade_over_clear(const draw_command& c, const SDL_Color& under, const covers
 
 void execute_command(const draw_command& c, const SDL_Rect* clip)
 {
-    const covers_type none;
+    const occluder_list none;
     execute_one(c, c.kind == command_kind::copy ? way_of(c) : copy_way::as_recorded, clip, none);
 }
 
-void execute_commands(std::span<const draw_command> list, const SDL_Rect* place)
+void execute_commands(std::span<const draw_command> list, const SDL_Rect* area)
 {
     std::vector<copy_way> ways(list.size(), copy_way::as_recorded);
     std::vector<SDL_Rect> bounds(list.size());
     std::vector<bool> drawn(list.size(), false);
-    covers_type covers;
+    occluder_list occluders;
     const bool hide = context.software && context.shortcuts_allowed;
     for (size_t i = 0; i < list.size(); ++i) {
         const draw_command& c = list[i];
         bounds[i] = command_bounds(c);
-        drawn[i] = !place || meets(bounds[i], *place);
+        drawn[i] = !area || meets(bounds[i], *area);
         if (!drawn[i])
             continue;
         if (c.kind == command_kind::copy)
             ways[i] = way_of(c);
         if (hide)
-            add_covers(c, i, ways[i], covers);
+            add_occluders(c, i, ways[i], occluders);
     }
-    // The covers by strips of rows, so a command meets only those near it.
-    std::array<std::vector<size_t>, cover_strips> strips;
-    for (size_t k = 0; k < covers.size(); ++k) {
-        const SDL_Rect& a = covers[k].area;
+    // The occluders by strips of rows, so a command meets only those near it.
+    std::array<std::vector<size_t>, occluder_strips> strips;
+    for (size_t k = 0; k < occluders.size(); ++k) {
+        const SDL_Rect& a = occluders[k].area;
         for (int s = strip_of(a.y); s <= strip_of(a.y + a.h - 1); ++s)
             strips[static_cast<size_t>(s)].push_back(k);
     }
-    std::vector<size_t> seen(covers.size(), list.size());
-    covers_type over;
+    std::vector<size_t> seen(occluders.size(), list.size());
+    occluder_list over;
     const draw_command* faded_over = nullptr;  // a clear left for the copy after it to draw over
     for (size_t i = 0; i < list.size(); ++i) {
         if (!drawn[i])
             continue;
-        if (!faded_over && fades_over_clear(list, i, place)) {
+        if (!faded_over && fades_over_clear(list, i, area)) {
             faded_over = &list[i];
             continue;
         }
-        // The covers of the commands after this one, where they meet it.
+        // The occluders of the commands after this one, where they meet it.
         over.clear();
         SDL_Rect reach = bounds[i];
-        if (place)
-            meet(reach, *place, reach);
+        if (area)
+            meet(reach, *area, reach);
         for (int s = strip_of(reach.y); s <= strip_of(reach.y + reach.h - 1); ++s)
             for (size_t k : strips[static_cast<size_t>(s)])
-                if (covers[k].index > i && seen[k] != i && meets(covers[k].area, reach)) {
+                if (occluders[k].index > i && seen[k] != i && meets(occluders[k].area, reach)) {
                     seen[k] = i;
-                    over.push_back(covers[k]);
+                    over.push_back(occluders[k]);
                 }
         if (faded_over) {
             fade_over_clear(list[i], faded_over->color, over);
             faded_over = nullptr;
             continue;
         }
-        execute_one(list[i], ways[i], place, over);
+        execute_one(list[i], ways[i], area, over);
     }
 }
 

@@ -17,9 +17,9 @@ bool clips_exactly(const draw_command& c);
 // Draws the command into the current render target, inside `clip` when given (the renderer's
 // clip rectangle is then already set to it).
 void execute_command(const draw_command& c, const SDL_Rect* clip);
-// Draws the list in order into the back buffer, inside `place` when given (the renderer's clip
-// rectangle is then already set to it). What later commands cover with pixels of their own is
+// Draws the list in order into the back buffer, inside `area` when given (the renderer's clip
+// rectangle is then already set to it). What later commands cover with pixels of their own (occluders) is
 // not drawn.
-void execute_commands(std::span<const draw_command> list, const SDL_Rect* place);
+void execute_commands(std::span<const draw_command> list, const SDL_Rect* area);
 
 }  // namespace platform

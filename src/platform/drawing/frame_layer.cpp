@@ -45,10 +45,10 @@ void build_layer(const std::vector<draw_command>& list, size_t count)
     SDL_SetRenderTarget(r, context.back_buffer);
 }
 
-void draw_layer(const SDL_Rect* place)
+void draw_layer(const SDL_Rect* clip)
 {
     const SDL_Rect all{0, 0, back_buffer_width, back_buffer_height};
-    const SDL_Rect& area = place ? *place : all;
+    const SDL_Rect& area = clip ? *clip : all;
     SDL_RenderCopy(context.renderer, layer.texture, &area, &area);
 }
 

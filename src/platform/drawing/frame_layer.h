@@ -13,11 +13,11 @@ namespace platform {
 
 // How many of the list's first commands the layer holds; 0 when it holds none of them.
 size_t layer_prefix(const std::vector<draw_command>& list);
-// Makes the layer hold the first `count` commands of the list (a frame that starts with a cover).
+// Makes the layer hold the first `count` commands of the list (a frame that starts by covering it all).
 void build_layer(const std::vector<draw_command>& list, size_t count);
-// Copies the layer into the back buffer, inside `place` when given (the renderer's clip
+// Copies the layer into the back buffer, inside `area` when given (the renderer's clip
 // rectangle is then already set to it).
-void draw_layer(const SDL_Rect* place);
+void draw_layer(const SDL_Rect* area);
 // Forgets the layer (the platform starts or stops).
 void drop_layer();
 

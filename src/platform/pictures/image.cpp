@@ -27,7 +27,7 @@ void drop_textures(image_data& img)
         give_texture(img.texture);
         give_texture(img.thresholded);
     }
-    drop_twins(img.twins);
+    drop_cached_copies(img.cache);
     img.texture = nullptr;
     img.thresholded = nullptr;
 }
@@ -97,11 +97,11 @@ SDL_Texture* image_thresholded_texture(image_data& img)
     if (!image_texture(img))
         return nullptr;
     if (!img.thresholded) {
-        SDL_Surface* twin = thresholded_copy(img.pixels);
-        if (!twin)
+        SDL_Surface* copy = thresholded_copy(img.pixels);
+        if (!copy)
             return nullptr;
-        img.thresholded = make_texture(twin, img);
-        SDL_FreeSurface(twin);
+        img.thresholded = make_texture(copy, img);
+        SDL_FreeSurface(copy);
     }
     return img.thresholded;
 }
@@ -224,7 +224,7 @@ void copy_to_image(int x, int y, int w, int h, const Image& img, int frame)
         SDL_DestroyTexture(img->thresholded);
         img->thresholded = nullptr;
     }
-    drop_twins(img->twins);
+    drop_cached_copies(img->cache);
     ++img->version;
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/context.h"
 #include "platform/drawing/band_plan.h"
-#include "platform/drawing/twins.h"
+#include "platform/drawing/cached_copies.h"
 #include "platform/handles.h"
 
 // What lies behind an Image and a Pixmap handle. Shared by the files that load, draw and copy them.
@@ -24,11 +24,11 @@ struct image_data {
     SDL_Texture* thresholded = nullptr;  // alpha 0 or 255, made when first needed
     long generation = 0;                 // of the renderer that made the textures
     long version = 0;                    // counts rewrites of the pixels
-    // Software renderer: the plans of the picture and of its thresholded twin (made when first
-    // drawn, for the version they were made for), and the twins of its pixels.
+    // Software renderer: the plans of the picture and of its thresholded copy (made when first
+    // drawn, for the version they were made for), and the cached copies of its pixels.
     band_plan plans[2];
     long plan_versions[2] = {-1, -1};
-    twin_set twins;
+    copy_cache cache;
 
     image_data() = default;
     image_data(const image_data&) = delete;
@@ -58,7 +58,7 @@ struct pixmap_data {
 // The picture's texture, made or remade for the current renderer; null when that fails.
 SDL_Texture* image_texture(image_data& img);
 SDL_Texture* image_thresholded_texture(image_data& img);
-// Software renderer: the plan of the picture (variant 0) or of its thresholded twin (1).
+// Software renderer: the plan of the picture (variant 0) or of its thresholded copy (1).
 const band_plan* image_band_plan(image_data& img, int variant);
 
 // Where a frame's cell lies in the picture's surface.

@@ -17,7 +17,7 @@ namespace {
 std::vector<pixmap_data*>& live_pixmaps = *new std::vector<pixmap_data*>;
 
 // Past this many separate copies, their bounding box stands for them.
-constexpr size_t copied_places = 16;
+constexpr size_t most_copied_rects = 16;
 
 Pixmap wrap(SDL_Surface* pixels)
 {
@@ -94,7 +94,7 @@ void copy_from_back_buffer(pixmap_data& pix, int x, int y)
     if (std::none_of(pix.copied.begin(), pix.copied.end(),
                      [&to](const SDL_Rect& c) { return SDL_RectEquals(&c, &to); }))
         pix.copied.push_back(to);
-    if (pix.copied.size() > copied_places) {
+    if (pix.copied.size() > most_copied_rects) {
         SDL_Rect box = pix.copied.front();
         for (const SDL_Rect& c : pix.copied)
             SDL_UnionRect(&box, &c, &box);
