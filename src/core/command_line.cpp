@@ -16,7 +16,7 @@ command_line_type parse_command_line(const std::vector<std::string>& args)
     command_line_type c;
     for (size_t i = 0; i < args.size() && c.error.empty(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help") {
+        if (arg == "-h" || arg == "--help") {
             c.help = true;
         } else if (arg == "--version") {
             c.version = true;
@@ -41,7 +41,7 @@ std::string help_text()
            "\n"
            "  --data DIR   read the pictures, sounds and texts from DIR\n"
            "  --save DIR   keep the options and the saved games in DIR\n"
-           "  --help       show this text and stop\n"
+           "  -h, --help   show this text and stop\n"
            "  --version    show the version and stop\n"
            "\n"
            "Without --data the game reads the working folder when it holds the game's content\n"

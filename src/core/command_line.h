@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-// The game's command line: lhdemo [--data DIR] [--save DIR] [--help] [--version].
+// The game's command line: lhdemo [--data DIR] [--save DIR] [-h|--help] [--version].
 struct command_line_type {
     std::string data_dir;  // with a trailing slash; empty when not given
     std::string save_dir;
@@ -14,6 +14,6 @@ struct command_line_type {
 // The arguments after the program's name.
 command_line_type parse_command_line(const std::vector<std::string>& args);
 
-inline const char* const usage_line = "usage: lhdemo [--data DIR] [--save DIR] [--help] [--version]";
+inline const char* const usage_line = "usage: lhdemo [--data DIR] [--save DIR] [-h|--help] [--version]";
 // The answer to --help, several lines.
 std::string help_text();

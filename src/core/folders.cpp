@@ -23,7 +23,7 @@ std::string user_save_folder(const folder_facts& facts)
 
 std::string installed_content(const folder_facts& facts)
 {
-    const std::filesystem::path p = std::filesystem::path(facts.program) / LHDEMO_INSTALLED_DATA / "";
+    const std::filesystem::path p = std::filesystem::path(facts.program) / facts.installed / "";
     return p.lexically_normal().string();
 }
 
@@ -56,7 +56,7 @@ folders_type choose_folders(const command_line_type& c, const folder_facts& fact
 
 folder_facts this_run()
 {
-    return {"", platform::program_folder(), env_or_empty("XDG_DATA_HOME"), env_or_empty("HOME")};
+    return {"", platform::program_folder(), env_or_empty("XDG_DATA_HOME"), env_or_empty("HOME"), LHDEMO_INSTALLED_DATA};
 }
 
 bool holds_content(const std::string& folder) { return platform::file_exists(folder + content_marker); }

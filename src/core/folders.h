@@ -12,6 +12,7 @@ struct folder_facts {
     std::string program;        // the executable's folder; "" when unknown
     std::string xdg_data_home;  // $XDG_DATA_HOME, "" when unset
     std::string home;           // $HOME, "" when unset
+    std::string installed;      // the installed content's folder seen from the program's folder
 };
 
 struct folders_type {
@@ -20,7 +21,8 @@ struct folders_type {
 };
 
 // A working folder that holds the content (a build folder) is read and written as it is. Else the
-// content is the one installed with the program (or, in a build folder, the program's own) and the
+// content is the one installed with the program (share/lhdemo/ or, as Debian lays out games,
+// share/games/lhdemo/ beside its bin/ or games/) or, in a build folder, the program's own, and the
 // files go to the user's data folder. --data and --save override each choice.
 folders_type choose_folders(const command_line_type& c, const folder_facts& facts);
 // This run's facts: the working folder, the program's place and the environment.

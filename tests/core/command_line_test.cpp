@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include "core/command_line.h"
+#include "core/state.h"
 
 namespace {
 
@@ -42,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   ""},
         line_case{"help and version", {"--version", "--help"}, "", "", true, true, ""},
+        line_case{"-h is --help", {"-h"}, "", "", true, false, ""},
+        line_case{"no other short option", {"-v"}, "", "", false, false, "unknown argument '-v'"},
         line_case{"an unknown option", {"--fullscreen"}, "", "", false, false, "unknown argument '--fullscreen'"},
         line_case{"a stray word", {"--data", "d", "extra"}, "", "", false, false, "unknown argument 'extra'"},
         line_case{"a folder missing at the end", {"--save"}, "", "", false, false, "--save needs a folder"},
@@ -51,8 +59,69 @@ TEST(command_line_help, names_every_option_under_the_usage_line)
 {
     const std::string help = help_text();
     EXPECT_EQ(help.rfind(usage_line, 0), 0u);
-    for (const char* option : {"--data DIR", "--save DIR", "--help", "--version", ".local/share/lhdemo"})
+    for (const char* option : {"--data DIR", "--save DIR", "-h, --help", "--version", ".local/share/lhdemo"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+// Each option as its text names it, with its argument: "--data DIR", "-h", "--help".
+std::set<std::string> options_of(const std::vector<std::string>& tags)
+{
+    std::set<std::string> options;
+    static const std::regex option(R"((--?[a-z]+)(?: +([A-Z]+))?)");
+    for (const std::string& tag : tags)
+        for (std::sregex_iterator i(tag.begin(), tag.end(), option), end; i != end; ++i)
+            options.insert((*i)[1].str() + ((*i)[2].matched ? " " + (*i)[2].str() : ""));
+    return options;
+}
+
+// The tag of every option paragraph of the manual page's OPTIONS section, as plain text.
+std::vector<std::string> man_page_option_tags(const std::string& page)
+{
+    std::vector<std::string> tags;
+    std::istringstream lines(page);
+    std::string line;
+    bool in_options = false, tag_next = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind(".SH", 0) == 0) {
+            in_options = line == ".SH OPTIONS";
+        } else if (in_options && line == ".TP") {
+            tag_next = true;
+        } else if (tag_next) {
+            tag_next = false;
+            line = std::regex_replace(line, std::regex(R"(^\.[A-Z]+ |\\f[BIRP]|")"), "");
+            tags.push_back(std::regex_replace(line, std::regex(R"(\\-)"), "-"));
+        }
+    }
+    return tags;
+}
+
+std::string man_page()
+{
+    std::ifstream in(LHDEMO_MAN_PAGE);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(command_line_help, the_manual_page_names_the_options_of_help_and_no_others)
+{
+    std::vector<std::string> help_tags;
+    std::istringstream lines(help_text());
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.rfind("  -", 0) == 0)
+            help_tags.push_back(line.substr(0, line.find("   ")));
+    const std::set<std::string> from_help = options_of(help_tags);
+    ASSERT_FALSE(from_help.empty());
+    EXPECT_EQ(options_of(man_page_option_tags(man_page())), from_help);
+}
+
+TEST(command_line_help, the_manual_page_is_of_this_version)
+{
+    const std::string page = man_page();
+    const std::string title = page.substr(0, page.find('\n'));
+    EXPECT_NE(title.find("\"" + std::string(window_title) + " " + app_state{}.app_version + "\""), std::string::npos)
+        << title;
 }
 
 }  // namespace

@@ -8,17 +8,20 @@
 namespace {
 
 // Folders laid out as on disk: a build folder with content, an install prefix with content
-// under share/lhdemo, and a folder without any.
+// under share/lhdemo, one laid out as Debian's games (usr/games, usr/share/games/lhdemo), and a
+// folder without any.
 class folders : public ::testing::Test {
 protected:
     void SetUp() override
     {
         root = make_temp_dir("lhdemo-folders");
-        for (const std::string& content : {root + "build/game/", root + "prefix/share/lhdemo/"}) {
+        for (const std::string& content :
+             {root + "build/game/", root + "prefix/share/lhdemo/", root + "debian/usr/share/games/lhdemo/"}) {
             std::filesystem::create_directories(content + "images");
             write_file(content + "images/pointer.bmp", "BM");
         }
         std::filesystem::create_directories(root + "prefix/bin");
+        std::filesystem::create_directories(root + "debian/usr/games");
         std::filesystem::create_directories(root + "empty");
     }
     void TearDown() override { std::filesystem::remove_all(root); }
@@ -30,7 +33,8 @@ struct folder_case {
     std::vector<std::string> args;
     // Relative to the test's root: working folder, program folder; then the environment.
     std::string working, program, xdg_data_home, home;
-    std::string data_dir, save_dir;  // relative to the root unless absolute or empty
+    std::string data_dir, save_dir;             // relative to the root unless absolute or empty
+    std::string installed = "../share/lhdemo";  // the install's content seen from its program
 };
 
 // Test names say the case.
@@ -46,7 +50,8 @@ std::string under(const std::string& root, const std::string& path)
 TEST_P(folder_choice, reads_and_writes_where_the_run_expects)
 {
     const folder_case& c = GetParam();
-    const folder_facts facts{under(root, c.working), under(root, c.program), c.xdg_data_home, under(root, c.home)};
+    const folder_facts facts{under(root, c.working), under(root, c.program), c.xdg_data_home, under(root, c.home),
+                             c.installed};
     const folders_type got = choose_folders(parse_command_line(c.args), facts);
     EXPECT_EQ(got.data_dir, under(root, c.data_dir)) << c.what;
     EXPECT_EQ(got.save_dir, under(root, c.save_dir)) << c.what;
@@ -70,6 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   "home",
                                   "prefix/share/lhdemo/",
                                   "home/.local/share/lhdemo/"},
+                      folder_case{"installed as Debian's games: the content in share/games beside games/",
+                                  {},
+                                  "empty/",
+                                  "debian/usr/games/",
+                                  "",
+                                  "home",
+                                  "debian/usr/share/games/lhdemo/",
+                                  "home/.local/share/lhdemo/",
+                                  "../share/games/lhdemo"},
                       folder_case{"XDG_DATA_HOME set",
                                   {},
                                   "empty/",

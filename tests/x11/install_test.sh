@@ -13,8 +13,9 @@ for size in 16 24 32 48 64 128 256 512; do
     [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/lhdemo.png" ] || fail "no $size-pixel icon"
 done
 desktop-file-validate "$prefix/share/applications/org.example.lhdemo.desktop" || fail "the desktop entry is invalid"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.example.lhdemo.metainfo.xml" >/dev/null \
-    || fail "the AppStream file is invalid: $(appstreamcli validate --no-net "$prefix/share/metainfo/org.example.lhdemo.metainfo.xml")"
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/org.example.lhdemo.metainfo.xml" >/dev/null \
+    || fail "the AppStream file is invalid: $(appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/org.example.lhdemo.metainfo.xml")"
+[ -f "$prefix/share/man/man6/lhdemo.6.gz" ] || fail "no manual page"
 [ -x "$prefix/bin/lhdemo" ] && [ -f "$prefix/share/lhdemo/images/pointer.bmp" ] || fail "game or content missing"
 [ -f "$prefix/share/lhdemo/fonts/Arial.ttf" ] || fail "the fonts are not reachable"
 
@@ -26,7 +27,7 @@ export LHDEMO_X11_GAME=$prefix/bin/lhdemo
 find "$prefix" -printf '%p %s %T@\n' | sort > "$root/before"
 
 [ "$("$LHDEMO_X11_GAME" --version)" = "LH Demo 1.4" ] || fail "--version: $("$LHDEMO_X11_GAME" --version)"
-"$LHDEMO_X11_GAME" --help | grep -q -- "--save DIR" || fail "--help names no --save"
+"$LHDEMO_X11_GAME" -h | grep -q -- "--save DIR" || fail "-h names no --save"
 status=0
 "$LHDEMO_X11_GAME" --frobnicate 2>"$root/usage" || status=$?
 [ "$status" = 2 ] && [ "$(wc -l < "$root/usage")" = 1 ] && grep -q "usage: lhdemo" "$root/usage" \

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs and that this machine lacks.
-#   deps.sh build   what building and playing needs
+#   deps.sh build   what building, playing and making the Debian packages needs (dpkg-dev and file,
+#                   with which CPack finds the libraries the program depends on)
 #   deps.sh test    that, plus what the tests and the package check need (a virtual X server, a
 #                   window manager, xdotool, the X libraries' headers, the desktop entry and AppStream
-#                   validators, dpkg-dev for the package's dependencies, and clang with its runtimes
-#                   for libFuzzer, ASan and UBSan: the fuzz preset)
+#                   validators, lintian, and clang with its runtimes for libFuzzer, ASan and UBSan:
+#                   the fuzz preset)
 # As root it runs apt-get; otherwise it prints the one line to run and stops.
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libjpeg62-turbo-dev
-    libvorbis-dev fonts-liberation fonts-dejavu-core)
+    libvorbis-dev fonts-liberation fonts-dejavu-core dpkg-dev file)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox clang libclang-rt-14-dev
-    libx11-dev libxrandr-dev desktop-file-utils appstream dpkg-dev)
+    libx11-dev libxrandr-dev desktop-file-utils appstream lintian)
 
 packages=("${build_packages[@]}")
 if [ "${1:-build}" = "test" ]; then
