@@ -28,7 +28,8 @@ struct Expected {
     Kind kind;
 };
 
-// Every sound file of the game with the length it is meant to have.
+// Every sound file of the game with the length it is meant to have (the icons track lasts while a
+// player takes two minutes to choose).
 const Expected sounds[] = {
     {"sound/click.ogg", 0.04, 0.10, Kind::effect},    {"sound/beep.wav", 0.15, 0.25, Kind::effect},
     {"sound/magic.ogg", 2.0, 3.0, Kind::effect},      {"sound/cello.ogg", 2.0, 3.0, Kind::effect},
@@ -41,7 +42,7 @@ const Expected sounds[] = {
     {"sound/birds/5.wav", 0.5, 2.5, Kind::call},      {"sound/birds/6.wav", 0.5, 2.5, Kind::call},
     {"sound/birds/7.wav", 0.5, 2.5, Kind::call},      {"sound/birds/8.wav", 0.5, 2.5, Kind::call},
     {"sound/birds/9.wav", 0.5, 2.5, Kind::call},      {"sound/birds/dingo.ogg", 2.0, 3.0, Kind::call},
-    {"music/pizz.ogg", 11.5, 12.5, Kind::music},      {"music/icons.ogg", 20.0, 30.0, Kind::music},
+    {"music/pizz.ogg", 11.5, 12.5, Kind::music},      {"music/icons.ogg", 120.0, 150.0, Kind::music},
     {"music/start1.ogg", 3.5, 4.5, Kind::music},      {"music/shatter.ogg", 3.5, 4.5, Kind::music},
     {"music/guitar.ogg", 13.0, 15.0, Kind::music},    {"music/mo-ps-01.ogg", 57.0, 63.0, Kind::music},
 };

@@ -63,25 +63,22 @@ struct Chord {
     int seventh = 0;
 };
 
-// The icons screen: a gentle waltz for music box and celesta in F major.
-Stereo icons()
+// The waltz's accompaniment for a run of bars from `first_bar`: a broken chord on every beat and a
+// half, a bass note and a soft pad under each bar. The very last bar of the piece rings on.
+struct accompaniment_type {
+    std::vector<Note> broken, low, warmth;
+};
+
+void accompany(accompaniment_type& a, const std::vector<Chord>& chords, int first_bar, double beat, bool ends)
 {
-    Rng rng(1002);
-    const double beat = 2.0 / 3.0, length = 26.0;
-    Stereo bus = make_stereo(samples(length));
-    const std::string melody = "A4:1 C5:1 F5:1 E5:2 D5:1 D5:1 F5:1 Bb5:1 A5:2 G5:1 "
-                               "A4:1 C5:1 F5:1 G5:2 E5:1 F5:1 D5:1 Bb4:1 C5:3 "
-                               "D5:1 F5:1 A5:1 Bb5:2 A5:1 G5:1 E5:1 C5:1 F5:3";
-    perform(bus, phrase(melody, 0, beat, 0.8f, 0.1f, 12), music_box_voice(), rng, 1.0f);
-    const Chord chords[] = {{53, 4}, {50, 3}, {46, 4}, {48, 4}, {53, 4},     {45, 3},
-                            {46, 4}, {48, 4}, {50, 3}, {46, 4}, {48, 4, 10}, {53, 4}};
-    std::vector<Note> broken, low;
-    for (int bar = 0; bar < 12; ++bar) {
-        const Chord& c = chords[bar];
+    for (size_t i = 0; i < chords.size(); ++i) {
+        const Chord& c = chords[i];
+        const int bar = first_bar + static_cast<int>(i);
+        const bool last = ends && i + 1 == chords.size();
         const int r = c.root < 50 ? c.root + 12 : c.root;
         const int top = c.seventh ? r + c.seventh : r + 12 + c.third;
         const int pattern[6] = {r, r + 7, top, r + 7 + 12, top, r + 7};
-        const int steps = bar == 11 ? 1 : 6;
+        const int steps = last ? 1 : 6;
         for (int k = 0; k < steps; ++k) {
             Note n;
             n.time = (bar * 3 + k * 0.5) * beat;
@@ -89,24 +86,69 @@ Stereo icons()
             n.midi = pattern[k];
             n.velocity = k == 0 ? 0.55f : 0.4f;
             n.pan = -0.35f;
-            broken.push_back(n);
+            a.broken.push_back(n);
         }
         Note b;
         b.time = bar * 3 * beat;
-        b.length = bar == 11 ? 3.5 : 3 * beat;
+        b.length = last ? 3.5 : 3 * beat;
         b.midi = c.root - 12;
         b.velocity = 0.55f;
         b.pan = 0.0f;
-        low.push_back(b);
+        a.low.push_back(b);
+        b.midi += 24;
+        b.velocity = 0.3f;
+        a.warmth.push_back(b);
     }
-    perform(bus, broken, celesta_voice(), rng, 0.5f);
-    perform(bus, low, bass_voice(), rng, 0.8f);
-    std::vector<Note> warmth = low;
-    for (Note& n : warmth) {
-        n.midi += 24;
-        n.velocity = 0.3f;
-    }
-    perform(bus, warmth, pad_voice(), rng, 0.35f);
+}
+
+// The icons screen: a gentle waltz in F major for music box, flute and celesta, long enough to
+// choose in at leisure (it plays once). The tune, its turn on the flute, a wistful middle in D
+// minor, the tune again with a glockenspiel, a hushed interlude, and the tune to close.
+Stereo icons()
+{
+    Rng rng(1002);
+    const double beat = 2.0 / 3.0, length = 140.0;
+    constexpr int bars = 12;
+    Stereo bus = make_stereo(samples(length));
+    const std::string tune = "A4:1 C5:1 F5:1 E5:2 D5:1 D5:1 F5:1 Bb5:1 A5:2 G5:1 "
+                             "A4:1 C5:1 F5:1 G5:2 E5:1 F5:1 D5:1 Bb4:1 C5:3 "
+                             "D5:1 F5:1 A5:1 Bb5:2 A5:1 G5:1 E5:1 C5:1 F5:3";
+    const std::string middle = "D5:2 E5:1 F5:1 E5:1 D5:1 E5:2 C5:1 A4:3 "
+                               "Bb4:1 D5:1 F5:1 G5:2 F5:1 E5:1 C#5:1 A4:1 E5:3 "
+                               "F5:1 E5:1 D5:1 Bb5:2 A5:1 G5:1 E5:1 C5:1 F5:3";
+    const std::string hush = "D5:3 C5:3 Bb4:3 C5:3 D5:3 F5:3 D5:3 E5:3";
+    const std::vector<Chord> tune_chords = {{53, 4}, {50, 3}, {46, 4}, {48, 4}, {53, 4},     {45, 3},
+                                            {46, 4}, {48, 4}, {50, 3}, {46, 4}, {48, 4, 10}, {53, 4}};
+    const std::vector<Chord> middle_chords = {{50, 3}, {55, 3}, {48, 4}, {53, 4}, {46, 4},     {55, 3},
+                                              {45, 4}, {45, 4}, {50, 3}, {55, 3}, {48, 4, 10}, {53, 4}};
+    const std::vector<Chord> hush_chords = {{46, 4}, {53, 4}, {55, 3}, {48, 4}, {46, 4}, {53, 4}, {55, 3}, {48, 4, 10}};
+
+    // Sections by their first bar.
+    const int tune_1 = 0, flute_turn = bars, minor = 2 * bars, tune_2 = 3 * bars, interlude = 4 * bars,
+              closing = interlude + 8;
+    perform(bus, phrase(tune, tune_1 * 3, beat, 0.8f, 0.1f, 12), music_box_voice(), rng, 1.0f);
+    perform(bus, phrase(tune, flute_turn * 3, beat, 0.7f, 0.15f), flute_voice(), rng, 0.8f);
+    perform(bus, phrase(middle, minor * 3, beat, 0.75f, 0.1f, 12), music_box_voice(), rng, 0.9f);
+    perform(bus, phrase(middle, minor * 3, beat, 0.45f, 0.3f), flute_voice(), rng, 0.45f);
+    perform(bus, phrase(tune, tune_2 * 3, beat, 0.8f, 0.1f, 12), music_box_voice(), rng, 1.0f);
+    perform(bus, phrase(tune, tune_2 * 3, beat, 0.35f, 0.45f, 24), glockenspiel_voice(), rng, 0.25f);
+    perform(bus, phrase(hush, interlude * 3, beat, 0.5f, 0.2f), flute_voice(), rng, 0.6f);
+    perform(bus, phrase(tune, closing * 3, beat, 0.8f, 0.1f, 12), music_box_voice(), rng, 1.0f);
+
+    accompaniment_type a;
+    accompany(a, tune_chords, tune_1, beat, false);
+    accompany(a, tune_chords, flute_turn, beat, false);
+    accompany(a, middle_chords, minor, beat, false);
+    accompany(a, tune_chords, tune_2, beat, false);
+    accompaniment_type quiet;
+    accompany(quiet, hush_chords, interlude, beat, false);
+    accompany(a, tune_chords, closing, beat, true);
+    perform(bus, a.broken, celesta_voice(), rng, 0.5f);
+    perform(bus, quiet.broken, celesta_voice(), rng, 0.3f);
+    perform(bus, a.low, bass_voice(), rng, 0.8f);
+    perform(bus, quiet.low, bass_voice(), rng, 0.5f);
+    perform(bus, a.warmth, pad_voice(), rng, 0.35f);
+    perform(bus, quiet.warmth, pad_voice(), rng, 0.45f);
     Room room;
     room.size = 0.78;
     room.wet = 0.26;
