@@ -11,3 +11,7 @@ inline constexpr int menu_entry_height = 57, menu_entry_pitch = 79;
 inline constexpr int menu_wizard_x = 18, menu_wizard_y = 47;
 // The help's column: 20-pixel text from its top, wrapped to its width.
 inline constexpr int menu_help_x = 55, menu_help_y = 352, menu_help_width = 502;
+// Where the Wizard himself stands inside his picture, in screen pixels: below the first lines of
+// the intro pages' left column and left of the player's icon, so no line of the intro crosses him.
+// The rest of the picture is the veil behind the menu's help.
+inline constexpr screen_area menu_wizard_figure{18, 200, 318, 716};

@@ -7,6 +7,7 @@
 
 #include "core/state.h"
 #include "layout/icons.h"
+#include "layout/menu.h"
 #include "platform/drawing/font.h"
 #include "platform/pictures/image.h"
 #include "presentation/text_pages.h"
@@ -48,6 +49,9 @@ protected:
     std::vector<page_spec> specs() const
     {
         const rect menu_icon_halo{326, 216, 326 + 130, 216 + 104};
+        // Every pixel of the Wizard lies in his place (the generator holds him to it).
+        const screen_area& w = menu_wizard_figure;
+        const rect wizard{w.x1, w.y1, w.x2 + 1, w.y2 + 1};
         const rect scene_arrows{770, 520, 1024, 768};
         // The words under the demo notices: the title's two words, and the books' captions.
         auto below = [](const char* picture, int x, int y) {
@@ -82,7 +86,7 @@ protected:
                            652,
                            550,
                            "",
-                           {menu_icon_halo, rect{550, intro_button_top, 964, 768}}});
+                           {menu_icon_halo, wizard, rect{550, intro_button_top, 964, 768}}});
         for (const char* name : {"how_to_play/mancala", "how_to_win/mancala", "puzzle_notes/hexagon2"})
             out.push_back({std::string("text/") + name + ".txt",
                            true,

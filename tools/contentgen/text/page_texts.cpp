@@ -53,15 +53,15 @@ std::vector<page_text_type> make_pages()
                                                     "and every puzzle of this demo is solved."},
                                                    {"Click the puzzle to break it up", "and play again."})});
 
-    // The welcome. In the first column a heading and two lines sit above the player's icon on
-    // the menu backdrop, the rest below it; the second column ends above the "continue" button.
-    const std::vector<std::string> past_the_icon(7);
-    auto intro = [&past_the_icon](const char* heading, const char* above, std::vector<std::string> below,
-                                  std::vector<std::string> second_column) {
-        std::vector<std::string> lines = {heading, "", above};
-        lines.insert(lines.end(), past_the_icon.begin(), past_the_icon.end());
-        lines.insert(lines.end(), below.begin(), below.end());
-        lines.push_back("%%");
+    // The welcome. The first column holds only a heading and a line above the Wizard, who stands
+    // below them; the rest of the page follows in the second column, above the "continue" button.
+    auto intro = [](const char* heading, const char* above, std::vector<std::string> below,
+                    std::vector<std::string> second_column) {
+        std::vector<std::string> lines = {heading, "", above, "%%"};
+        for (std::string& paragraph : below) {
+            lines.push_back(std::move(paragraph));
+            lines.push_back("");
+        }
         lines.insert(lines.end(), second_column.begin(), second_column.end());
         return lines;
     };

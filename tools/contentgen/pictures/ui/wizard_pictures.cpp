@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "finish.h"
 #include "layout/menu.h"
@@ -86,14 +87,32 @@ canvas veiled(const canvas& wizard)
     return out;
 }
 
+// The Wizard as large as his place in the layout allows, feet on its bottom, centred across it;
+// picture coordinates start at the picture's place on the screen.
+canvas standing_wizard()
+{
+    constexpr int ss = 2;
+    const screen_area& box = menu_wizard_figure;
+    const float box_w = static_cast<float>(box.x2 - box.x1 + 1), box_h = static_cast<float>(box.y2 - box.y1 + 1);
+    const float s = std::min(box_w / wizard_design_w, box_h / wizard_design_h);
+    const float left = static_cast<float>(box.x1 - menu_x) + (box_w - wizard_design_w * s) / 2;
+    const float top = static_cast<float>(box.y2 + 1 - menu_y) - wizard_design_h * s;
+    canvas big = make_canvas((box.x2 + 1 - menu_x) * ss, (box.y2 + 1 - menu_y) * ss);
+    draw_wizard(big, place_type{s * ss, left * ss, top * ss}, wizard_look_type{});
+    canvas standing = reduced(big, ss);
+    for (int y = 0; y < standing.h; ++y)
+        for (int x = 0; x < standing.w; ++x)
+            if (pixel_at(standing, x, y).a > 0 &&
+                (x + menu_x < box.x1 || x + menu_x > box.x2 || y + menu_y < box.y1 || x == standing.w - 1))
+                throw std::runtime_error("the Wizard leaves his place in the menu's layout");
+    return standing;
+}
+
 }  // namespace
 
 void write_wizard_pictures(const std::filesystem::path& out)
 {
-    constexpr int ss = 2;
-    canvas big = make_canvas(wizard_design_w * ss, wizard_design_h * ss);
-    draw_wizard(big, place_type{static_cast<float>(ss), 0, 0}, wizard_look_type{});
-    canvas standing = reduced(big, ss);
+    canvas standing = standing_wizard();
     dusk(standing);
     harden(standing, backdrop_dusk);
     save_masked(veiled(standing), out / "images/menu/wizard.png");
