@@ -25,3 +25,10 @@ inline constexpr std::array<ball_offset_row, 21> ball_offset_table = {{
 // The board's overlay (its rims, drawn over the resting balls) and the Wizard's face, centred.
 inline constexpr int board_top_x = 10, board_top_y = 36;
 inline constexpr int wizard_face_x = 60, wizard_face_y = 100;
+
+// The board's own green, the lichen on the stone table round it: the capture highlight takes
+// this hue on the wood.
+struct board_colour_type {
+    int r = 0, g = 0, b = 0;
+};
+inline constexpr board_colour_type board_lichen{132, 140, 100};

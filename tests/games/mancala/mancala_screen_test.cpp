@@ -8,6 +8,8 @@
 #include "board_fixture.h"
 #include "core/main_loop.h"
 #include "games/mancala/mancala_drawing.h"
+#include "layout/mancala.h"
+#include "platform/display/display.h"
 #include "platform/drawing/draw.h"
 #include "platform/pictures/image.h"
 #include "presentation/buttons.h"
@@ -203,6 +205,52 @@ TEST_F(screen_test, a_capture_lights_both_emptied_dishes_green_until_the_next_mo
         const rgb plain = drawn_pixel(mancala.dish_x[d] + 20, mancala.dish_y[d] + 20);
         mancala.capture_dish = keep;
         EXPECT_GT((lit.g - lit.r) - (plain.g - plain.r), 20) << "green over dish " << d;
+    }
+}
+
+// Hue in degrees (0 red, 120 green) and saturation of a colour.
+struct hue_type {
+    double degrees = 0, saturation = 0;
+};
+hue_type hue_of(double r, double g, double b)
+{
+    const double hi = std::max({r, g, b}), lo = std::min({r, g, b}), span = hi - lo;
+    if (span <= 0)
+        return {0, 0};
+    double h = hi == r ? (g - b) / span : hi == g ? 2 + (b - r) / span : 4 + (r - g) / span;
+    h *= 60;
+    return {h < 0 ? h + 360 : h, span / hi};
+}
+
+// The mean colour of a w × h patch centred on (x, y) of the frame as drawn now.
+hue_type patch_hue(int x, int y, int w, int h)
+{
+    draw_mancala();
+    const std::vector<unsigned> px = platform::read_back_buffer(x - w / 2, y - h / 2, w, h);
+    double r = 0, g = 0, b = 0;
+    for (const unsigned p : px) {
+        r += (p >> 16) & 255;
+        g += (p >> 8) & 255;
+        b += p & 255;
+    }
+    return hue_of(r, g, b);
+}
+
+TEST_F(screen_test, the_capture_light_is_the_green_of_the_boards_lichen_and_unlike_the_extra_turn_light)
+{
+    set_board({0, 4, 4, 4, 4, 3, 4, 2, 4, 0, 1, 6, 6, 6});
+    click_dish(10);
+    for (int i = 0; i < 60; ++i)
+        run_pass();
+    ASSERT_EQ(mancala.capture_dish, 5);
+    mancala.last_dish = player_store;
+    const hue_type lichen = hue_of(board_lichen.r, board_lichen.g, board_lichen.b);
+    const hue_type store = patch_hue(mancala.dish_x[player_store], mancala.dish_y[player_store] + 60, 40, 60);
+    for (int d : {5, 9}) {
+        const hue_type lit = patch_hue(mancala.dish_x[d], mancala.dish_y[d], 60, 120);
+        EXPECT_NEAR(lit.degrees, lichen.degrees, 15) << "dish " << d;
+        EXPECT_GT(lit.saturation, 0.4) << "plainly coloured, dish " << d;
+        EXPECT_GT(lit.degrees - store.degrees, 30) << "dish " << d << " against the store";
     }
 }
 

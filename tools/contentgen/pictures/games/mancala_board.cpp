@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "layout/mancala.h"
 #include "mancala_geometry.h"
 #include "paint_helpers.h"
 #include "raster/noise.h"
@@ -100,7 +101,7 @@ color table_colour(float u, float v)
     // Lichen in the two quiet corners.
     const float lichen = smoothstep(0.58f, 0.72f, fbm(u / 30, v / 30, 24, 3)) *
                          (smoothstep(260, 0, std::hypot(u - 1024, v)) + smoothstep(240, 0, std::hypot(u, v - 768)));
-    c = mix(c, rgb(132, 140, 100), 0.35f * clamp01(lichen));
+    c = mix(c, rgb(board_lichen.r, board_lichen.g, board_lichen.b), 0.35f * clamp01(lichen));
     // Evening light from the left, fading into the corners.
     c = scaled(c, 1.16f - 0.30f * (u / 1024));
     c = add_light(c, rgbf(1.0f, 0.72f, 0.45f), 0.06f * (1 - u / 1024));

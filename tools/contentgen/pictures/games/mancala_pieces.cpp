@@ -59,11 +59,18 @@ constexpr int pit_w = 118, pit_h = 186;
 constexpr int ring_w = 132, ring_h = 200;
 constexpr int glow_w = 128, glow_h = 244;
 
+// The pit's shape, also the capture highlight: the game tints it pure green at half strength, so
+// its grey sets how much green the wood takes on. A darkish grey turns the wood moss green, the
+// lichen's green of the board's table, lit along the rim and from the upper left, not a flat fill.
 canvas paint_dish_disc()
 {
     return small_picture(pit_w, pit_h, [](float x, float y) {
-        const float d = mancala_pit_sd(x - pit_w / 2.0f, y - pit_h / 2.0f);
-        return rgb(255, 255, 255, 1 - smoothstep(-1.2f, 0.4f, d));
+        const float u = x - pit_w / 2.0f, v = y - pit_h / 2.0f;
+        const float d = mancala_pit_sd(u, v);
+        const float rim = 1 - smoothstep(0.0f, 16.0f, -d);
+        const float light = -(u / pit_w + v / pit_h);
+        const float grey = clamp01(0.3f + 0.26f * rim + 0.1f * light);
+        return color{grey, grey, grey, 1 - smoothstep(-1.2f, 0.4f, d)};
     });
 }
 
