@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "pictures/world/hex_mosaic.h"
 #include "raster/noise.h"
 #include "raster/text.h"
 
@@ -180,23 +181,22 @@ std::vector<vec2> hexagon_points(float cx, float cy, float r)
     return pts;
 }
 
-void paint_tile(canvas& c, float cx, float cy, float r, unsigned seed)
+void paint_tile(canvas& c, float cx, float cy, float r, int hexagon)
 {
     const std::vector<vec2> pts = hexagon_points(cx, cy, r);
     fill_sdf_soft(
         c, [&pts](float x, float y) { return sd_polygon(x - 2, y - 3, pts); }, rgb(20, 30, 40, 0.35f), 4,
         static_cast<int>(cx - r - 2), static_cast<int>(cy - r - 2), static_cast<int>(cx + r + 8),
         static_cast<int>(cy + r + 8));
+    // A quarter turn makes the mosaic's pointy-topped hexagon flat-topped, as the book draws it;
+    // the tile's neighbours then lie where the mosaic's do.
+    const plaza_point_type centre = plaza_hexagon_centre(hexagon);
+    const float metres = plaza_hex_radius / r, footprint = metres;
     fill_sdf(
         c, [&pts](float x, float y) { return sd_polygon(x, y, pts); },
         [=](float x, float y) {
-            const float land = fbm(x * 0.035f, y * 0.035f, seed, 4);
-            const float wood = fbm(x * 0.08f, y * 0.08f, seed + 7, 3);
-            const color sea = mix(rgb(38, 128, 176), rgb(74, 184, 206), land * 1.4f);
-            color ground = mix(rgb(226, 198, 140), rgb(206, 176, 118), wood);
-            if (wood > 0.58f)
-                ground = mix(rgb(86, 134, 70), rgb(58, 104, 52), wood);
-            return mix(sea, ground, smoothstep(0.47f, 0.53f, land));
+            float cover = 0;
+            return plaza_floor(centre.u - (y - cy) * metres, centre.v + (x - cx) * metres, footprint, cover);
         },
         static_cast<int>(cx - r - 2), static_cast<int>(cy - r - 2), static_cast<int>(cx + r + 2),
         static_cast<int>(cy + r + 2));

@@ -33,7 +33,7 @@ void paint_label(canvas& c, const std::string& text, float cx, float cy, int px 
 
 // The corners of a flat-topped hexagon of circumradius r.
 std::vector<vec2> hexagon_points(float cx, float cy, float r);
-// A mosaic tile: the hexagon filled with a little map of sand and sea, rimmed.
-void paint_tile(canvas& c, float cx, float cy, float r, unsigned seed);
+// A jigsaw piece: hexagon n (1..11) of the plaza's mosaic, turned to lie flat-topped, rimmed.
+void paint_tile(canvas& c, float cx, float cy, float r, int hexagon);
 // A soft glow round a hexagon, as a piece shows when it snaps into place.
 void paint_tile_glow(canvas& c, float cx, float cy, float r);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "files/text_file.h"
-#include "island_map.h"
+#include "jigsaw_picture.h"
 #include "paint_helpers.h"
 #include "raster/filters.h"
 #include "raster/io.h"
@@ -153,7 +153,7 @@ canvas assemble_jigsaw(const jigsaw_cut_type& cut)
 
 canvas write_jigsaw(const std::filesystem::path& out)
 {
-    const jigsaw_cut_type cut = cut_jigsaw(paint_island_map());
+    const jigsaw_cut_type cut = cut_jigsaw(paint_jigsaw_picture());
     const std::filesystem::path dir = out / "images/hexagon2";
     std::filesystem::create_directories(dir / "glow");
     std::vector<std::string> homes;

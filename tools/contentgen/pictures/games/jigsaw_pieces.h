@@ -5,7 +5,7 @@
 #include "jigsaw_layout.h"
 #include "raster/canvas.h"
 
-// The jigsaw cut from the map: every piece's picture and where it lies in the finished picture.
+// The jigsaw cut from the plaza's mosaic: every piece's picture and where it lies in the finished picture.
 struct jigsaw_cut_type {
     std::array<canvas, jigsaw_piece_count + 1> piece{};  // slots 1..22
     std::array<int, jigsaw_piece_count + 1> x{}, y{};    // top left in picture pixels

@@ -9,7 +9,6 @@
 namespace {
 
 const float sqrt3 = 1.7320508f;
-const float plaza_hex_radius = 0.95f;  // corner radius of one mosaic hexagon
 const float pi = 3.14159265f;
 const float tessera = 0.075f;    // size of one mosaic stone
 const float hex_joint = 0.055f;  // the slate band round each hexagon
@@ -141,6 +140,8 @@ color weathered(color c, float u, float v, float joint)
 }
 
 }  // namespace
+
+plaza_point_type plaza_hexagon_centre(int n) { return {hex_centres[n - 1].u, hex_centres[n - 1].v}; }
 
 color plaza_floor(float u, float v, float footprint, float& coverage)
 {

@@ -151,6 +151,13 @@ void paint_wood(canvas& c, const sky_type& sky)
 
 }  // namespace
 
+void plaza_scene_point(float u, float v, float& x, float& y)
+{
+    const float z = v + plaza_depth;
+    x = column_of(u + plaza_offset, z);
+    y = ground_row(view, z);
+}
+
 canvas paint_plaza_scene()
 {
     const sky_type sky = plaza_sky();
