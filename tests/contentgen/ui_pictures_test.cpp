@@ -71,7 +71,8 @@ std::vector<expected_picture_type> expected_pictures()
         e.push_back({"images/score/" + std::to_string(k) + ".png", 60, 200, 12, 24, load_kind::masked});
     for (const icon_spot_type& icon : icon_spots) {
         const std::string name = icon.name;
-        e.push_back({"images/icons/" + name + ".png", 100, 310, 100, 320, load_kind::hard});
+        // Its shadow is soft and under one half, left out by the mask blend of the flight.
+        e.push_back({"images/icons/" + name + ".png", 100, 310, 100, 320, load_kind::masked});
         e.push_back({"images/icons/glow/" + name + ".png", 170, 380, 170, 390, load_kind::masked});
         e.push_back({"images/icons/small/" + name + ".png", 40, 102, 40, 86, load_kind::hard});
         e.push_back({"images/icons/s100/" + name + ".png", 90, 102, 90, 102, load_kind::masked});
@@ -123,10 +124,87 @@ INSTANTIATE_TEST_SUITE_P(every, ui_picture, ::testing::ValuesIn(expected_picture
 // The icon screen: where the game draws each creature and where it takes a click are the
 // layout's icon spots.
 
+// A see-through pixel laid over an opaque one, and two pixels equal but for rounding.
+rgba_type over(rgba_type under, rgba_type p)
+{
+    auto mixed = [&](int u, int c) { return static_cast<uint8_t>(std::lround(u + (c - u) * p.a / 255.0)); };
+    return {mixed(under.r, p.r), mixed(under.g, p.g), mixed(under.b, p.b), 255};
+}
+bool near(rgba_type a, rgba_type b)
+{
+    return a.a == b.a && std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+}
+
+// How much a shadow covers each pixel of a w × h patch, 0..1; NaN where there is no shadow.
+using coverage_map = std::vector<float>;
+
+// The 2 × 2 blocks of a patch whose two diagonals differ by more than a quarter of full cover
+// while each diagonal agrees with itself: the checkerboard of a dither.
+int dither_blocks(const coverage_map& a, int w, int h)
+{
+    int n = 0;
+    for (int y = 0; y + 1 < h; ++y)
+        for (int x = 0; x + 1 < w; ++x) {
+            const float p = a[static_cast<size_t>(y) * w + x], q = a[static_cast<size_t>(y) * w + x + 1];
+            const float r = a[static_cast<size_t>(y + 1) * w + x], s = a[static_cast<size_t>(y + 1) * w + x + 1];
+            if (std::isnan(p) || std::isnan(q) || std::isnan(r) || std::isnan(s))
+                continue;  // not all of the block is shadow
+            if (std::abs(p - s) < 0.1f && std::abs(q - r) < 0.1f && std::abs(p - q) > 0.25f)
+                ++n;
+        }
+    return n;
+}
+
+// Soft shadows: in each creature's large picture the shadow's alpha rises gradually, never past
+// one half and never in a dither's checkerboard; on the sheet the same shadow darkens the backdrop
+// gradually, as much as its alpha says.
+TEST(ui_pictures, the_creatures_shadows_are_soft)
+{
+    const picture_type sheet = load_picture("images/icons/icons.png");
+    const picture_type backdrop = load_picture("images/title/bgd.png");
+    ASSERT_TRUE(sheet.loaded());
+    ASSERT_TRUE(backdrop.loaded());
+    const float none = std::nanf("");
+    for (const icon_spot_type& s : icon_spots) {
+        SCOPED_TRACE(s.name);
+        const picture_type large = load_picture(std::string("images/icons/") + s.name + ".png");
+        ASSERT_TRUE(large.loaded());
+        const int ox = s.glow_x + icon_glow_margin, oy = s.glow_y + icon_glow_margin;
+        coverage_map alpha(large.px.size()), darkening(large.px.size());
+        int levels[256] = {};
+        int hard = 0, ink_dots = 0;  // a dark eye or two may share the ink's colour
+        for (int y = 0; y < large.h; ++y)
+            for (int x = 0; x < large.w; ++x) {
+                const size_t i = static_cast<size_t>(y) * large.w + x;
+                const rgba_type p = large.at(x, y);
+                // The shadow's ink is a dark violet; a see-through pixel can only be shadow.
+                const bool ink = std::abs(p.r - 34) <= 3 && std::abs(p.g - 26) <= 3 && std::abs(p.b - 40) <= 3;
+                const bool shadow = p.a != 255 || ink;
+                alpha[i] = shadow ? static_cast<float>(p.a) / 255 : none;
+                if (shadow && p.a >= 128)
+                    ++(p.a == 255 ? ink_dots : hard);
+                if (shadow && p.a > 0)
+                    ++levels[p.a];
+                // Where the sheet is see-through the backdrop shows as it is.
+                const rgba_type b = backdrop.at(ox + x, oy + y), t = sheet.at(ox + x, oy + y);
+                const float seen = t.a == 0 ? luminance(b) : luminance(t);
+                darkening[i] = shadow ? (luminance(b) - seen) / std::max(luminance(b), 0.02f) : none;
+            }
+        const auto steps = std::count_if(std::begin(levels), std::end(levels), [](int n) { return n > 0; });
+        EXPECT_GT(steps, 30) << "the shadow's alpha takes few levels: not soft";
+        EXPECT_EQ(hard, 0) << "shadow the mask blend of the flight would draw hard";
+        EXPECT_LT(ink_dots, 20) << "opaque dots of shadow: a stipple";
+        EXPECT_EQ(dither_blocks(alpha, large.w, large.h), 0) << "the shadow's alpha alternates like a dither";
+        EXPECT_EQ(dither_blocks(darkening, large.w, large.h), 0) << "the sheet's shadow alternates like a dither";
+    }
+}
+
 TEST(ui_pictures, each_large_creature_is_the_sheet_at_its_place_inside_its_click_rectangle)
 {
     const picture_type sheet = load_picture("images/icons/icons.png");
+    const picture_type backdrop = load_picture("images/title/bgd.png");
     ASSERT_TRUE(sheet.loaded());
+    ASSERT_EQ(backdrop.w, sheet.w);
     std::vector<bool> covered(sheet.px.size(), false);
     for (int k = 0; k < 6; ++k) {
         const std::string name = icon_spots[k].name;
@@ -142,7 +220,9 @@ TEST(ui_pictures, each_large_creature_is_the_sheet_at_its_place_inside_its_click
             for (int x = 0; x < large.w; ++x) {
                 const rgba_type a = large.at(x, y), b = sheet.at(ox + x, oy + y);
                 covered[static_cast<size_t>(oy + y) * sheet.w + ox + x] = true;
-                if (!(a == b))
+                // The sheet holds the creature as it is and its shadow laid over the backdrop.
+                const rgba_type want = a.a == 0 || a.a == 255 ? a : over(backdrop.at(ox + x, oy + y), a);
+                if (!near(want, b))
                     ++mismatches;
                 if (drawn(a)) {
                     ++shown;

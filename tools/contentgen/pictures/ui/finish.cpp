@@ -44,18 +44,6 @@ void quantise(canvas& c)
         }
 }
 
-void stipple_under(canvas& c, const canvas& shade, color col, float max_density)
-{
-    for (int y = 0; y < c.h && y < shade.h; ++y)
-        for (int x = 0; x < c.w && x < shade.w; ++x) {
-            // The faint tail of the shade would only scatter lone dots.
-            const float a = shade.px[static_cast<size_t>(y) * shade.w + x].a;
-            const float density = std::min((a - 0.1f) / 0.9f, max_density);
-            if (density > threshold_at(x, y) && pixel_at(c, x, y).a <= 0.0f)
-                set_pixel(c, x, y, col);
-        }
-}
-
 void save_masked(canvas c, const std::filesystem::path& path)
 {
     quantise(c);

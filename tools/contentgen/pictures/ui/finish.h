@@ -21,10 +21,6 @@ void harden(canvas& c, color backdrop, float keep = 0.35f);
 // written at two places (the icon sheet and the single icon) keeps the same bytes.
 void quantise(canvas& c);
 
-// A soft shade made usable in mask blend: opaque dots whose density follows the shade's alpha,
-// put only where the canvas is still empty.
-void stipple_under(canvas& c, const canvas& shade, color col, float max_density = 0.6f);
-
 // Alpha forced to 0 or 1 (for pictures loaded without the mask colour), edges mixed with `backdrop`.
 void binary_alpha(canvas& c, color backdrop);
 

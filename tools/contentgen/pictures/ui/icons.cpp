@@ -8,6 +8,7 @@
 #include "creatures.h"
 #include "finish.h"
 #include "layout/icons.h"
+#include "pictures/world/backdrops.h"
 #include "raster/filters.h"
 #include "raster/shapes.h"
 
@@ -20,6 +21,7 @@ constexpr int small_w = 100, small_h = 84;
 constexpr int portrait_size = 96;
 
 const color shadow_ink = rgb(34, 26, 40);
+const float shadow_strength = 0.62f;  // of the creature's shade, whose core is 0.7 opaque
 const color glow_light = rgb(255, 216, 124, 0.95f);
 
 // The creature alone (no shadow), drawn supersampled at `scale` into a w × h picture.
@@ -37,15 +39,38 @@ canvas shadow_at(const creature_type& k, float scale, int w, int h)
     return s;
 }
 
-// Creature (with its stippled contact shadow, at full size), hardened for drawing in mask blend.
+// Creature hardened for drawing in mask blend, with its soft contact shadow under it. The shadow
+// stays under half opacity, so the flight, which draws the large picture in mask blend, leaves it
+// out; the sheet lays it over the backdrop it is always drawn on.
 canvas standing(const creature_type& k, float scale, int w, int h, int ss, bool shadow)
 {
     canvas c = creature_at(k, scale, w, h, ss);
     harden(c, backdrop_dusk);
-    if (shadow)
-        stipple_under(c, shadow_at(k, scale, w, h), shadow_ink, 0.55f);
+    if (shadow) {
+        const canvas shade = shadow_at(k, scale, w, h);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const color s = pixel_at(shade, x, y);
+                if (s.a > 0 && pixel_at(c, x, y).a <= 0)
+                    set_pixel(c, x, y, with_alpha(shadow_ink, std::min(s.a * shadow_strength, 0.45f)));
+            }
+    }
     quantise(c);
     return c;
+}
+
+// The sheet's shadows, laid over the title backdrop the game draws the sheet on.
+void lay_shadows_on_backdrop(canvas& sheet)
+{
+    const canvas backdrop = paint_title_backdrop();
+    transform(sheet, [&backdrop](color p, float x, float y) {
+        if (p.a <= 0 || p.a >= 1)
+            return p;
+        color under = pixel_at(backdrop, static_cast<int>(x), static_cast<int>(y));
+        under = mix(under, p, p.a);
+        under.a = 1;
+        return under;
+    });
 }
 
 // The chosen creature lit up inside its halo: the game lays this over the sheet, so the halo
@@ -117,9 +142,10 @@ void write_icon_pictures(const std::filesystem::path& out)
 
         const float fit = std::min(static_cast<float>(small_w - 2) / k.w, static_cast<float>(small_h - 2) / k.h);
         const int sw = static_cast<int>(std::ceil(k.w * fit)), sh = static_cast<int>(std::ceil(k.h * fit));
-        // Small, a stippled shadow would only look like grit.
+        // Small and in a corner over any screen, it stands without a shadow.
         save_masked(standing(k, fit, sw, sh, 4, false), out / ("images/icons/small/" + k.name + ".png"));
         save_soft(portrait(k), out / ("images/icons/s100/" + k.name + ".png"));
     }
+    lay_shadows_on_backdrop(sheet);
     save_masked(sheet, out / "images/icons/icons.png");
 }
