@@ -66,3 +66,8 @@ bool open_save_file(platform::text_file& f, const std::string& path)
     platform::make_folders(app.save_dir);
     return platform::open_for_writing(f, path);
 }
+
+bool open_saved_file(platform::text_file& f, const std::string& path)
+{
+    return platform::open_for_reading(f, path, false);
+}

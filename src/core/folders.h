@@ -31,3 +31,6 @@ folder_facts this_run();
 bool holds_content(const std::string& folder);
 // Opens a file of save_dir for writing, making the folder when it is missing (its first use).
 bool open_save_file(platform::text_file& f, const std::string& path);
+// Opens a file of save_dir for reading. A link there reads as no file: the folder may be shared,
+// and a save must never bring in what a link planted there leads to.
+bool open_saved_file(platform::text_file& f, const std::string& path);

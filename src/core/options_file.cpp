@@ -23,7 +23,7 @@ int read_flag(platform::text_file& f)
 void load_options()
 {
     platform::text_file f;
-    if (!platform::open_for_reading(f, app.save_dir + "options.txt"))
+    if (!open_saved_file(f, app.save_dir + "options.txt"))
         return;
     app.slide_option = read_flag(f);
     app.sound_option = read_flag(f);
@@ -47,7 +47,7 @@ void save_options()
 void read_refresh_setting()
 {
     platform::text_file f;
-    if (!platform::open_for_reading(f, app.save_dir + "refresh.txt"))
+    if (!open_saved_file(f, app.save_dir + "refresh.txt"))
         return;
     app.refresh_rate = platform::parse_number_within(platform::read_line(f), 0, highest_refresh_rate).value_or(0);
     platform::close_file(f);

@@ -116,7 +116,7 @@ void save_progress()
 void load_progress()
 {
     platform::text_file f;
-    if (!platform::open_for_reading(f, progress_path())) {
+    if (!open_saved_file(f, progress_path())) {
         game_parts().enter_scene(arrival_scene);
         app.new_player = 1;
         return;

@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "core/command_line.h"
 #include "core/display_modes.h"
@@ -17,6 +18,7 @@
 #include "platform/input/events.h"
 #include "platform/pictures/image.h"
 #include "platform/system/clock.h"
+#include "platform/system/save_lock.h"
 #include "platform/system/system.h"
 
 namespace {
@@ -29,6 +31,31 @@ platform::Image required_image(const std::string& name, int flags)
     if (!img)
         fatal_error("Can't find " + path);
     return img;
+}
+
+// The save folder as a player would find it: a full path without the closing slash.
+std::string shown_folder(const std::string& folder)
+{
+    std::string shown = std::filesystem::absolute(folder.empty() ? "." : folder).lexically_normal().string();
+    if (shown.size() > 1 && shown.back() == '/')
+        shown.pop_back();
+    return shown;
+}
+
+// One game at a time in a folder of saves: two would each save over what the other earned. The
+// folder is made now, so that a second start finds the lock even before the first save.
+void hold_save_folder()
+{
+    platform::make_folders(app.save_dir);
+    const std::string lock = app.save_dir + save_lock_name;
+    switch (platform::lock_save_folder(lock)) {
+    case platform::lock_outcome::held: return;
+    // A folder that cannot be written to: the first save says so, as it always has.
+    case platform::lock_outcome::no_folder: return;
+    case platform::lock_outcome::busy:
+        fatal_error(std::string(window_title) + " is already running with the saves in " + shown_folder(app.save_dir));
+    case platform::lock_outcome::refused: fatal_error("Unable to save to " + lock);
+    }
 }
 
 platform::Font required_font(const std::string& name, int size)
@@ -65,6 +92,7 @@ void run_program(const game_parts_type& parts)
     set_game_parts(parts);
     app.refresh_rate = platform::desktop_refresh_rate();
     platform::set_window_title(window_title);
+    hold_save_folder();
     remove_stale_temporaries();
     read_refresh_setting();
     load_options();

@@ -7,6 +7,8 @@
 // Start-up: the parts handed down, options, display, shared pictures and fonts, the content
 // tables, then the main loop. Never returns: the program ends through platform::exit_program.
 [[noreturn]] void run_program(const game_parts_type& parts);
+// The lock file in save_dir that one running game holds.
+inline constexpr const char* save_lock_name = "lhdemo.lock";
 // The shared pictures and fonts; a missing one ends the program with "Can't find " + its path.
 void load_shared_pictures();
 // The game's entry in the player mode, given the arguments after the program's name and the

@@ -77,13 +77,16 @@ TEST_F(save_safety, a_start_removes_the_temporaries_of_killed_saves_and_nothing_
 {
     const std::string dead = std::to_string(ended_pid()), alive = std::to_string(::getpid());
     const std::vector<std::string> stale = {"options.txt.tmp-" + dead, "Quarm.txt.tmp-" + dead,
-                                            "Kwiggle_hexagon2.txt.tmp-" + dead};
+                                            "Kwiggle_hexagon2.txt.tmp-" + dead,
+                                            "Quarm.txt.tmp-" + dead + "-2718281828"};  // a fresh name after a clash
     const std::vector<std::string> kept = {"options.txt",
                                            "options.txt.tmp-" + alive,  // a save still running
                                            "Quarm.txt.tmp-1",           // init runs for ever
                                            "notes.txt.tmp-" + dead,     // not the game's file
                                            "options.txt.tmp-" + dead + "x",
                                            "Quarm.txt.tmp-",
+                                           "Quarm.txt.tmp-" + dead + "-",
+                                           "Quarm.txt.tmp-" + alive + "-31415",
                                            "options.txt.tmp"};
     for (const std::string& name : stale)
         write_file(save_path(name), "half");

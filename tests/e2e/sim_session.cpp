@@ -142,6 +142,15 @@ int sim_session::finish()
     return done > 0 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
+void sim_session::kill_now()
+{
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
 std::string sim_session::errors() const
 {
     std::ifstream in(err_path_);

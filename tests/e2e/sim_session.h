@@ -28,6 +28,8 @@ public:
     std::vector<std::map<std::string, std::string>> pieces();
     // Ends the input and waits for the driver: its exit status (-1 when it did not exit).
     int finish();
+    // Kills the driver at once (SIGKILL), as a crash or the system would, and waits for it.
+    void kill_now();
     std::string errors() const;
 
 private:

@@ -131,18 +131,21 @@ TEST(text_files, abandoned_write_keeps_the_old_file)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
 }
 
-TEST(text_files, temporary_that_cannot_be_made_leaves_the_old_file)
+TEST(text_files, something_at_the_temporarys_name_is_left_alone_and_the_save_takes_a_fresh_name)
 {
     temp_folder folder;
-    std::string path = folder.file("out.txt");
+    const std::string path = folder.file("out.txt"), taken = path + ".tmp-" + std::to_string(::getpid());
     write_bytes(path, "old\r\n");
     // A folder already standing where the temporary file would go.
-    std::filesystem::create_directory(path + ".tmp-" + std::to_string(::getpid()));
+    std::filesystem::create_directory(taken);
+    write_bytes(taken + "/inside", "kept");
     platform::text_file f;
-    EXPECT_FALSE(platform::open_for_writing(f, path));
+    ASSERT_TRUE(platform::open_for_writing(f, path));
     platform::write_line(f, "new");
-    EXPECT_FALSE(platform::close_file(f));
-    EXPECT_EQ(read_bytes(path), "old\r\n");
+    EXPECT_TRUE(platform::close_file(f));
+    EXPECT_EQ(read_bytes(path), "new\r\n");
+    EXPECT_EQ(read_bytes(taken + "/inside"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 2) << "no temporary left";
 }
 
 TEST(text_files, folder_missing_or_read_only_makes_opening_for_writing_fail)

@@ -72,7 +72,7 @@ void save_hexagon()
 bool load_hexagon_progress()
 {
     platform::text_file f;
-    if (!platform::open_for_reading(f, hexagon_path()))
+    if (!open_saved_file(f, hexagon_path()))
         return false;
     // Read whole before anything is taken: a damaged file changes nothing and starts afresh.
     std::vector<std::string> lines;

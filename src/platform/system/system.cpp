@@ -12,6 +12,7 @@
 #include "platform/drawing/frame.h"
 #include "platform/pictures/image_data.h"
 #include "platform/pictures/picture_pool.h"
+#include "platform/system/save_lock.h"
 
 namespace platform {
 
@@ -168,6 +169,7 @@ void stop_platform()
         return;
     stop_events();
     stop_audio();
+    unlock_save_folder();
     reset_frames();
     clear_text_cache();
     keep_pixmaps_on_cpu();

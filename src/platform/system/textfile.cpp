@@ -1,5 +1,6 @@
 #include "platform/system/textfile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,12 +10,15 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <random>
 
 namespace platform {
 
 namespace {
 
 constexpr const char* temp_marker = ".tmp-";
+// How often a fresh name is tried when someone else holds the name a save wanted.
+constexpr int fresh_name_tries = 100;
 
 // Bytes still allowed before an injected write failure; negative: no failure injected.
 long write_budget = -1;
@@ -53,6 +57,24 @@ bool regular_file(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// A file made new for this save alone: never an old file, never through a link, and readable by
+// others only as far as the umask allows.
+int create_new_file(const std::string& path)
+{
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+// "digits" or "digits-digits": the writer's process number and, after a clash, the fresh part.
+bool temp_suffix(const std::string& s, std::string& pid_digits)
+{
+    const size_t dash = s.find('-');
+    pid_digits = s.substr(0, dash);
+    auto all_digits = [](const std::string& d) {
+        return !d.empty() && d.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return all_digits(pid_digits) && pid_digits.size() <= 9 && (dash == std::string::npos || all_digits(s.substr(dash + 1)));
+}
+
 int digit_value(char c)
 {
     if (c >= '0' && c <= '9')
@@ -68,15 +90,19 @@ int digit_value(char c)
 
 text_file::~text_file() { abandon(*this); }
 
-bool open_for_reading(text_file& f, const std::string& path)
+bool open_for_reading(text_file& f, const std::string& path, bool follow_links)
 {
     abandon(f);
-    // A folder opens as a stream under Linux; for the game it is no file.
-    if (!regular_file(path))
+    // Non-blocking, so that a pipe at the name cannot stall the opening; only a plain file is read
+    // (a folder opens as a stream under Linux, but for the game it is no file).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (follow_links ? 0 : O_NOFOLLOW));
+    if (fd < 0)
         return false;
-    f.handle = std::fopen(path.c_str(), "rb");
-    if (!f.handle)
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !(f.handle = ::fdopen(fd, "rb"))) {
+        ::close(fd);
         return false;
+    }
     f.path = path;
     return true;
 }
@@ -84,10 +110,24 @@ bool open_for_reading(text_file& f, const std::string& path)
 bool open_for_writing(text_file& f, const std::string& path)
 {
     abandon(f);
-    std::string temp = path + temp_marker + std::to_string(::getpid());
-    f.handle = std::fopen(temp.c_str(), "wb");
-    if (!f.handle)
+    const std::string first = path + temp_marker + std::to_string(::getpid());
+    std::string temp = first;
+    int fd = create_new_file(temp);
+    // Something already lies at that name (left by a killed save, or put there by someone else):
+    // a name nobody could have foreseen instead.
+    std::random_device fresh;
+    for (int k = 0; fd < 0 && errno == EEXIST && k < fresh_name_tries; ++k) {
+        temp = first + "-" + std::to_string(fresh());
+        fd = create_new_file(temp);
+    }
+    if (fd < 0)
         return false;
+    f.handle = ::fdopen(fd, "wb");
+    if (!f.handle) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
     f.writing = true;
     f.path = path;
     f.temp_path = temp;
@@ -186,15 +226,15 @@ void remove_stale_temp_files(const std::string& path)
         const std::string name = it->path().filename().string();
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
             continue;
-        const std::string digits = name.substr(prefix.size());
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        std::string digits;
+        if (!temp_suffix(name.substr(prefix.size()), digits))
             continue;
         const pid_t writer = static_cast<pid_t>(std::stol(digits));
         // A writer that still runs may be about to rename its file into place.
         if (writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH)
             continue;
-        std::error_code ignored;
-        fs::remove(it->path(), ignored);
+        // unlink takes away a link itself, never what it leads to (and leaves folders alone).
+        ::unlink(it->path().c_str());
     }
 }
 

@@ -6,8 +6,8 @@
 // The small text files of the game. One byte per character; a reader takes bytes up to a line
 // feed, a zero byte or the end of the file and drops every carriage return; reading past the end
 // gives empty lines. A writer ends every line with CR LF and replaces the old file atomically: it
-// writes a temporary file in the same folder and renames it over the old one when closed, so a
-// crash or a full disk never leaves a half-written file.
+// writes a temporary file in the same folder, flushes it to the disk and renames it over the old
+// one when closed, so a crash or a full disk never leaves a half-written file.
 namespace platform {
 
 struct text_file {
@@ -24,8 +24,12 @@ struct text_file {
     ~text_file();  // closes; an unclosed write is abandoned (the old file stays)
 };
 
-bool open_for_reading(text_file& f, const std::string& path);
-// False when the temporary file cannot be created (folder missing or not writable).
+// Only a plain file opens; with follow_links false a link at the path reads as no file at all, so
+// nothing of what it leads to can come in through a folder that others may write to.
+bool open_for_reading(text_file& f, const std::string& path, bool follow_links = true);
+// The temporary file is created new (never through a link, mode 0644 before the umask), under a
+// fresh name when its usual one is taken. False when it cannot be created (folder missing or not
+// writable).
 bool open_for_writing(text_file& f, const std::string& path);
 std::string read_line(text_file& f);
 bool end_of_file(const text_file& f);
@@ -40,7 +44,8 @@ bool file_exists(const std::string& path);
 bool make_folders(const std::string& path);
 bool delete_file(const std::string& path);
 // Removes the temporary files a writer of `path` left behind when it was killed mid-save
-// (path + ".tmp-" + the writer's process number), except those of a process still running.
+// (path + ".tmp-" + the writer's process number, with "-" and a fresh number after a clash), except
+// those of a process still running. A link there is removed itself, never what it leads to.
 void remove_stale_temp_files(const std::string& path);
 
 // A number as the game reads it: leading white space skipped, an optional sign, then decimal
