@@ -13,17 +13,22 @@ struct folder_facts {
     std::string xdg_data_home;  // $XDG_DATA_HOME, "" when unset
     std::string home;           // $HOME, "" when unset
     std::string installed;      // the installed content's folder seen from the program's folder
+    std::string passwd_home;    // the user's home in the password database, "" when it has none
 };
 
 struct folders_type {
     std::string data_dir;
     std::string save_dir;
+    std::string error;  // why no folder for the saves could be chosen; "" when one was
 };
+
+inline const char* const no_save_folder_message = "Can't find a folder for the saves (set HOME or use --save DIR)";
 
 // A working folder that holds the content (a build folder) is read and written as it is. Else the
 // content is the one installed with the program (share/lhdemo/ or, as Debian lays out games,
 // share/games/lhdemo/ beside its bin/ or games/) or, in a build folder, the program's own, and the
-// files go to the user's data folder. --data and --save override each choice.
+// files go to the user's data folder, under $HOME or else the home the password database names;
+// without either, only --save names a folder for them. --data and --save override each choice.
 folders_type choose_folders(const command_line_type& c, const folder_facts& facts);
 // This run's facts: the working folder, the program's place and the environment.
 folder_facts this_run();

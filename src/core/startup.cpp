@@ -128,6 +128,8 @@ int run_player(const std::vector<std::string>& args, const game_parts_type& part
     app.save_dir = folders.save_dir;
     try {
         platform::start_platform(platform::run_mode::player);
+        if (!folders.error.empty())
+            fatal_error(folders.error);
         run_program(parts);
     } catch (const platform::program_exit& e) {
         platform::stop_platform();

@@ -35,6 +35,8 @@ struct folder_case {
     std::string working, program, xdg_data_home, home;
     std::string data_dir, save_dir;             // relative to the root unless absolute or empty
     std::string installed = "../share/lhdemo";  // the install's content seen from its program
+    std::string passwd_home = "home";           // the home in the password database
+    std::string error = "";                     // why there is no folder for the saves
 };
 
 // Test names say the case.
@@ -51,10 +53,11 @@ TEST_P(folder_choice, reads_and_writes_where_the_run_expects)
 {
     const folder_case& c = GetParam();
     const folder_facts facts{under(root, c.working), under(root, c.program), c.xdg_data_home, under(root, c.home),
-                             c.installed};
+                             c.installed, under(root, c.passwd_home)};
     const folders_type got = choose_folders(parse_command_line(c.args), facts);
     EXPECT_EQ(got.data_dir, under(root, c.data_dir)) << c.what;
     EXPECT_EQ(got.save_dir, under(root, c.save_dir)) << c.what;
+    EXPECT_EQ(got.error, c.error) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,6 +134,47 @@ INSTANTIATE_TEST_SUITE_P(
                                   "",
                                   "home",
                                   "/opt/d/",
-                                  "home/.local/share/lhdemo/"}));
+                                  "home/.local/share/lhdemo/"},
+                      folder_case{"HOME unset: the home the password database names",
+                                  {},
+                                  "empty/",
+                                  "prefix/bin/",
+                                  "",
+                                  "",
+                                  "prefix/share/lhdemo/",
+                                  "passwd/.local/share/lhdemo/",
+                                  "../share/lhdemo",
+                                  "passwd"},
+                      folder_case{"no home anywhere: no folder for the saves, never the working folder",
+                                  {},
+                                  "empty/",
+                                  "prefix/bin/",
+                                  "",
+                                  "",
+                                  "prefix/share/lhdemo/",
+                                  "",
+                                  "../share/lhdemo",
+                                  "",
+                                  "Can't find a folder for the saves (set HOME or use --save DIR)"},
+                      folder_case{"no home, but --save names the folder",
+                                  {"--save", "/opt/s"},
+                                  "empty/",
+                                  "prefix/bin/",
+                                  "",
+                                  "",
+                                  "prefix/share/lhdemo/",
+                                  "/opt/s/",
+                                  "../share/lhdemo",
+                                  ""},
+                      folder_case{"no home, in a build folder: read and written as it is",
+                                  {},
+                                  "build/game/",
+                                  "prefix/bin/",
+                                  "",
+                                  "",
+                                  "build/game/",
+                                  "build/game/",
+                                  "../share/lhdemo",
+                                  ""}));
 
 }  // namespace
