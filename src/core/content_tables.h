@@ -55,6 +55,15 @@ inline constexpr std::array<scene_row, 11> scene_table = {{
     {number_box_close_up, 0, 0, 0, 0},
 }};
 
+// Whether the scene table has a row for scene n.
+constexpr bool scene_in_table(int n)
+{
+    for (const scene_row& row : scene_table)
+        if (row.n == n)
+            return true;
+    return false;
+}
+
 // Slots 1 (up), 2 (down), 3 (left) and 4 (right).
 inline constexpr std::array<arrow_row, 4> arrow_table = {{
     {"up", 850, 505, 911, 587},

@@ -60,6 +60,22 @@ bool names_puzzle(const std::string& name)
     return false;
 }
 
+// A solved puzzle goes on only as a replay under way, which its own file holds; one solved when the
+// save was made (a quit in the moments after its last piece was locked) is finished, and play
+// resumes in its scene.
+bool puzzle_under_way(const std::string& name)
+{
+    for (int i = 1; i <= puzzle_count() && !world.puzzles[i].name.empty(); ++i) {
+        if (world.puzzles[i].name != name)
+            continue;
+        if (!world.puzzles[i].solved)
+            return true;
+        const minigame_type* m = find_minigame(minigame_kind::puzzle, name);
+        return m && m->save_file && platform::file_exists(app.save_dir + m->save_file(app.player_icon.name));
+    }
+    return false;
+}
+
 // Whether a saved screen can run on the state saved beside it; a damaged file may name anything.
 // The names of games and puzzles are checked against the content before they become part of a
 // page's path.
@@ -74,7 +90,7 @@ bool can_resume(const std::string& name)
     case resume_rule::game: return names_game(app.game_name);
     case resume_rule::game_page:
         return names_game(app.game_name) && platform::file_exists(book_page_path(name, app.game_name));
-    case resume_rule::puzzle: return names_puzzle(app.puzzle_name);
+    case resume_rule::puzzle: return names_puzzle(app.puzzle_name) && puzzle_under_way(app.puzzle_name);
     case resume_rule::puzzle_page:
         return names_puzzle(app.puzzle_name) && platform::file_exists(book_page_path(name, app.puzzle_name));
     case resume_rule::way_out:
@@ -131,7 +147,12 @@ void load_progress()
     // A save made while the icon was flying resumes on the scene it flies over.
     if (app.saved_screen == screen::anim)
         app.saved_screen = screen::scene;
-    game_parts().enter_scene(platform::parse_number(platform::read_line(f)));
+    const int saved_scene = platform::parse_number(platform::read_line(f));
+    // A scene the table does not hold (a file cut short, say) has no picture: play goes on where
+    // a new player arrives.
+    if (!scene_in_table(saved_scene))
+        app.saved_screen = screen::scene;
+    game_parts().enter_scene(scene_in_table(saved_scene) ? saved_scene : arrival_scene);
     app.game_name = platform::read_line(f);
     app.puzzle_name = platform::read_line(f);
     app.reward_return = platform::read_line(f);

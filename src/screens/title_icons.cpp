@@ -15,6 +15,7 @@
 #include "presentation/flight.h"
 #include "presentation/sound.h"
 #include "presentation/text_pages.h"
+#include "world/scene_model.h"
 
 title_icons_state title_icons;
 
@@ -68,6 +69,12 @@ void choose_icon(int k)
     t.icon_glow_image = load_picture("images/icons/glow/" + name + ".png");
     t.icon_time = platform::millisecs();
     load_progress();
+    // Loading enters the saved scene, where an unsolved puzzle may claim the screen. The greeting
+    // plays first all the same, and resume_play then decides; that puzzle is the menu's way back,
+    // as it was when the player opened the menu over it.
+    if (app.screen == screen::puzzle && app.puzzle_name == puzzle_at_scene())
+        app.menu_return = screen::puzzle;
+    app.screen = screen::icons;
     t.icon_state = 2;
 }
 

@@ -161,34 +161,31 @@ INSTANTIATE_TEST_SUITE_P(cases, progress_counts,
 struct bad_scene_case {
     const char* what;
     const char* file;
-    const char* message;
 };
 
 std::ostream& operator<<(std::ostream& out, const bad_scene_case& c) { return out << c.what; }
 
 class progress_bad_scene : public progress_file, public ::testing::WithParamInterface<bad_scene_case> {};
 
-TEST_P(progress_bad_scene, ends_in_the_missing_scene_error)
+TEST_P(progress_bad_scene, resumes_on_the_beach_where_a_new_player_arrives)
 {
     write_file(save_path("Quarm.txt"), GetParam().file);
-    ::testing::internal::CaptureStderr();
-    try {
-        load_progress();
-        ADD_FAILURE() << "loading went on";
-    } catch (const platform::program_exit& e) {
-        EXPECT_EQ(e.status, 3);
-    }
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find(GetParam().message), std::string::npos);
+    load_progress();
+    resume_play();
+    EXPECT_EQ(app.screen, "scene");
+    EXPECT_EQ(app.scene_no, 33);
+    EXPECT_EQ(app.new_player, 0) << "the progress read stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     cases, progress_bad_scene,
-    ::testing::Values(bad_scene_case{"an empty file", "", "can't find scene/0.jpg"},
-                      bad_scene_case{"no scene line", "1\n0\n0\n0\nscene\n", "can't find scene/0.jpg"},
-                      bad_scene_case{"scene 150", "1\n0\n0\n0\nscene\n150\n", "can't find scene/150.jpg"},
-                      bad_scene_case{"scene -3", "1\n0\n0\n0\nscene\n-3\n", "can't find scene/-3.jpg"},
-                      bad_scene_case{"a scene past the largest number", "1\n0\n0\n0\nscene\n99999999999\n",
-                                     "can't find scene/2147483647.jpg"}));
+    ::testing::Values(bad_scene_case{"an empty file", ""}, bad_scene_case{"no scene line", "1\n0\n0\n0\nscene\n"},
+                      bad_scene_case{"scene 0", "1\n0\n0\n0\nscene\n0\n"},
+                      bad_scene_case{"scene 150", "1\n0\n0\n0\nscene\n150\n"},
+                      bad_scene_case{"scene -3", "1\n0\n0\n0\nscene\n-3\n"},
+                      bad_scene_case{"a scene without a row", "1\n0\n0\n0\nscene\n50\n"},
+                      bad_scene_case{"a scene past the largest number", "1\n0\n0\n0\nscene\n99999999999\n"},
+                      bad_scene_case{"mancala saved in no scene", "1\n1\n2\n1\ngame\n\nmancala\n\n\n0\n"}));
 
 class options_file : public game_test {};
 

@@ -83,11 +83,12 @@ TEST(journey, a_new_player_walks_the_beach_finds_the_puzzle_and_resumes_later)
     EXPECT_EQ(slurp(dir + "Quarm.txt"), "1\r\n0\r\n0\r\n0\r\nmenu\r\n4\r\n\r\nhexagon2\r\n\r\n36\r\n");
     EXPECT_TRUE(std::filesystem::exists(dir + "intro1.png"));
 
-    // The same creature resumes where it left off: loading its scene hands over to the unsolved
-    // puzzle waiting there at once. Another creature starts anew.
+    // The same creature is greeted (glow, flight) and resumes where it left off, in the menu over
+    // the puzzle, which is the menu's way back. Another creature starts anew.
     const sim_result again = run_sim(choose_creature(290, 170) +
-                                         "expect player Quarm\nexpect new_player 0\nexpect screen puzzle\n"
-                                         "expect scene 4\nexpect slide 0\n",
+                                         "expect player Quarm\nexpect new_player 0\nexpect screen menu\n"
+                                         "expect scene 4\nexpect slide 0\nclick right\nexpect screen puzzle\n"
+                                         "expect puzzle hexagon2\n",
                                      dir);
     EXPECT_EQ(again.status, 0) << again.err;
     const sim_result other = run_sim(choose_creature(600, 280) +

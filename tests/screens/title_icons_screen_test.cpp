@@ -6,6 +6,7 @@
 
 #include "core/main_loop.h"
 #include "core/state.h"
+#include "games/hexagon/hexagon_state.h"
 #include "platform/display/display.h"
 #include "platform/drawing/draw.h"
 #include "platform/pictures/image.h"
@@ -90,6 +91,11 @@ TEST_F(title_test, a_click_skips_to_the_icons_and_stops_the_music)
     EXPECT_FALSE(platform::channel_playing(sound.music_channel));
 }
 
+// Bert played before: he stood in the wood, scene 5, coming from the plaza...
+constexpr const char* bert_in_the_wood = "0\r\n0\r\n1\r\n0\r\nscene\r\n5\r\nmancala\r\n\r\n\r\n4\r\n";
+// ... or he left the jigsaw unsolved in the plaza, where scene 4 opens it again on entry.
+constexpr const char* bert_at_the_jigsaw = "1\r\n0\r\n0\r\n0\r\npuzzle\r\n4\r\n\r\nhexagon2\r\n\r\n36\r\n";
+
 class icons_test : public game_test {
 protected:
     void SetUp() override
@@ -113,11 +119,7 @@ protected:
         run_pass();
         ASSERT_EQ(title_icons.icon_state, 2);
     }
-    // Bert played before: he stood in the wood, scene 5, coming from the plaza.
-    void write_bert_progress()
-    {
-        write_file(save_path("Bert.txt"), "0\r\n0\r\n1\r\n0\r\nscene\r\n5\r\nmancala\r\n\r\n\r\n4\r\n");
-    }
+    void write_bert_progress() { write_file(save_path("Bert.txt"), bert_in_the_wood); }
 };
 
 TEST_F(icons_test, the_first_pass_starts_the_music_and_the_fade_takes_101_passes)
@@ -228,9 +230,32 @@ TEST_F(icons_test, choosing_an_icon_loads_its_progress_glows_and_flies_to_the_co
     EXPECT_GE(passes, 99);
 }
 
+TEST_F(icons_test, a_player_who_left_the_jigsaw_unsolved_is_greeted_too_and_then_meets_it)
+{
+    write_file(save_path("Bert.txt"), bert_at_the_jigsaw);
+    reach_choice();
+    choose(bert_x, bert_y);
+    int passes = 0;
+    while (app.screen == "icons" && passes < 100) {
+        run_pass();
+        ++passes;
+    }
+    ASSERT_EQ(app.screen, "anim") << "the glow, then the flight";
+    EXPECT_EQ(audio_calls("play", "music/start1.ogg"), 1);
+    passes = 0;
+    while (app.screen == "anim" && passes < 200) {
+        run_pass();
+        ++passes;
+    }
+    EXPECT_GE(passes, 99);
+    EXPECT_EQ(app.screen, "puzzle");
+    EXPECT_EQ(app.scene_no, 4);
+    EXPECT_EQ(app.puzzle_name, "hexagon2");
+}
+
 struct greeting_case {
     const char* what;
-    bool has_save;
+    const char* save;    // Bert's progress file; null for a new player
     int click_in_state;  // 2 the glow, 3 the flight's start
     const char* screen;
 };
@@ -242,24 +267,32 @@ class greeting_skips : public icons_test, public ::testing::WithParamInterface<g
 TEST_P(greeting_skips, resume_play_at_once)
 {
     const greeting_case& c = GetParam();
-    if (c.has_save)
-        write_bert_progress();
+    if (c.save)
+        write_file(save_path("Bert.txt"), c.save);
     reach_choice();
-    choose(c.has_save ? bert_x : ringo_x, c.has_save ? bert_y : ringo_y);
+    choose(c.save ? bert_x : ringo_x, c.save ? bert_y : ringo_y);
     title_icons.icon_state = c.click_in_state;
     app.left_click = 1;
     icon_screen();
     EXPECT_EQ(app.left_click, 0) << c.what;
     EXPECT_EQ(app.screen, c.screen) << c.what;
     EXPECT_EQ(audio_calls("play", "music/start1.ogg"), 0) << c.what;
+    if (app.screen != "puzzle")
+        return;
+    // The click was the greeting's: the jigsaw bursts apart as it does when met afresh.
+    run_pass();
+    EXPECT_EQ(hexagon.shatter_active, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     icons, greeting_skips,
-    ::testing::Values(greeting_case{"a click on the glow, saved player", true, 2, "scene"},
-                      greeting_case{"a click at the flight's start, saved player", true, 3, "scene"},
-                      greeting_case{"a click on the glow, new player", false, 2, "intro"},
-                      greeting_case{"a click at the flight's start, new player", false, 3, "intro"}));
+    ::testing::Values(greeting_case{"a click on the glow, saved player", bert_in_the_wood, 2, "scene"},
+                      greeting_case{"a click at the flight's start, saved player", bert_in_the_wood, 3,
+                                    "scene"},
+                      greeting_case{"a click on the glow, saved at the jigsaw", bert_at_the_jigsaw, 2,
+                                    "puzzle"},
+                      greeting_case{"a click on the glow, new player", nullptr, 2, "intro"},
+                      greeting_case{"a click at the flight's start, new player", nullptr, 3, "intro"}));
 
 TEST_F(icons_test, a_new_player_flies_to_the_intro_and_starts_on_the_beach)
 {

@@ -6,6 +6,7 @@
 
 #include "core/helpers.h"
 #include "core/state.h"
+#include "games/hexagon/hexagon_rules.h"
 #include "games/hexagon/hexagon_state.h"
 #include "platform/display/display.h"
 #include "platform/pictures/image.h"
@@ -62,4 +63,35 @@ bool grab_point(int p, int& gx, int& gy)
             return true;
         }
     return false;
+}
+
+bool shows_on_screen(int p)
+{
+    const piece_type& piece = hexagon.pieces[p];
+    const int w = platform::image_width(piece.img), h = platform::image_height(piece.img);
+    for (int y = std::max(piece.y, 0); y < std::min(piece.y + h, platform::graphics_height()); ++y)
+        for (int x = std::max(piece.x, 0); x < std::min(piece.x + w, platform::graphics_width()); ++x)
+            if (over_picture_at(piece.img, piece.x, piece.y, 0, x, y))
+                return true;
+    return false;
+}
+
+void bring_back_stranded_pieces()
+{
+    for (int n = 1; n <= hexagon_piece_count; ++n) {
+        const int g = hexagon.pieces[n].group;
+        // A locked piece needs no hand; a group is looked at once, from its first piece.
+        bool first_of_group = true;
+        for (int i = 1; i < n && g != 0; ++i)
+            first_of_group = first_of_group && hexagon.pieces[i].group != g;
+        if (hexagon.pieces[n].locked || !first_of_group)
+            continue;
+        bool reachable = false;
+        for (int i = 1; i <= hexagon_piece_count && !reachable; ++i)
+            reachable = (i == n || (g != 0 && hexagon.pieces[i].group == g)) && shows_on_screen(i);
+        if (reachable)
+            continue;
+        scatter_piece(n, platform::graphics_width(), platform::graphics_height());
+        align_group(n);
+    }
 }

@@ -159,29 +159,33 @@ void mark_flashed(int p)
             hexagon.pieces[i].flashed = 1;
 }
 
+void scatter_piece(int n, int w, int h)
+{
+    piece_type& p = hexagon.pieces[n];
+    const int max_x = std::max(0, w - platform::image_width(p.img));
+    const int max_y = std::max(0, h - platform::image_height(p.img));
+    // A piece nearly as wide or high as the screen has no place far enough from home on that
+    // axis; it goes to the far end instead of being drawn for ever.
+    const bool room_x = has_room(p.x0, max_x), room_y = has_room(p.y0, max_y);
+    if (!room_x)
+        p.x = farthest_end(p.x0, max_x);
+    if (!room_y)
+        p.y = farthest_end(p.y0, max_y);
+    while (room_x || room_y) {
+        if (room_x)
+            p.x = platform::rand_int(0, max_x);
+        if (room_y)
+            p.y = platform::rand_int(0, max_y);
+        if ((!room_x || far_from(p.x, p.x0)) && (!room_y || far_from(p.y, p.y0)))
+            break;
+    }
+    p.locked = 0;
+}
+
 void scatter_pieces(int w, int h)
 {
-    for (int n = 1; n <= hexagon_piece_count; ++n) {
-        piece_type& p = hexagon.pieces[n];
-        const int max_x = std::max(0, w - platform::image_width(p.img));
-        const int max_y = std::max(0, h - platform::image_height(p.img));
-        // A piece nearly as wide or high as the screen has no place far enough from home on that
-        // axis; it goes to the far end instead of being drawn for ever.
-        const bool room_x = has_room(p.x0, max_x), room_y = has_room(p.y0, max_y);
-        if (!room_x)
-            p.x = farthest_end(p.x0, max_x);
-        if (!room_y)
-            p.y = farthest_end(p.y0, max_y);
-        while (room_x || room_y) {
-            if (room_x)
-                p.x = platform::rand_int(0, max_x);
-            if (room_y)
-                p.y = platform::rand_int(0, max_y);
-            if ((!room_x || far_from(p.x, p.x0)) && (!room_y || far_from(p.y, p.y0)))
-                break;
-        }
-        p.locked = 0;
-    }
+    for (int n = 1; n <= hexagon_piece_count; ++n)
+        scatter_piece(n, w, h);
     for (int k = 0; k < order_swaps; ++k) {
         const int a = platform::rand_int(1, hexagon_piece_count);
         const int b = platform::rand_int(1, hexagon_piece_count);

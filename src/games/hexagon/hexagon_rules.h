@@ -28,6 +28,9 @@ void sink_group(int p);
 void lock_group(int p);
 // Marks p, or every piece of its group, as glowed.
 void mark_flashed(int p);
+// A random place for piece n with the whole piece on a screen of w × h, more than snap_tolerance
+// from home on both axes; unlocked.
+void scatter_piece(int n, int w, int h);
 // Random places with each whole piece on a screen of w × h, more than snap_tolerance from home on
 // both axes; everything unlocked; the stack shuffled by 1000 swaps.
 void scatter_pieces(int w, int h);

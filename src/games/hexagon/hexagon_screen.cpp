@@ -69,10 +69,11 @@ void shatter_frame()
     platform::set_blend(saved_blend);
 }
 
+// The music, the picture of the plaza uncovered, and the plaza; the puzzle was marked solved when
+// its last piece was locked.
 void complete_puzzle()
 {
     play_music("guitar");
-    mark_puzzle_solved();
     picture_wipe("scene/" + std::to_string(solved_scene) + ".jpg");
     app.screen = screen::scene;
     go_to_scene(solved_scene);
@@ -119,6 +120,10 @@ void put_down()
         lock_group(p);
     else
         raise_group(p);
+    // Solved from the snap that locks the last piece, and saved so at once: a quit during the glow
+    // or the wipe that follow keeps the puzzle solved.
+    if (snapped && hexagon_solved())
+        mark_puzzle_solved();
     hexagon.dragged_piece = 0;
     hexagon.held = false;
     hexagon.dragging = false;
@@ -254,6 +259,13 @@ void hexagon_screen()
         if (!load_hexagon_progress()) {
             shuffle_hexagon();
             start_shatter();
+        } else if (hexagon_solved()) {
+            // A saved jigsaw with every piece in place is a finished one: solved, its file gone.
+            mark_puzzle_solved();
+            complete_puzzle();
+            return;
+        } else {
+            bring_back_stranded_pieces();
         }
     }
     if (hexagon.shatter_active) {

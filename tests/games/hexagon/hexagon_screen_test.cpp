@@ -2,14 +2,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 
 #include "core/main_loop.h"
 #include "core/progress_file.h"
+#include "core/quit.h"
 #include "core/state.h"
 #include "core/world_records.h"
 #include "games/hexagon/hexagon_file.h"
+#include "games/hexagon/hexagon_hits.h"
 #include "games/hexagon/jigsaw_board.h"
 #include "platform/pictures/image.h"
 #include "platform/sound/audio.h"
@@ -389,12 +392,15 @@ protected:
 TEST_F(last_piece, completes_400_ms_after_its_snap_with_the_music_the_wipe_and_scene_4)
 {
     drop_home_plus(-8, 11);
+    // Solved, and saved so, from the snap itself.
+    EXPECT_EQ(world.puzzles[1].solved, 1);
+    EXPECT_EQ(read_file(save_path("Quarm.txt")).substr(0, 6), "1\r\n1\r\n");
+    EXPECT_FALSE(std::filesystem::exists(save_path("Quarm_hexagon2.txt")));
     const int snapped_at = hexagon.flash_time;
     while (platform::millisecs() - snapped_at <= glow_ms)
         run_pass();
     EXPECT_EQ(app.screen, "puzzle");
     EXPECT_EQ(audio_calls("play", "music/guitar.ogg"), 0);
-    EXPECT_EQ(world.puzzles[1].solved, 0);
 
     const long frames = platform::presented_frames();
     const int clock = platform::millisecs();
@@ -415,6 +421,123 @@ TEST_F(last_piece, completes_400_ms_after_its_snap_with_the_music_the_wipe_and_s
     EXPECT_EQ(read_file(save_path("Quarm.txt")).substr(0, 6), "1\r\n1\r\n");
     run_pass();  // the plaza, solved, stays a scene
     EXPECT_EQ(app.screen, "scene");
+}
+
+// A quit at any pass of the glow after the last snap: the next start finds the puzzle solved and
+// the player in the plaza, with nothing to burst apart again.
+class quit_after_the_last_snap : public last_piece, public ::testing::WithParamInterface<int> {
+protected:
+    void expect_solved_on_the_next_start()
+    {
+        reset_game_state();
+        app.data_dir = content_dir();
+        app.save_dir = save_dir;
+        load_content();
+        give_player_icon("Quarm");
+        load_progress();
+        resume_play();
+        EXPECT_EQ(world.puzzles[1].solved, 1);
+        EXPECT_EQ(app.screen, "scene");
+        EXPECT_EQ(app.scene_no, 4);
+        run_pass();
+        EXPECT_EQ(app.screen, "scene");
+        EXPECT_FALSE(hexagon.loaded) << "the jigsaw is not opened again";
+        EXPECT_FALSE(std::filesystem::exists(save_path("Quarm_hexagon2.txt")));
+    }
+};
+
+TEST_P(quit_after_the_last_snap, in_the_glow_keeps_the_puzzle_solved)
+{
+    drop_home_plus(3, -4);
+    for (int pass = 0; pass < GetParam(); ++pass)
+        run_pass();
+    ASSERT_NE(hexagon.flash_piece, 0) << "still glowing";
+    EXPECT_THROW(quit_game(), platform::program_exit);
+    expect_solved_on_the_next_start();
+}
+
+// The glow lasts 400 ms: 20 passes of 20 ms, and the one that ends it starts the wipe.
+INSTANTIATE_TEST_SUITE_P(passes, quit_after_the_last_snap, ::testing::Range(0, 20));
+
+TEST_F(quit_after_the_last_snap, in_the_wipe_keeps_the_puzzle_solved)
+{
+    drop_home_plus(3, -4);
+    // The request to end arrives once the glow is over and the wipe runs, still on the puzzle.
+    bool asked = false;
+    platform::sim_set_input_source([&asked] {
+        if (!asked && hexagon.flash_piece == 0 && app.screen == "puzzle") {
+            asked = true;
+            platform::sim_push_event({platform::event_kind::terminate, 0, 0});
+        }
+    });
+    EXPECT_THROW(
+        for (int pass = 0; pass < 100; ++pass) run_pass(), platform::program_exit);
+    platform::sim_set_input_source(nullptr);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(audio_calls("play", "music/guitar.ogg"), 1) << "in the wipe";
+    expect_solved_on_the_next_start();
+}
+
+// A saved jigsaw that passes every range check but could still strand the player.
+class damaged_jigsaw : public hexagon_screen_test {
+protected:
+    // Quarm's jigsaw file with every piece as given; the others at home, loose, each its own.
+    void write_jigsaw(const std::function<void(int n, int& group, int& x, int& y, int& locked)>& piece_at)
+    {
+        load_hexagon();
+        std::string lines = "1\r\n";
+        for (int n = 1; n <= hexagon_piece_count; ++n) {
+            int group = 0, x = piece(n).x0, y = piece(n).y0, locked = 0;
+            piece_at(n, group, x, y, locked);
+            for (int v : {group, x, y, locked, n})
+                lines += std::to_string(v) + "\r\n";
+        }
+        write_file(save_path("Quarm_hexagon2.txt"), lines);
+        reset_game_state();
+        enter_puzzle();
+    }
+};
+
+TEST_F(damaged_jigsaw, a_piece_or_group_nothing_of_which_shows_comes_back_where_the_scatter_puts_pieces)
+{
+    // Piece 3 alone far right; pieces 1 and 2 joined, both far left; piece 9 just inside.
+    write_jigsaw([](int n, int& group, int& x, int&, int&) {
+        if (n == 3)
+            x = 3072;
+        if (n == 1 || n == 2) {
+            group = 1;
+            x -= 2000;
+        }
+        if (n == 9)
+            x = 1024 - 12;
+    });
+    const int kept_x = 1024 - 12;
+    run_pass();
+    for (int n : {3, 1}) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(shows_on_screen(n));
+        EXPECT_GT(std::abs(piece(n).x - piece(n).x0), 20);
+        EXPECT_GT(std::abs(piece(n).y - piece(n).y0), 20);
+        int gx = 0, gy = 0;
+        EXPECT_TRUE(grab_point(n, gx, gy)) << "the player can take it up";
+    }
+    EXPECT_EQ(piece(2).x - piece(1).x, piece(2).x0 - piece(1).x0) << "the group keeps its shape";
+    EXPECT_EQ(piece(2).y - piece(1).y, piece(2).y0 - piece(1).y0);
+    EXPECT_EQ(piece(9).x, kept_x) << "a piece that shows stays where it was saved";
+}
+
+TEST_F(damaged_jigsaw, with_every_piece_locked_completes_the_puzzle)
+{
+    write_jigsaw([](int, int&, int&, int&, int& locked) { locked = 1; });  // all at home
+    run_pass();
+    EXPECT_EQ(world.puzzles[1].solved, 1);
+    EXPECT_EQ(audio_calls("play", "music/guitar.ogg"), 1);
+    EXPECT_EQ(app.screen, "scene");
+    EXPECT_EQ(app.scene_no, 4);
+    EXPECT_FALSE(std::filesystem::exists(save_path("Quarm_hexagon2.txt")));
+    EXPECT_EQ(read_file(save_path("Quarm.txt")).substr(0, 6), "1\r\n1\r\n");
+    run_pass();
+    EXPECT_EQ(app.screen, "scene") << "the plaza does not open the jigsaw again";
 }
 
 struct damaged_list_case {
