@@ -5,6 +5,7 @@
 
 #include "core/state.h"
 #include "games/hexagon/hexagon_file.h"
+#include "games/hexagon/hexagon_hits.h"
 #include "games/hexagon/hexagon_screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -20,8 +21,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             shuffle_hexagon();
             start_shatter();
             hexagon.shatter_active = 0;
+        } else if (hexagon_solved()) {
+            return;  // every piece in place: the game completes the puzzle
+        } else {
+            bring_back_stranded_pieces();
         }
         fuzz::require_jigsaw_whole();
+        for (int n = 1; n <= hexagon_piece_count; ++n) {
+            bool reachable = hexagon.pieces[n].locked != 0;
+            for (int i = 1; i <= hexagon_piece_count && !reachable; ++i)
+                reachable = (i == n ||
+                             (hexagon.pieces[n].group != 0 && hexagon.pieces[i].group == hexagon.pieces[n].group)) &&
+                            shows_on_screen(i);
+            fuzz::require(reachable, "every loose piece can be taken up, itself or through its group");
+        }
         fuzz::play_jigsaw_click(dx, dy);
         if (app.screen != "puzzle")
             return;  // solved: the file is gone

@@ -52,8 +52,9 @@ std::string under(const std::string& root, const std::string& path)
 TEST_P(folder_choice, reads_and_writes_where_the_run_expects)
 {
     const folder_case& c = GetParam();
-    const folder_facts facts{under(root, c.working), under(root, c.program), c.xdg_data_home, under(root, c.home),
-                             c.installed, under(root, c.passwd_home)};
+    const folder_facts facts{
+        under(root, c.working),    under(root, c.program), c.xdg_data_home, under(root, c.home), c.installed,
+        under(root, c.passwd_home)};
     const folders_type got = choose_folders(parse_command_line(c.args), facts);
     EXPECT_EQ(got.data_dir, under(root, c.data_dir)) << c.what;
     EXPECT_EQ(got.save_dir, under(root, c.save_dir)) << c.what;

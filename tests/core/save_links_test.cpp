@@ -110,14 +110,14 @@ TEST_P(planted_link, the_saves_land_in_the_folder_and_the_link_leads_nowhere_new
     EXPECT_EQ(read_file(save_path("Quarm_hexagon2.txt")).substr(0, 9), "0\r\n0\r\n10\r");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    names, planted_link,
-    ::testing::Values(planted_case{"the options", "options.txt"},
-                      planted_case{"the options' temporary file", "options.txt.tmp-<pid>"},
-                      planted_case{"the progress file", "Quarm.txt"},
-                      planted_case{"the progress file's temporary file", "Quarm.txt.tmp-<pid>"},
-                      planted_case{"the jigsaw's file", "Quarm_hexagon2.txt"},
-                      planted_case{"the jigsaw's temporary file", "Quarm_hexagon2.txt.tmp-<pid>"}));
+INSTANTIATE_TEST_SUITE_P(names, planted_link,
+                         ::testing::Values(planted_case{"the options", "options.txt"},
+                                           planted_case{"the options' temporary file", "options.txt.tmp-<pid>"},
+                                           planted_case{"the progress file", "Quarm.txt"},
+                                           planted_case{"the progress file's temporary file", "Quarm.txt.tmp-<pid>"},
+                                           planted_case{"the jigsaw's file", "Quarm_hexagon2.txt"},
+                                           planted_case{"the jigsaw's temporary file",
+                                                        "Quarm_hexagon2.txt.tmp-<pid>"}));
 
 TEST_F(save_links, the_solved_jigsaw_removes_the_link_not_what_it_leads_to)
 {

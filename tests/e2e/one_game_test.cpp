@@ -23,8 +23,8 @@ std::map<std::string, std::string> snapshot(const std::string& folder)
         struct stat info {};
         ::lstat(e.path().c_str(), &info);
         files[e.path().filename().string()] = slurp(e.path().string()) + " mode " + std::to_string(info.st_mode) +
-                                               " changed " + std::to_string(info.st_mtim.tv_sec) + "." +
-                                               std::to_string(info.st_mtim.tv_nsec);
+                                              " changed " + std::to_string(info.st_mtim.tv_sec) + "." +
+                                              std::to_string(info.st_mtim.tv_nsec);
     }
     return files;
 }
@@ -52,8 +52,7 @@ TEST(one_game, a_second_start_on_the_same_saves_says_so_and_changes_no_byte)
     const sim_result second = run_elsewhere(saves, "wait 100\nprint\n");
     EXPECT_EQ(second.status, 3) << second.err;
     EXPECT_EQ(second.out, "");
-    EXPECT_NE(second.err.find("LH Demo is already running with the saves in " + named(saves) + "\n"),
-              std::string::npos)
+    EXPECT_NE(second.err.find("LH Demo is already running with the saves in " + named(saves) + "\n"), std::string::npos)
         << second.err;
     EXPECT_EQ(snapshot(saves), before);
     EXPECT_EQ(first.state()["screen"], "title") << "the first game plays on";

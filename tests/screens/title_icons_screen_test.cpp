@@ -287,10 +287,8 @@ TEST_P(greeting_skips, resume_play_at_once)
 INSTANTIATE_TEST_SUITE_P(
     icons, greeting_skips,
     ::testing::Values(greeting_case{"a click on the glow, saved player", bert_in_the_wood, 2, "scene"},
-                      greeting_case{"a click at the flight's start, saved player", bert_in_the_wood, 3,
-                                    "scene"},
-                      greeting_case{"a click on the glow, saved at the jigsaw", bert_at_the_jigsaw, 2,
-                                    "puzzle"},
+                      greeting_case{"a click at the flight's start, saved player", bert_in_the_wood, 3, "scene"},
+                      greeting_case{"a click on the glow, saved at the jigsaw", bert_at_the_jigsaw, 2, "puzzle"},
                       greeting_case{"a click on the glow, new player", nullptr, 2, "intro"},
                       greeting_case{"a click at the flight's start, new player", nullptr, 3, "intro"}));
 

@@ -6,10 +6,10 @@
 namespace platform {
 
 enum class lock_outcome {
-    held,        // this run holds the folder
-    busy,        // another process holds it
-    refused,     // something other than a plain file stands at the lock's name (a link, say)
-    no_folder,   // the lock file cannot be made (the folder is missing or not writable)
+    held,       // this run holds the folder
+    busy,       // another process holds it
+    refused,    // something other than a plain file stands at the lock's name (a link, say)
+    no_folder,  // the lock file cannot be made (the folder is missing or not writable)
 };
 
 // Takes the lock on the file at `path`, creating it (never through a link) when it is missing.

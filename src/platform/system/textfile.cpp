@@ -72,7 +72,8 @@ bool temp_suffix(const std::string& s, std::string& pid_digits)
     auto all_digits = [](const std::string& d) {
         return !d.empty() && d.find_first_not_of("0123456789") == std::string::npos;
     };
-    return all_digits(pid_digits) && pid_digits.size() <= 9 && (dash == std::string::npos || all_digits(s.substr(dash + 1)));
+    return all_digits(pid_digits) && pid_digits.size() <= 9 &&
+           (dash == std::string::npos || all_digits(s.substr(dash + 1)));
 }
 
 int digit_value(char c)

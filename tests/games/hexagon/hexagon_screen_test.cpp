@@ -470,8 +470,7 @@ TEST_F(quit_after_the_last_snap, in_the_wipe_keeps_the_puzzle_solved)
             platform::sim_push_event({platform::event_kind::terminate, 0, 0});
         }
     });
-    EXPECT_THROW(
-        for (int pass = 0; pass < 100; ++pass) run_pass(), platform::program_exit);
+    EXPECT_THROW(for (int pass = 0; pass < 100; ++pass) run_pass(), platform::program_exit);
     platform::sim_set_input_source(nullptr);
     EXPECT_TRUE(asked);
     EXPECT_EQ(audio_calls("play", "music/guitar.ogg"), 1) << "in the wipe";
