@@ -26,18 +26,14 @@ enum class screen_kind { window, mode, desktop };
 struct context_type {
     bool started = false;
     run_mode mode = run_mode::player;
-    // Counts starts, so handles made by an earlier renderer know their textures are gone.
+    // Counts starts, so fonts opened by an earlier start know they must be opened again.
     long generation = 0;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* back_buffer = nullptr;  // the render target at all times except inside present()
-    // Software renderer: the back buffer is this surface of ours (the renderer draws into it and
-    // back_buffer stays null), so the platform can blend into it itself (blend.h).
+    // The compositor's frame, 1024 × 768 ARGB8888, kept between presents: everything is drawn
+    // into it (drawing/frame.h) and the window is shown it (display/show.h).
     SDL_Surface* frame_pixels = nullptr;
-    std::string renderer_name;
-    // What is on screen; in the player mode current_display reads the system instead.
-    bool software = false;          // the software renderer, which blends pixel by pixel on the CPU
     bool shortcuts_allowed = true;  // drawing may take the shortcuts that give the same pixels
+    // What is on screen; in the player mode current_display reads the system instead.
     display_mode opened{back_buffer_width, back_buffer_height, 32, 0};
     screen_kind kind = screen_kind::window;
     // The size the game asked for, which it draws in whatever the screen shows.
@@ -67,11 +63,11 @@ extern context_type context;
 
 // draw.cpp
 extern draw_state_type draw_state;
-// Whether a texture of this kind needs its thresholded copy in the current blend mode.
+// Whether a picture of this kind needs its thresholded copy in the current blend mode.
 bool wants_thresholded(alpha_kind kind);
 // Sets the command's blend mode, alpha and tint from the drawing state; `kind` describes the
-// texture actually drawn.
-void set_texture_look(draw_command& c, alpha_kind kind);
+// pixels actually drawn.
+void set_copy_look(draw_command& c, alpha_kind kind);
 
 // display.cpp
 // Window coordinates (as in SDL mouse events) to 1024 × 768, through the letterbox, clamped.

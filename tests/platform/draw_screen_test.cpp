@@ -77,9 +77,9 @@ protected:
 
     static void expect_pixels(int x, int y, const std::vector<rgba>& want, const std::string& what)
     {
-        // OpenGL rounds each blend to the nearest value; SDL's software blitter divides by 256
-        // instead of 255 and so may land two below.
-        int tolerance = platform::renderer_name() == "software" ? 2 : 1;
+        // SDL's blit, whose arithmetic the compositor keeps, divides by 256 instead of 255 and so
+        // may land two below.
+        const int tolerance = 2;
         std::vector<unsigned> got = platform::read_back_buffer(x, y, static_cast<int>(want.size()), 1);
         for (size_t i = 0; i < want.size(); ++i) {
             rgba g = unpack(got[i]);

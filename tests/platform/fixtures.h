@@ -119,9 +119,6 @@ protected:
         else
             ::unsetenv("SDL_VIDEODRIVER");
         platform::start_platform(platform::run_mode::simulation);
-        if (std::string(GetParam()) == "offscreen" && platform::renderer_name() != "opengl")
-            GTEST_SKIP() << "no OpenGL renderer through the offscreen driver here (got \"" << platform::renderer_name()
-                         << "\")";
     }
 
     void TearDown() override

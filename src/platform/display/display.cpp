@@ -191,24 +191,6 @@ void opened_at(int width, int height)
     invalidate_back_buffer();
 }
 
-// The back buffer texture into the window, letterboxed.
-void show_back_buffer()
-{
-    SDL_Renderer* r = context.renderer;
-    SDL_SetRenderTarget(r, nullptr);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r, &w, &h);
-    SDL_Rect target = letterbox(w, h);
-    if (target.w < w || target.h < h) {
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-    }
-    SDL_RenderCopy(r, context.back_buffer, nullptr, &target);
-    SDL_RenderPresent(r);
-    SDL_SetRenderTarget(r, context.back_buffer);
-}
-
 // The window's surface as last shown: a new one (the window was made again or resized) holds
 // nothing of the frame yet.
 struct shown_surface {
@@ -220,8 +202,8 @@ shown_surface last_shown;
 // Beyond this many dirty rectangles the window is shown the frame whole.
 constexpr size_t most_shown_rects = 64;
 
-// The software renderer's surface into the window's own, letterboxed: only where the frame
-// changed when the window shows it one to one, else whole.
+// The frame into the window's surface, letterboxed: only the dirty rectangles when the window
+// shows it one to one, else whole.
 void show_frame_pixels()
 {
     SDL_Surface* screen = SDL_GetWindowSurface(context.window);
@@ -356,10 +338,7 @@ void present()
     count_frame(show);
     if (!show)
         return;
-    if (context.frame_pixels)
-        show_frame_pixels();
-    else
-        show_back_buffer();
+    show_frame_pixels();
     frame_shown();
     ++context.shown_frames;
 }
@@ -447,7 +426,7 @@ std::vector<unsigned> read_back_buffer(int x, int y, int w, int h)
 
 std::vector<unsigned> read_shown_frame()
 {
-    SDL_Surface* screen = context.started && context.frame_pixels ? SDL_GetWindowSurface(context.window) : nullptr;
+    SDL_Surface* screen = context.started ? SDL_GetWindowSurface(context.window) : nullptr;
     if (!screen)
         return {};
     const SDL_Rect target = letterbox(screen->w, screen->h);

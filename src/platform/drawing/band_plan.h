@@ -4,7 +4,7 @@
 #include <vector>
 
 // Where a picture is see-through, half see-through and opaque, in rectangles of bands of rows.
-// The software renderer blends pixel by pixel; with the plan it copies the opaque parts
+// The compositor blends pixel by pixel; with the plan it copies the opaque parts
 // straight, blends only the edges and leaves out what is fully see-through. Drawn part by part
 // the picture gives exactly the pixels it gives drawn whole.
 namespace platform {

@@ -1,6 +1,7 @@
 #include "platform/drawing/blend.h"
 
 #include "platform/drawing/blend_wide.h"
+#include "platform/drawing/rects.h"
 #include "platform/pictures/pixels.h"
 
 #include <algorithm>
@@ -94,8 +95,8 @@ template <blend_way way>
 int vector_part(const Uint32* s, Uint32* d, int w, const SDL_Color& m)
 {
     const lanes v{_mm_setr_epi16(m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a), _mm_set1_epi16(255),
-                        _mm_set1_epi16(static_cast<short>(0x8081)), _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1),
-                        _mm_setzero_si128()};
+                  _mm_set1_epi16(static_cast<short>(0x8081)), _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1),
+                  _mm_setzero_si128()};
     const v128 zero = v.zero;
     int x = 0;
     for (; x + 4 <= w; x += 4) {
@@ -178,9 +179,7 @@ void rows(const Uint32* src, int src_pitch, Uint32* dst, int dst_pitch, int w, i
     const SDL_Color& m = look.mod;
     blend_way way = blend_way::blend;
     switch (look.mode) {
-    case SDL_BLENDMODE_BLEND:
-        way = plain_rounding && plain(m) ? blend_way::plain_blend : blend_way::blend;
-        break;
+    case SDL_BLENDMODE_BLEND: way = plain_rounding && plain(m) ? blend_way::plain_blend : blend_way::blend; break;
     case SDL_BLENDMODE_ADD: way = blend_way::add; break;
     case SDL_BLENDMODE_MOD: way = blend_way::multiply; break;
     default: return;
@@ -254,8 +253,8 @@ Uint32* pixel_at(SDL_Surface* s, int x, int y)
 
 }  // namespace
 
-bool blend_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, SDL_Point to,
-                   const SDL_Rect& clip, const blend_look& look)
+bool blend_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, SDL_Point to, const SDL_Rect& clip,
+                   const blend_look& look)
 {
     if (!blends_here(look) || !both_argb(src, dst))
         return false;
@@ -308,38 +307,46 @@ bool copy_surface(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst
 bool blend_scaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,
                   const SDL_Rect& clip, const blend_look& look, bool smooth)
 {
-    if (!blends_here(look) || src->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        dst->format->format != SDL_PIXELFORMAT_ARGB8888 || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 ||
-        from.x < 0 || from.y < 0 || from.x + from.w > src->w || from.y + from.h > src->h || to.x < clip.x ||
-        to.y < clip.y || to.x + to.w > clip.x + clip.w || to.y + to.h > clip.y + clip.h || from.w > 0xFFFF ||
-        from.h > 0xFFFF)
+    const bool straight = look.mode == SDL_BLENDMODE_NONE && plain(look.mod);
+    if ((!blends_here(look) && !straight) || !both_argb(src, dst) || from.w <= 0 || from.h <= 0 || to.w <= 0 ||
+        to.h <= 0 || from.x < 0 || from.y < 0 || from.x + from.w > src->w || from.y + from.h > src->h ||
+        from.w > 0xFFFF || from.h > 0xFFFF || to.w > 0xFFFF || to.h > 0xFFFF)
         return false;
+    SDL_Rect seen;
+    const SDL_Rect inside{0, 0, dst->w, dst->h};
+    if (!meet(to, clip, seen) || !meet(seen, inside, seen))
+        return true;
     if (smooth) {
         SDL_Surface* stretched = stretched_copy(src, from, to.w, to.h);
-        const bool done = stretched != nullptr;
-        if (done) {
-            Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + to.y * dst->pitch) + to.x;
-            rows(static_cast<const Uint32*>(stretched->pixels), stretched->pitch, out, dst->pitch, to.w, to.h, look,
-                 true);
-        }
+        if (!stretched)
+            return false;
+        const SDL_Rect all{0, 0, to.w, to.h};
+        if (straight)
+            copy_surface(stretched, all, dst, {to.x, to.y}, seen);
+        else
+            blend_surface(stretched, all, dst, {to.x, to.y}, seen, look);
         SDL_FreeSurface(stretched);
-        return done;
+        return true;
     }
-    // SDL's stepping: 16.16 fixed point from the middle of the first step.
+    // SDL's stepping: 16.16 fixed point from the middle of the first step, counted from the
+    // copy's first pixel whatever part of it is drawn.
     const Uint64 step_x = (static_cast<Uint64>(from.w) << 16) / static_cast<Uint64>(to.w);
     const Uint64 step_y = (static_cast<Uint64>(from.h) << 16) / static_cast<Uint64>(to.h);
     thread_local std::vector<Uint32> picked;
-    picked.resize(static_cast<size_t>(to.w));
-    Uint64 at_y = step_y / 2;
-    for (int y = 0; y < to.h; ++y, at_y += step_y) {
+    picked.resize(static_cast<size_t>(seen.w));
+    const Uint64 first_x = step_x / 2 + step_x * static_cast<Uint64>(seen.x - to.x);
+    Uint64 at_y = step_y / 2 + step_y * static_cast<Uint64>(seen.y - to.y);
+    for (int y = seen.y; y < seen.y + seen.h; ++y, at_y += step_y) {
         const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
                                                             (from.y + static_cast<int>(at_y >> 16)) * src->pitch) +
                             from.x;
-        Uint64 at_x = step_x / 2;
-        for (int x = 0; x < to.w; ++x, at_x += step_x)
-            picked[static_cast<size_t>(x)] = row[at_x >> 16];
-        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (to.y + y) * dst->pitch) + to.x;
-        rows(picked.data(), to.w * 4, out, dst->pitch, to.w, 1, look, false);
+        Uint32* out = pixel_at(dst, seen.x, y);
+        Uint32* into = straight ? out : picked.data();
+        Uint64 at_x = first_x;
+        for (int x = 0; x < seen.w; ++x, at_x += step_x)
+            into[x] = row[at_x >> 16];
+        if (!straight)
+            rows(picked.data(), seen.w * 4, out, dst->pitch, seen.w, 1, look, false);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/context.h"
 #include "platform/drawing/frame.h"
+#include "platform/pictures/image.h"
 #include "platform/pictures/image_data.h"
 
 namespace platform {
@@ -62,7 +63,7 @@ bool wants_thresholded(alpha_kind kind)
     return false;
 }
 
-void set_texture_look(draw_command& c, alpha_kind kind)
+void set_copy_look(draw_command& c, alpha_kind kind)
 {
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     Uint8 a = 255;
@@ -139,22 +140,21 @@ void draw_image(const Image& img, float x, float y, int frame)
     if (sx == 0 || sy == 0)
         return;
     bool thresholded = wants_thresholded(img->kind);
-    SDL_Texture* texture = thresholded ? image_thresholded_texture(*img) : image_texture(*img);
-    if (!texture)
+    const SDL_Surface* pixels = thresholded ? image_thresholded(*img) : img->pixels;
+    if (!pixels)
         return;
 
     draw_command c;
     c.kind = command_kind::copy;
-    set_texture_look(c, thresholded ? alpha_kind::binary : img->kind);
+    set_copy_look(c, thresholded ? alpha_kind::binary : img->kind);
     c.keep = img;
     c.source = img.get();
     c.variant = thresholded ? 1 : 0;
     c.version = img->version;
-    c.texture = texture;
+    c.pixels = pixels;
+    c.smooth = (img->flags & image_filtered) != 0;
     c.binary_alpha = thresholded || img->kind != alpha_kind::partial;
-    if (context.software && !thresholded)
-        c.pixels = img->pixels;
-    if (context.software && c.blend != SDL_BLENDMODE_NONE) {
+    if (c.blend != SDL_BLENDMODE_NONE) {
         c.plan = image_band_plan(*img, c.variant);
         if (!thresholded)
             c.cache = &img->cache;
@@ -172,15 +172,12 @@ void draw_pixmap(const Pixmap& pix, int x, int y)
 {
     if (!pix || !context.started || !context.drawing)
         return;
-    SDL_Texture* texture = pixmap_texture(*pix);
-    if (!texture)
-        return;
     draw_command c;
     c.kind = command_kind::copy;
     c.keep = pix;
     c.source = pix.get();
     c.version = pix->version;
-    c.texture = texture;
+    c.pixels = pix->pixels;
     c.src = SDL_Rect{0, 0, pix->pixels->w, pix->pixels->h};
     c.dst = SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(pix->pixels->w),
                       static_cast<float>(pix->pixels->h)};

@@ -43,13 +43,11 @@ namespace {
 // a frame still to be drawn.
 struct text_entry_type {
     SDL_Surface* pixels = nullptr;
-    SDL_Texture* texture = nullptr;
-    SDL_Texture* thresholded = nullptr;
+    SDL_Surface* thresholded = nullptr;
     alpha_kind kind = alpha_kind::partial;
     band_plan plans[2];
     bool planned[2] = {false, false};
     copy_cache cache;
-    long generation = 0;
     long last_used = 0;
 
     text_entry_type() = default;
@@ -57,13 +55,8 @@ struct text_entry_type {
     text_entry_type& operator=(const text_entry_type&) = delete;
     ~text_entry_type()
     {
-        if (context.started && generation == context.generation) {
-            if (texture)
-                SDL_DestroyTexture(texture);
-            if (thresholded)
-                SDL_DestroyTexture(thresholded);
-        }
         drop_cached_copies(cache);
+        SDL_FreeSurface(thresholded);
         SDL_FreeSurface(pixels);
     }
 };
@@ -147,15 +140,6 @@ TTF_Font* face_of(font_data& font)
     return font.face;
 }
 
-SDL_Texture* make_texture(SDL_Surface* s)
-{
-    SDL_Texture* t = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, s->w,
-                                       s->h);
-    if (t)
-        SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
-    return t;
-}
-
 std::shared_ptr<text_entry_type> rasterised(font_data& font, TTF_Font* face, const std::string& text)
 {
     if (auto found = font_state.cache.find(text_key_view{font.id, text}); found != font_state.cache.end()) {
@@ -170,15 +154,11 @@ std::shared_ptr<text_entry_type> rasterised(font_data& font, TTF_Font* face, con
         return nullptr;
     ++font_state.rasterisations;
     auto entry = std::make_shared<text_entry_type>();
-    entry->generation = context.generation;
     entry->pixels = to_argb(rendered);
     SDL_FreeSurface(rendered);
     if (!entry->pixels)
         return nullptr;
     entry->kind = classify_alpha(entry->pixels);
-    entry->texture = make_texture(entry->pixels);
-    if (!entry->texture)
-        return nullptr;
     entry->last_used = ++font_state.uses;
     font_state.cache.emplace(text_key{font.id, text}, entry);
     return entry;
@@ -266,34 +246,28 @@ void draw_text(const std::string& text, int x, int y)
     std::shared_ptr<text_entry_type> entry = rasterised(font, face, text);
     if (!entry)
         return;
-    SDL_Texture* texture = entry->texture;
+    const SDL_Surface* pixels = entry->pixels;
     alpha_kind kind = entry->kind;
     const bool thresholded = wants_thresholded(entry->kind);
     if (thresholded) {
-        if (!entry->thresholded) {
-            SDL_Surface* copy = thresholded_copy(entry->pixels);
-            if (copy)
-                entry->thresholded = make_texture(copy);
-            SDL_FreeSurface(copy);
-        }
+        if (!entry->thresholded)
+            entry->thresholded = thresholded_copy(entry->pixels);
         if (!entry->thresholded)
             return;
-        texture = entry->thresholded;
+        pixels = entry->thresholded;
         kind = alpha_kind::binary;
     }
     draw_command c;
     c.kind = command_kind::copy;
-    set_texture_look(c, kind);
+    set_copy_look(c, kind);
     c.source = entry.get();
     c.variant = thresholded ? 1 : 0;
-    c.texture = texture;
+    c.pixels = pixels;
     c.binary_alpha = kind != alpha_kind::partial;
-    if (context.software && c.blend != SDL_BLENDMODE_NONE) {
+    if (c.blend != SDL_BLENDMODE_NONE) {
         c.plan = plan_of(*entry, c.variant);
-        if (!thresholded) {
-            c.pixels = entry->pixels;
+        if (!thresholded)
             c.cache = &entry->cache;
-        }
     }
     c.src = SDL_Rect{0, 0, entry->pixels->w, entry->pixels->h};
     c.dst = SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(entry->pixels->w),

@@ -14,16 +14,14 @@ namespace {
 
 // Beyond this many commands on top of a known frame the back buffer is simply taken as unknown.
 constexpr size_t stacked_limit = 4096;
-// A frame that differs in more dirty than this has the nearest of them drawn as one. The
-// software renderer pays per pixel, so it draws up to four apart; OpenGL pays per command, so
-// rectangle (each draws again every command that meets it).
-constexpr size_t most_dirty_rects_cpu = 4;
-constexpr size_t most_dirty_rects_gl = 1;
+// A frame with more dirty rectangles than this has the nearest of them drawn as one: each
+// rectangle draws again every command that meets it, but drawing pays per pixel.
+constexpr size_t most_dirty_rects = 4;
 // A frame bottom of fewer commands than this is not worth a layer.
 constexpr size_t layer_worthy = 3;
 // Differences covering more of the screen than this are cheaper to draw without clipping.
 constexpr long long whole_redraw_area = back_buffer_width * back_buffer_height / 2;
-// Changed dirty this large in all are shown whole.
+// Dirty rectangles this large in all are shown whole.
 constexpr long long whole_show_area = back_buffer_width * back_buffer_height * 17 / 20;
 
 // Lives from start to stop of the platform.
@@ -86,7 +84,6 @@ void add_dirty_rect(std::vector<SDL_Rect>& dirty, SDL_Rect r)
     if (!SDL_IntersectRect(&r, &whole_screen, &r))
         return;
     dirty.push_back(r);
-    const size_t most_dirty_rects = context.software ? most_dirty_rects_cpu : most_dirty_rects_gl;
     while (dirty.size() > most_dirty_rects) {
         size_t best_a = 0, best_b = 1;
         long long best_growth = -1;
@@ -129,41 +126,18 @@ std::vector<SDL_Rect> dirty_rects_between(const std::vector<draw_command>& was, 
     return dirty;
 }
 
-// Grows the rectangle until every command that touches it and cannot be drawn clipped lies inside.
-SDL_Rect widen_for_unclippable(SDL_Rect r, const std::vector<draw_command>& list)
-{
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const draw_command& c : list) {
-            if (clips_exactly(c))
-                continue;
-            const SDL_Rect b = command_bounds(c);
-            if (SDL_HasIntersection(&b, &r) && !contains(r, b)) {
-                r = united(r, b);
-                grown = true;
-            }
-        }
-    }
-    SDL_IntersectRect(&r, &whole_screen, &r);
-    return r;
-}
-
-void execute_whole(const std::vector<draw_command>& list) { execute_commands(list, nullptr); }
+void execute_whole(const std::vector<draw_command>& list) { execute_commands(list, context.frame_pixels, nullptr); }
 
 // A self-contained frame, starting from the layer where it holds the frame's first commands.
 void execute_from_layer(const std::vector<draw_command>& list, const SDL_Rect* area)
 {
     const size_t held = context.shortcuts_allowed ? layer_prefix(list) : 0;
-    if (area)
-        SDL_RenderSetClipRect(context.renderer, area);
     if (held > 0) {
         draw_layer(area);
-        execute_commands(std::span(list).subspan(held), area);
+        execute_commands(std::span(list).subspan(held), context.frame_pixels, area);
     } else {
-        execute_commands(list, area);
+        execute_commands(list, context.frame_pixels, area);
     }
-    if (area)
-        SDL_RenderSetClipRect(context.renderer, nullptr);
 }
 
 // Draws the new self-contained frame over the one the back buffer holds, where they differ.
@@ -173,17 +147,13 @@ void redraw_changes(const std::vector<draw_command>& now)
     std::vector<SDL_Rect> dirty = dirty_rects_between(frame.held, now, head);
     if (dirty.empty())
         return;
-    // A bottom that stayed the same twice running is likely to stay: it becomes the layer. Only
-    // the software renderer gains by it; OpenGL draws the bottom again for less than the copy.
-    if (context.software && context.shortcuts_allowed && head >= layer_worthy && head == frame.last_head &&
-        layer_prefix(now) < head)
+    // A bottom that stayed the same twice running is likely to stay: it becomes the layer.
+    if (context.shortcuts_allowed && head >= layer_worthy && head == frame.last_head && layer_prefix(now) < head)
         build_layer(now, head);
     frame.last_head = head;
     long long total = 0;
-    for (SDL_Rect& p : dirty) {
-        p = widen_for_unclippable(p, now);
+    for (const SDL_Rect& p : dirty)
         total += area(p);
-    }
     if (total >= whole_redraw_area) {
         // Drawn whole, but changed only in the dirty rectangles: shown only there unless they are most of
         // the frame.
@@ -273,12 +243,12 @@ void record(draw_command&& c)
     frame.pending.push_back(std::move(c));
 }
 
-bool draw_into_texture(const void* source, long version, long next_version, SDL_Texture* texture, int x, int y)
+bool draw_into_surface(const void* source, long version, long next_version, SDL_Surface* target, int x, int y)
 {
     std::vector<draw_command>& p = frame.pending;
-    int w = 0, h = 0;
-    if (!context.started || !context.shortcuts_allowed || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0)
+    if (!context.started || !context.shortcuts_allowed)
         return false;
+    const int w = target->w, h = target->h;
     const SDL_Rect area{x, y, w, h};
     size_t base = p.size();
     while (base-- > 0) {
@@ -297,8 +267,6 @@ bool draw_into_texture(const void* source, long version, long next_version, SDL_
         drawn.src.w != w || drawn.src.h != h)
         return false;
 
-    SDL_Renderer* r = context.renderer;
-    SDL_SetRenderTarget(r, texture);
     for (size_t i = base + 1; i < p.size(); ++i) {
         draw_command moved = p[i];
         moved.dst.x -= static_cast<float>(x);
@@ -311,9 +279,8 @@ bool draw_into_texture(const void* source, long version, long next_version, SDL_
             moved.shape.w -= x;
             moved.shape.h -= y;
         }
-        execute_command(moved, nullptr);
+        execute_command(moved, target, nullptr);
     }
-    SDL_SetRenderTarget(r, context.back_buffer);
     p.resize(base + 1);
     drawn.version = next_version;
     return true;

@@ -4,10 +4,19 @@
 #include <memory>
 #include <vector>
 
-// A pass's drawing kept as a list of commands. The back buffer is drawn from the list only where
-// the frame differs from what the back buffer already holds, and a frame identical to the one on
-// the display is not presented again. Reading the back buffer first carries out what is waiting.
-// Not for the game: the drawing calls of draw.h and font.h record here.
+// The compositor, on every machine: record → compare → compose → show.
+//
+//   record   the drawing calls of draw.h and font.h append commands to the pass's list;
+//   compare  at a present the list is compared with the one that drew the frame before: the
+//            dirty rectangles are where they differ (none: the frame is not drawn or shown again);
+//   compose  the commands are carried out on the CPU into the 1024 × 768 frame (frame_execute.h),
+//            only inside the dirty rectangles, leaving out what later commands hide (occluders)
+//            and starting from a layer that holds a bottom that stays the same (frame_layer.h);
+//   show     the dirty rectangles of the frame go to the window, one to one, scaled on the CPU or
+//            through a texture the GPU scales (display/show.h).
+//
+// The frame the tests, the driver and the benchmarks read is therefore the frame the player sees.
+// Reading the frame first carries out what is waiting. Not for the game.
 namespace platform {
 
 struct band_plan;
@@ -21,22 +30,22 @@ struct draw_command {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_Color color{255, 255, 255, 255};  // copies: tint and alpha; shapes and clears: the colour
 
-    // Copies. The source, its variant (which of its textures) and the version of its pixels say
-    // what is drawn; the rest is how to draw it.
+    // Copies. The source, its variant (which of its pixel surfaces) and the version of its pixels
+    // say what is drawn; the rest is how to draw it.
     std::shared_ptr<const void> keep;  // holds the source while the command may still run
     const void* source = nullptr;
     int variant = 0;
     long version = 0;
-    SDL_Texture* texture = nullptr;
-    // Software renderer: the pixels behind the texture, their cached copies, and where they are
-    // see-through (set only when the texture is drawn from pixels as they are).
+    // The pixels drawn (the picture's own or its thresholded copy), their cached copies and where
+    // they are see-through (both set only when the copy blends).
     const SDL_Surface* pixels = nullptr;
     copy_cache* cache = nullptr;
     const band_plan* plan = nullptr;
     SDL_Rect src{};
     SDL_FRect dst{};
     SDL_RendererFlip flip = SDL_FLIP_NONE;
-    bool binary_alpha = false;  // the texture's pixels are opaque or fully see-through
+    bool smooth = false;        // a copy whose size changes is filtered, else nearest pixels
+    bool binary_alpha = false;  // the pixels are opaque or fully see-through
 
     // Fills: the rectangle. Lines: from (x, y) to (w, h), both ends included.
     SDL_Rect shape{};
@@ -50,13 +59,13 @@ void record(draw_command&& c);
 // Carries out everything recorded so far: the back buffer then holds exactly what drawing it
 // straight away would have left there.
 void flush_frame();
-// The back buffer's rectangle at (x, y) of the texture's size is about to be copied into the
-// texture. When what is recorded so far ends with that texture drawn there (opaque, unscaled)
-// and drawing inside it on top, that drawing is carried out in the texture itself and the frame
-// keeps only the texture, drawn again: the same pixels in both, for one copy instead of three.
-// `source` and `version` are those the texture was recorded with; `next_version` the new one.
+// The frame's rectangle at (x, y) of the surface's size is about to be copied into the surface
+// (a pixmap). When what is recorded so far ends with that surface drawn there (opaque, unscaled)
+// and drawing inside it on top, that drawing is carried out in the surface itself and the frame
+// keeps only the surface, drawn again: the same pixels in both, for one copy instead of three.
+// `source` and `version` are those the surface was recorded with; `next_version` the new one.
 // False when the frame is not like that (then nothing changed).
-bool draw_into_texture(const void* source, long version, long next_version, SDL_Texture* texture, int x, int y);
+bool draw_into_surface(const void* source, long version, long next_version, SDL_Surface* target, int x, int y);
 // At a present: carries out the frame where it differs from the back buffer. True when the
 // display must be shown the back buffer (it changed since last shown, or a repaint is due).
 bool finish_frame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cwchar>
 
 #include "platform/context.h"
@@ -10,15 +11,15 @@
 #include "platform/drawing/blend.h"
 #include "platform/drawing/cached_copies.h"
 #include "platform/drawing/rects.h"
-#include "platform/pictures/image_data.h"
+#include "platform/pictures/pixels.h"
 
 namespace platform {
 
 namespace {
 
-// What the software renderer's loops cost (blend.h), in picoseconds a pixel, and what one more
-// part drawn costs, as measured by the benchmarks: the choice between drawing a picture whole
-// and by the parts of its plan rests on them.
+// What the compositor's loops cost (blend.h), in picoseconds a pixel, and what one more part
+// drawn costs, as measured by the benchmarks: the choice between drawing a picture whole and by
+// the parts of its plan rests on them.
 namespace cost {
 constexpr long long passed_over = 50;  // a see-through pixel of a block left as it is
 constexpr long long copied = 85;       // an opaque pixel copied, or blended plainly
@@ -29,8 +30,6 @@ constexpr long long tinted = 390;      // a pixel blended tinted (or faded and h
 constexpr long long part = 100'000;    // one more call
 }  // namespace cost
 
-const SDL_Rect whole_screen{0, 0, back_buffer_width, back_buffer_height};
-
 // Occluders are looked up by strips of this many rows.
 constexpr int occluder_strip_rows = 32;
 constexpr int occluder_strips = back_buffer_height / occluder_strip_rows;
@@ -40,14 +39,13 @@ int strip_of(int y) { return std::clamp(y / occluder_strip_rows, 0, occluder_str
 bool untinted(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 bool black(const SDL_Color& c) { return c.r == 0 && c.g == 0 && c.b == 0; }
 
-void set_texture_state(SDL_Texture* t, SDL_BlendMode mode, const SDL_Color& c)
-{
-    SDL_SetTextureBlendMode(t, mode);
-    SDL_SetTextureAlphaMod(t, c.a);
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-}
+// Where commands draw: a surface and the part of it they may touch.
+struct canvas {
+    SDL_Surface* pixels;
+    SDL_Rect clip;
+};
 
-// The software renderer truncates a copy's position and size toward zero.
+// A copy's position and size are truncated toward zero, as SDL's software drawing does.
 bool drawn_unscaled(const draw_command& c)
 {
     return c.flip == SDL_FLIP_NONE && static_cast<int>(c.dst.w) == c.src.w && static_cast<int>(c.dst.h) == c.src.h;
@@ -131,9 +129,8 @@ void visible_pieces(const SDL_Rect& r, const occluder_list& occluders, std::vect
     }
 }
 
-// What a copy draws from: the texture, the pixels behind it (when known) and how it is drawn.
+// What a copy draws from: pixels and how they are drawn.
 struct copy_source {
-    SDL_Texture* texture;
     const SDL_Surface* pixels;
     blend_look look;
 };
@@ -143,43 +140,43 @@ bool inside(const SDL_Rect& r, const SDL_Surface* s)
     return r.x >= 0 && r.y >= 0 && r.w >= 0 && r.h >= 0 && r.x + r.w <= s->w && r.y + r.h <= s->h;
 }
 
-// The part of the back buffer's own pixels the renderer draws in: inside its clip rectangle when
-// one is set. False when that leaves nothing.
-bool frame_clip(SDL_Rect& clip)
+bool straight(const blend_look& look) { return look.mode == SDL_BLENDMODE_NONE && untinted(look.mod); }
+
+// SDL's own blit, for the looks the compositor's loops leave to it (multiplying, opaque copies
+// tinted), clipped to the canvas.
+void sdl_blit(const copy_source& s, const SDL_Rect& from, const SDL_Rect& to, const canvas& on)
 {
-    SDL_Renderer* r = context.renderer;
-    clip = SDL_Rect{0, 0, context.frame_pixels->w, context.frame_pixels->h};
-    if (!SDL_RenderIsClipEnabled(r))
-        return true;
-    SDL_Rect set;
-    SDL_RenderGetClipRect(r, &set);
-    return meet(set, clip, clip);
+    // The look is the blit's state, set for this blit alone: the pixels are only read.
+    SDL_Surface* src = const_cast<SDL_Surface*>(s.pixels);
+    SDL_SetSurfaceBlendMode(src, s.look.mode);
+    SDL_SetSurfaceColorMod(src, s.look.mod.r, s.look.mod.g, s.look.mod.b);
+    SDL_SetSurfaceAlphaMod(src, s.look.mod.a);
+    SDL_SetClipRect(on.pixels, &on.clip);
+    SDL_Rect f = from, t = to;
+    SDL_BlitSurface(src, &f, on.pixels, &t);
+    SDL_SetClipRect(on.pixels, nullptr);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(src, 255, 255, 255);
+    SDL_SetSurfaceAlphaMod(src, 255);
 }
 
-// Copies `from` to `to` (of the same size) as the renderer does. Blends and plain copies into
-// the back buffer's own pixels are done here instead: SDL's loops are slow at the blends, each
-// call into the renderer costs more than a small copy, and its copies push the frame out of
-// the cache with non-temporal stores.
-void copy_rect(const copy_source& s, const SDL_Rect& from, const SDL_Rect& to)
+// Copies `from` to `to` (of the same size) inside the canvas's clip.
+void copy_rect(const copy_source& s, const SDL_Rect& from, const SDL_Rect& to, const canvas& on)
 {
-    SDL_Renderer* r = context.renderer;
-    const bool straight = s.look.mode == SDL_BLENDMODE_NONE && untinted(s.look.mod) && context.shortcuts_allowed;
-    if (s.pixels && context.frame_pixels && (straight || blends_here(s.look)) && inside(from, s.pixels) &&
-        !SDL_GetRenderTarget(r)) {
-        SDL_Rect clip;
-        if (!frame_clip(clip))
+    if (inside(from, s.pixels)) {
+        if (straight(s.look)) {
+            copy_surface(s.pixels, from, on.pixels, {to.x, to.y}, on.clip);
             return;
-        SDL_RenderFlush(r);
-        if (straight ? copy_surface(s.pixels, from, context.frame_pixels, {to.x, to.y}, clip)
-                     : blend_surface(s.pixels, from, context.frame_pixels, {to.x, to.y}, clip, s.look))
+        }
+        if (blend_surface(s.pixels, from, on.pixels, {to.x, to.y}, on.clip, s.look))
             return;
     }
-    SDL_RenderCopy(r, s.texture, &from, &to);
+    sdl_blit(s, from, to, on);
 }
 
-// Copies the parts of the plan that fall in the command's source, at the command's area, less
+// Copies the parts of the plan that fall in the command's source, at the command's place, less
 // what is covered.
-void copy_parts(const draw_command& c, const copy_source& t, const std::vector<SDL_Rect>& parts, const SDL_Rect* clip,
+void copy_parts(const draw_command& c, const copy_source& t, const std::vector<SDL_Rect>& parts, const canvas& on,
                 const occluder_list& occluders)
 {
     const int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y);
@@ -189,14 +186,14 @@ void copy_parts(const draw_command& c, const copy_source& t, const std::vector<S
         if (!meet(part, c.src, from))
             continue;
         SDL_Rect to{x0 + from.x - c.src.x, y0 + from.y - c.src.y, from.w, from.h};
-        if (clip && !meet(to, *clip, to))
+        if (!meet(to, on.clip, to))
             continue;
         pieces.clear();
         visible_pieces(to, occluders, pieces);
         for (const SDL_Rect& piece : pieces) {
             const SDL_Rect piece_from{from.x + piece.x - (x0 + from.x - c.src.x),
                                       from.y + piece.y - (y0 + from.y - c.src.y), piece.w, piece.h};
-            copy_rect(t, piece_from, piece);
+            copy_rect(t, piece_from, piece, on);
         }
     }
 }
@@ -217,10 +214,10 @@ bool parts_pay(const band_plan& plan, const SDL_Rect& src, const way_costs& k)
     return parts < whole;
 }
 
-// How the software renderer draws a copy. A blend costs it per pixel: fully see-through parts
-// are left out; opaque parts are copied straight when nothing makes them see-through (the
-// picture itself, or its tinted copy when tinted); and a picture darkened by black is multiplied
-// by its shadow copy, which gives the same pixels for a third of the work.
+// How a copy is drawn. A blend costs per pixel: fully see-through parts are left out; opaque
+// parts are copied straight when nothing makes them see-through (the picture itself, or its
+// cached tinted copy when tinted); and a picture darkened by black is multiplied by its cached
+// shadow copy, which gives the same pixels for a third of the work.
 enum class copy_way { as_recorded, straight_parts, tinted_parts, darkened, darkened_parts };
 
 bool darkens(const draw_command& c) { return c.blend == SDL_BLENDMODE_BLEND && black(c.color) && c.cache; }
@@ -234,7 +231,7 @@ bool copies_straight(const draw_command& c)
 // opaque parts of its plan cover what was drawn before, however it is drawn.
 bool opaque_parts_occlude(const draw_command& c)
 {
-    return c.plan && c.blend == SDL_BLENDMODE_BLEND && c.color.a == 255 && drawn_unscaled(c) && context.software &&
+    return c.plan && c.blend == SDL_BLENDMODE_BLEND && c.color.a == 255 && drawn_unscaled(c) &&
            context.shortcuts_allowed;
 }
 
@@ -242,7 +239,7 @@ bool opaque_parts_occlude(const draw_command& c)
 // choice rests on the loops' costs alone.
 copy_way way_of(const draw_command& c)
 {
-    if (!context.software || !context.shortcuts_allowed || !drawn_unscaled(c))
+    if (!context.shortcuts_allowed || !drawn_unscaled(c))
         return copy_way::as_recorded;
     const band_plan* plan = c.plan;
     if (darkens(c)) {
@@ -266,6 +263,8 @@ SDL_Rect truncated(const SDL_FRect& r)
 {
     return SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
 }
+
+const SDL_Rect whole_screen{0, 0, back_buffer_width, back_buffer_height};
 
 // The areas the command fills with pixels of its own, whatever lies under them.
 void add_occluders(const draw_command& c, size_t index, copy_way way, occluder_list& occluders)
@@ -296,63 +295,86 @@ void add_occluders(const draw_command& c, size_t index, copy_way way, occluder_l
     }
 }
 
-// A copy whose size changes (a position with a fraction can make it a pixel smaller), drawn
-// here as the software renderer would when nothing of it is clipped. False when not drawn.
-bool stretch_here(const copy_source& s, const draw_command& c)
+// The source stretched (and mirrored) to `to`'s size and drawn plainly, for the copy to be drawn
+// unscaled from: how SDL draws a copy whose size changes where it cannot draw it in one go.
+SDL_Surface* stretched_plain(const copy_source& s, const draw_command& c, const SDL_Rect& to)
 {
-    SDL_Renderer* r = context.renderer;
-    SDL_Surface* frame = context.frame_pixels;
-    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
-    if (!s.pixels || !frame || c.flip != SDL_FLIP_NONE || !blends_here(s.look) || SDL_GetRenderTarget(r) ||
-        SDL_GetTextureScaleMode(s.texture, &scaling) != 0)
-        return false;
-    // The renderer's rounding of the destination.
+    SDL_Surface* made = c.smooth ? stretched_copy(s.pixels, c.src, to.w, to.h) : blank_argb(to.w, to.h);
+    if (made && !c.smooth) {
+        const SDL_Rect all{0, 0, to.w, to.h};
+        if (!blend_scaled(s.pixels, c.src, made, all, all, blend_look{SDL_BLENDMODE_NONE, {255, 255, 255, 255}},
+                          false)) {
+            SDL_FreeSurface(made);
+            return nullptr;
+        }
+    }
+    if (!made || c.flip == SDL_FLIP_NONE)
+        return made;
+    for (int y = 0; y < made->h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(made->pixels) + y * made->pitch);
+        if (c.flip & SDL_FLIP_HORIZONTAL)
+            std::reverse(row, row + made->w);
+    }
+    if (c.flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < made->h / 2; ++y) {
+            Uint32* a = reinterpret_cast<Uint32*>(static_cast<Uint8*>(made->pixels) + y * made->pitch);
+            Uint32* b = reinterpret_cast<Uint32*>(static_cast<Uint8*>(made->pixels) + (made->h - 1 - y) * made->pitch);
+            std::swap_ranges(a, a + made->w, b);
+        }
+    return made;
+}
+
+// A copy whose size changes (a position with a fraction can make it a pixel smaller), or that is
+// mirrored. Inside the canvas it is stretched in one go, a filtered picture once for each size it
+// is drawn at; across the canvas's edge, or mirrored, it is stretched first and then drawn, as
+// SDL draws it there.
+void copy_stretched(const copy_source& s, const draw_command& c, const canvas& on)
+{
     const SDL_Rect to{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), std::max(static_cast<int>(c.dst.w), 1),
                       std::max(static_cast<int>(c.dst.h), 1)};
-    SDL_Rect clip;
-    if (!frame_clip(clip))
-        return false;
-    SDL_RenderFlush(r);
-    const bool smooth = scaling != SDL_ScaleModeNearest;
-    // A filtered picture is stretched once for each size it is drawn at, not at every frame.
-    SDL_Rect seen;
-    if (smooth && c.cache && context.shortcuts_allowed && meet(to, clip, seen) && same_rect(seen, to))
-        if (const SDL_Surface* stretched = cached_stretched(*c.cache, s.pixels, c.src, to.w, to.h))
-            return blend_surface(stretched, SDL_Rect{0, 0, to.w, to.h}, frame, {to.x, to.y}, clip, s.look);
-    return blend_scaled(s.pixels, c.src, frame, to, clip, s.look, smooth);
+    const bool blendable = blends_here(s.look) || straight(s.look);
+    if (c.flip == SDL_FLIP_NONE && inside(to, on.pixels) && blendable) {
+        if (c.smooth && c.cache && context.shortcuts_allowed)
+            if (const SDL_Surface* stretched = cached_stretched(*c.cache, s.pixels, c.src, to.w, to.h)) {
+                copy_rect(copy_source{stretched, s.look}, SDL_Rect{0, 0, to.w, to.h}, to, on);
+                return;
+            }
+        if (blend_scaled(s.pixels, c.src, on.pixels, to, on.clip, s.look, c.smooth))
+            return;
+    }
+    if (!inside(c.src, s.pixels) || to.w > 0xFFFF || to.h > 0xFFFF)
+        return;
+    SDL_Surface* plain = stretched_plain(s, c, to);
+    if (!plain)
+        return;
+    copy_rect(copy_source{plain, s.look}, SDL_Rect{0, 0, to.w, to.h}, to, on);
+    SDL_FreeSurface(plain);
 }
 
-void copy_whole(const copy_source& t, const draw_command& c)
+void copy_whole(const copy_source& t, const draw_command& c, const canvas& on)
 {
-    if (context.frame_pixels && drawn_unscaled(c))
-        copy_rect(t, c.src, truncated(c.dst));
-    else if (stretch_here(t, c))
-        return;
-    else if (c.flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(context.renderer, t.texture, &c.src, &c.dst);
+    if (drawn_unscaled(c))
+        copy_rect(t, c.src, truncated(c.dst), on);
     else
-        SDL_RenderCopyExF(context.renderer, t.texture, &c.src, &c.dst, 0.0, nullptr, c.flip);
+        copy_stretched(t, c, on);
 }
 
-// The texture drawn in that look, with the pixels behind it when they are known.
-copy_source source_of(const draw_command& c, SDL_Texture* t, SDL_BlendMode mode, const SDL_Color& color)
+copy_source source_of(const SDL_Surface* pixels, SDL_BlendMode mode, const SDL_Color& color)
 {
-    set_texture_state(t, mode, color);
-    const SDL_Surface* pixels = t == c.texture ? c.pixels : c.cache ? cached_pixels(*c.cache, t) : nullptr;
-    return copy_source{t, pixels, blend_look{mode, color}};
+    return copy_source{pixels, blend_look{mode, color}};
 }
 
-void execute_copy(const draw_command& c, copy_way way, const SDL_Rect* clip, const occluder_list& occluders)
+void execute_copy(const draw_command& c, copy_way way, const canvas& on, const occluder_list& occluders)
 {
-    if (!c.texture)
+    if (!c.pixels)
         return;
-    SDL_Texture* t = c.texture;
+    const SDL_Surface* pixels = c.pixels;
     SDL_BlendMode mode = c.blend;
     SDL_Color color = c.color;
     const SDL_Color white{255, 255, 255, 255};
     if (way == copy_way::darkened || way == copy_way::darkened_parts) {
-        if (SDL_Texture* shadow = cached_shadow(*c.cache, c.pixels, c.color.a)) {
-            t = shadow;
+        if (const SDL_Surface* shadow = cached_shadow(*c.cache, c.pixels, c.color.a)) {
+            pixels = shadow;
             mode = SDL_BLENDMODE_MOD;
             color = white;
         } else {
@@ -360,69 +382,120 @@ void execute_copy(const draw_command& c, copy_way way, const SDL_Rect* clip, con
         }
     }
     if (way == copy_way::straight_parts) {
-        SDL_Texture* solid = untinted(c.color) ? c.texture : cached_tinted(*c.cache, c.pixels, c.color);
+        const SDL_Surface* solid = untinted(c.color) ? c.pixels : cached_tinted(*c.cache, c.pixels, c.color);
         if (solid) {
-            copy_parts(c, source_of(c, solid, SDL_BLENDMODE_NONE, white), c.plan->opaque, clip, occluders);
-            copy_parts(c, source_of(c, t, SDL_BLENDMODE_BLEND, color), c.plan->mixed, clip, occluders);
+            copy_parts(c, source_of(solid, SDL_BLENDMODE_NONE, white), c.plan->opaque, on, occluders);
+            copy_parts(c, source_of(pixels, SDL_BLENDMODE_BLEND, color), c.plan->mixed, on, occluders);
             return;
         }
         way = copy_way::tinted_parts;
     }
+    const copy_source from = source_of(pixels, mode, color);
     switch (way) {
     case copy_way::tinted_parts:
-    case copy_way::darkened_parts: {
-        const copy_source from = source_of(c, t, mode, color);
-        copy_parts(c, from, c.plan->opaque, clip, occluders);
-        copy_parts(c, from, c.plan->mixed, clip, occluders);
+    case copy_way::darkened_parts:
+        copy_parts(c, from, c.plan->opaque, on, occluders);
+        copy_parts(c, from, c.plan->mixed, on, occluders);
         return;
-    }
-    default: {
-        const copy_source from = source_of(c, t, mode, color);
+    default:
         // Drawn whole, but not where it is covered.
-        if (!occluders.empty() && context.software && drawn_unscaled(c))
-            copy_parts(c, from, {c.src}, clip, occluders);
+        if (!occluders.empty() && drawn_unscaled(c))
+            copy_parts(c, from, {c.src}, on, occluders);
         else
-            copy_whole(from, c);
+            copy_whole(from, c, on);
         return;
     }
+}
+
+Uint32 argb_of(const SDL_Color& c) { return Uint32{c.a} << 24 | Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b; }
+
+// Fills the area with the colour inside the canvas's clip. Plain fills by the C library's fill of
+// 32-bit values, the widest the processor has; the others by SDL's arithmetic for blended fills
+// and lines (the colour multiplied by its alpha first when blending or adding).
+void fill_area(const SDL_Rect& area, SDL_BlendMode mode, const SDL_Color& c, const canvas& on)
+{
+    SDL_Rect part;
+    if (!meet(area, on.clip, part))
+        return;
+    SDL_Surface* s = on.pixels;
+    const auto row = [s](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); };
+    if (mode == SDL_BLENDMODE_NONE) {
+        static_assert(sizeof(wchar_t) == sizeof(Uint32));
+        for (int y = part.y; y < part.y + part.h; ++y)
+            std::wmemset(reinterpret_cast<wchar_t*>(row(y)) + part.x, static_cast<wchar_t>(argb_of(c)),
+                         static_cast<size_t>(part.w));
+        return;
+    }
+    const auto times = [](unsigned x, unsigned y) { return x * y / 255; };
+    const unsigned a = c.a, rest = 255 - a;
+    const bool premultiplied = mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD;
+    const unsigned r = premultiplied ? times(c.r, a) : c.r, g = premultiplied ? times(c.g, a) : c.g,
+                   b = premultiplied ? times(c.b, a) : c.b;
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        Uint32* p = row(y);
+        for (int x = part.x; x < part.x + part.w; ++x) {
+            unsigned dr = p[x] >> 16 & 0xFF, dg = p[x] >> 8 & 0xFF, db = p[x] & 0xFF, da = p[x] >> 24;
+            switch (mode) {
+            case SDL_BLENDMODE_BLEND:
+                dr = times(rest, dr) + r;
+                dg = times(rest, dg) + g;
+                db = times(rest, db) + b;
+                da = times(rest, da) + a;
+                break;
+            case SDL_BLENDMODE_ADD:
+                dr = std::min(dr + r, 255u);
+                dg = std::min(dg + g, 255u);
+                db = std::min(db + b, 255u);
+                break;
+            case SDL_BLENDMODE_MUL:
+                dr = std::min(times(dr, r) + times(rest, dr), 255u);
+                dg = std::min(times(dg, g) + times(rest, dg), 255u);
+                db = std::min(times(db, b) + times(rest, db), 255u);
+                da = std::min(times(da, a) + times(rest, da), 255u);
+                break;
+            default:
+                dr = times(dr, r);
+                dg = times(dg, g);
+                db = times(db, b);
+                break;
+            }
+            p[x] = da << 24 | dr << 16 | dg << 8 | db;
+        }
     }
 }
 
-// Fills the area of the back buffer's own pixels with the colour, inside the renderer's clip
-// rectangle unless `whole` (clearing ignores it), as the renderer would: its fill streams past
-// the cache and costs a call each. False when the renderer draws elsewhere.
-bool fill_here(const SDL_Rect& area, const SDL_Color& c, bool whole)
+// A one-pixel line, both ends included: straight runs as thin fills, others pixel by pixel from
+// the first end, stepping along the longer side (Bresenham).
+void draw_line(const draw_command& c, const canvas& on)
 {
-    SDL_Renderer* r = context.renderer;
-    SDL_Surface* frame = context.frame_pixels;
-    if (!frame || !context.shortcuts_allowed || SDL_GetRenderTarget(r))
-        return false;
-    SDL_Rect inside{0, 0, frame->w, frame->h};
-    if (!whole && !frame_clip(inside))
-        return true;
-    SDL_Rect part;
-    if (!meet(area, inside, part))
-        return true;
-    SDL_RenderFlush(r);
-    const Uint32 pixel = Uint32{c.a} << 24 | Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
-    // The C library's fill of 32-bit values is the widest the processor has.
-    static_assert(sizeof(wchar_t) == sizeof(Uint32));
-    for (int y = part.y; y < part.y + part.h; ++y)
-        std::wmemset(reinterpret_cast<wchar_t*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch) + part.x,
-                     static_cast<wchar_t>(pixel), static_cast<size_t>(part.w));
-    return true;
+    const int x1 = c.shape.x, y1 = c.shape.y, x2 = c.shape.w, y2 = c.shape.h;
+    if (x1 == x2 || y1 == y2) {
+        fill_area({std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1}, c.blend, c.color,
+                  on);
+        return;
+    }
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1), sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    for (int x = x1, y = y1;;) {
+        fill_area({x, y, 1, 1}, c.blend, c.color, on);
+        if (x == x2 && y == y2)
+            return;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
 }
 
-void set_draw_state(SDL_BlendMode mode, const SDL_Color& c)
-{
-    SDL_SetRenderDrawBlendMode(context.renderer, mode);
-    SDL_SetRenderDrawColor(context.renderer, c.r, c.g, c.b, c.a);
-}
-
-bool hidden(const SDL_Rect& r, const SDL_Rect* clip, const occluder_list& occluders)
+bool hidden(const SDL_Rect& r, const canvas& on, const occluder_list& occluders)
 {
     SDL_Rect seen = r;
-    if (clip && !meet(seen, *clip, seen))
+    if (!meet(seen, on.clip, seen))
         return true;
     for (const occluder& c : occluders) {
         SDL_Rect both;
@@ -432,40 +505,32 @@ bool hidden(const SDL_Rect& r, const SDL_Rect* clip, const occluder_list& occlud
     return false;
 }
 
-void execute_one(const draw_command& c, copy_way way, const SDL_Rect* clip, const occluder_list& occluders)
+void execute_one(const draw_command& c, copy_way way, const canvas& on, const occluder_list& occluders)
 {
-    SDL_Renderer* r = context.renderer;
     switch (c.kind) {
     case command_kind::clear:
-        if (hidden(whole_screen, clip, occluders))
-            return;
-        // Clearing ignores the clip rectangle; inside one it is a fill.
-        if (fill_here(clip ? *clip : whole_screen, c.color, !clip))
-            return;
-        set_draw_state(SDL_BLENDMODE_NONE, c.color);
-        if (clip)
-            SDL_RenderFillRect(r, clip);
-        else
-            SDL_RenderClear(r);
+        if (!hidden(on.clip, on, occluders))
+            fill_area(on.clip, SDL_BLENDMODE_NONE, c.color, on);
         return;
     case command_kind::fill:
-        if (hidden(c.shape, clip, occluders))
-            return;
-        if (c.blend == SDL_BLENDMODE_NONE && fill_here(c.shape, c.color, false))
-            return;
-        set_draw_state(c.blend, c.color);
-        SDL_RenderFillRect(r, &c.shape);
+        if (!hidden(c.shape, on, occluders))
+            fill_area(c.shape, c.blend, c.color, on);
         return;
-    case command_kind::line:
-        set_draw_state(c.blend, c.color);
-        SDL_RenderDrawLine(r, c.shape.x, c.shape.y, c.shape.w, c.shape.h);
-        return;
+    case command_kind::line: draw_line(c, on); return;
     case command_kind::copy:
-        if ((way == copy_way::as_recorded || way == copy_way::darkened) && hidden(truncated(c.dst), clip, occluders))
+        if ((way == copy_way::as_recorded || way == copy_way::darkened) && hidden(truncated(c.dst), on, occluders))
             return;
-        execute_copy(c, way, clip, occluders);
+        execute_copy(c, way, on, occluders);
         return;
     }
+}
+
+canvas canvas_of(SDL_Surface* target, const SDL_Rect* clip)
+{
+    canvas on{target, SDL_Rect{0, 0, target->w, target->h}};
+    if (clip && !meet(*clip, on.clip, on.clip))
+        on.clip = SDL_Rect{0, 0, 0, 0};
+    return on;
 }
 
 }  // namespace
@@ -491,66 +556,53 @@ SDL_Rect command_bounds(const draw_command& c)
     return whole_screen;
 }
 
-bool clips_exactly(const draw_command& c)
-{
-    if (!context.software)
-        return true;
-    switch (c.kind) {
-    case command_kind::copy: return drawn_unscaled(c);
-    case command_kind::line: return c.shape.x == c.shape.w || c.shape.y == c.shape.h;
-    default: return true;
-    }
-}
-
 namespace {
 
-// A clear followed by an opaque picture over the whole frame, faded untinted (a fade in from a
+// A clear followed by an opaque picture over the whole canvas, faded untinted (a fade in from a
 // colour): the picture is faded over the clear's colour in one go, the clear left out.
-bool fades_over_clear(std::span<const draw_command> list, size_t i, const SDL_Rect* area)
+bool fades_over_clear(std::span<const draw_command> list, size_t i, const SDL_Rect* area, const canvas& on)
 {
-    if (area || i + 1 >= list.size() || list[i].kind != command_kind::clear || !context.software ||
-        !context.shortcuts_allowed || !context.frame_pixels || SDL_GetRenderTarget(context.renderer))
+    if (area || i + 1 >= list.size() || list[i].kind != command_kind::clear || !context.shortcuts_allowed)
         return false;
     const draw_command& c = list[i + 1];
-    const SDL_Surface* frame = context.frame_pixels;
-    return c.kind == command_kind::copy && c.texture && c.pixels && c.plan && c.plan->mixed.empty() &&
+    return c.kind == command_kind::copy && c.pixels && c.plan && c.plan->mixed.empty() &&
            c.blend == SDL_BLENDMODE_BLEND && untinted(SDL_Color{c.color.r, c.color.g, c.color.b, 255}) &&
-           drawn_unscaled(c) && c.dst.x == 0 && c.dst.y == 0 && c.src.w == frame->w && c.src.h == frame->h &&
+           drawn_unscaled(c) && c.dst.x == 0 && c.dst.y == 0 && c.src.w == on.pixels->w && c.src.h == on.pixels->h &&
            area_of(c.plan->opaque) == static_cast<long long>(c.src.w) * c.src.h;
 }
 
 // The picture of fades_over_clear drawn over the clear's colour, less what is covered.
-void fade_over_clear(const draw_command& c, const SDL_Color& under, const occluder_list& occluders)
+void fade_over_clear(const draw_command& c, const SDL_Color& under, const canvas& on, const occluder_list& occluders)
 {
-    SDL_RenderFlush(context.renderer);
-    SDL_Surface* frame = context.frame_pixels;
-    const SDL_Rect all{0, 0, frame->w, frame->h};
     std::vector<SDL_Rect> pieces;
-    visible_pieces(all, occluders, pieces);
+    visible_pieces(on.clip, occluders, pieces);
     for (const SDL_Rect& piece : pieces)
-        fade_over_colour(c.pixels, SDL_Rect{c.src.x + piece.x, c.src.y + piece.y, piece.w, piece.h}, frame,
-                         SDL_Point{piece.x, piece.y}, all, c.color.a, under);
+        fade_over_colour(c.pixels, SDL_Rect{c.src.x + piece.x, c.src.y + piece.y, piece.w, piece.h}, on.pixels,
+                         SDL_Point{piece.x, piece.y}, on.clip, c.color.a, under);
 }
 
 }  // namespace
 
-void execute_command(const draw_command& c, const SDL_Rect* clip)
+void execute_command(const draw_command& c, SDL_Surface* target, const SDL_Rect* clip)
 {
     const occluder_list none;
-    execute_one(c, c.kind == command_kind::copy ? way_of(c) : copy_way::as_recorded, clip, none);
+    execute_one(c, c.kind == command_kind::copy ? way_of(c) : copy_way::as_recorded, canvas_of(target, clip), none);
 }
 
-void execute_commands(std::span<const draw_command> list, const SDL_Rect* area)
+void execute_commands(std::span<const draw_command> list, SDL_Surface* target, const SDL_Rect* area)
 {
+    const canvas on = canvas_of(target, area);
+    if (empty_rect(on.clip))
+        return;
     std::vector<copy_way> ways(list.size(), copy_way::as_recorded);
     std::vector<SDL_Rect> bounds(list.size());
     std::vector<bool> drawn(list.size(), false);
     occluder_list occluders;
-    const bool hide = context.software && context.shortcuts_allowed;
+    const bool hide = context.shortcuts_allowed;
     for (size_t i = 0; i < list.size(); ++i) {
         const draw_command& c = list[i];
         bounds[i] = command_bounds(c);
-        drawn[i] = !area || meets(bounds[i], *area);
+        drawn[i] = meets(bounds[i], on.clip);
         if (!drawn[i])
             continue;
         if (c.kind == command_kind::copy)
@@ -571,15 +623,14 @@ void execute_commands(std::span<const draw_command> list, const SDL_Rect* area)
     for (size_t i = 0; i < list.size(); ++i) {
         if (!drawn[i])
             continue;
-        if (!faded_over && fades_over_clear(list, i, area)) {
+        if (!faded_over && fades_over_clear(list, i, area, on)) {
             faded_over = &list[i];
             continue;
         }
         // The occluders of the commands after this one, where they meet it.
         over.clear();
         SDL_Rect reach = bounds[i];
-        if (area)
-            meet(reach, *area, reach);
+        meet(reach, on.clip, reach);
         for (int s = strip_of(reach.y); s <= strip_of(reach.y + reach.h - 1); ++s)
             for (size_t k : strips[static_cast<size_t>(s)])
                 if (occluders[k].index > i && seen[k] != i && meets(occluders[k].area, reach)) {
@@ -587,11 +638,11 @@ void execute_commands(std::span<const draw_command> list, const SDL_Rect* area)
                     over.push_back(occluders[k]);
                 }
         if (faded_over) {
-            fade_over_clear(list[i], faded_over->color, over);
+            fade_over_clear(list[i], faded_over->color, on, over);
             faded_over = nullptr;
             continue;
         }
-        execute_one(list[i], ways[i], area, over);
+        execute_one(list[i], ways[i], on, over);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/drawing/frame_layer.h"
 
 #include "platform/context.h"
+#include "platform/drawing/blend.h"
 #include "platform/drawing/frame_execute.h"
+#include "platform/pictures/pixels.h"
 
 namespace platform {
 
@@ -9,7 +11,7 @@ namespace {
 
 // Lives from start to stop of the platform.
 struct layer_type {
-    SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;
     std::vector<draw_command> commands;
 };
 
@@ -30,32 +32,24 @@ size_t layer_prefix(const std::vector<draw_command>& list)
 
 void build_layer(const std::vector<draw_command>& list, size_t count)
 {
-    SDL_Renderer* r = context.renderer;
-    if (!layer.texture) {
-        layer.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, back_buffer_width,
-                                          back_buffer_height);
-        if (!layer.texture)
-            return;
-        SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(layer.texture, SDL_ScaleModeNearest);
-    }
+    if (!layer.pixels)
+        layer.pixels = blank_argb(back_buffer_width, back_buffer_height);
+    if (!layer.pixels)
+        return;
     layer.commands.assign(list.begin(), list.begin() + static_cast<long>(count));
-    SDL_SetRenderTarget(r, layer.texture);
-    execute_commands(layer.commands, nullptr);
-    SDL_SetRenderTarget(r, context.back_buffer);
+    execute_commands(layer.commands, layer.pixels, nullptr);
 }
 
-void draw_layer(const SDL_Rect* clip)
+void draw_layer(const SDL_Rect* area)
 {
     const SDL_Rect all{0, 0, back_buffer_width, back_buffer_height};
-    const SDL_Rect& area = clip ? *clip : all;
-    SDL_RenderCopy(context.renderer, layer.texture, &area, &area);
+    const SDL_Rect& part = area ? *area : all;
+    copy_surface(layer.pixels, part, context.frame_pixels, {part.x, part.y}, part);
 }
 
 void drop_layer()
 {
-    if (layer.texture && context.started)
-        SDL_DestroyTexture(layer.texture);
+    SDL_FreeSurface(layer.pixels);
     layer = layer_type{};
 }
 

@@ -15,33 +15,8 @@ namespace platform {
 
 namespace {
 
-// Frames are laid out in rows no wider than this, so a long strip still fits any texture limit.
+// Frames are laid out in rows no wider than this, so a long strip stays a picture of a usual shape.
 constexpr int max_row_width = 4096;
-
-bool textures_current(const image_data& img) { return context.started && img.generation == context.generation; }
-
-void drop_textures(image_data& img)
-{
-    // Textures of an earlier renderer went with it.
-    if (textures_current(img)) {
-        give_texture(img.texture);
-        give_texture(img.thresholded);
-    }
-    drop_cached_copies(img.cache);
-    img.texture = nullptr;
-    img.thresholded = nullptr;
-}
-
-SDL_Texture* make_texture(SDL_Surface* s, const image_data& img)
-{
-    // Always ARGB8888, so updates can pass the surface's pixels as they are.
-    SDL_Texture* t = take_texture(s->w, s->h);
-    if (!t)
-        return nullptr;
-    SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
-    SDL_SetTextureScaleMode(t, (img.flags & image_filtered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return t;
-}
 
 // A picture around a surface that holds `frames` cells of fw × fh; takes the surface. `opaque`:
 // every alpha is known to be 255, so only a mask can change that.
@@ -57,8 +32,6 @@ Image wrap(SDL_Surface* pixels, int fw, int fh, int frames, int columns, int fla
     if (flags & image_masked)
         apply_mask(pixels, SDL_Rect{0, 0, pixels->w, pixels->h});
     img->kind = opaque && !(flags & image_masked) ? alpha_kind::opaque : classify_alpha(pixels);
-    if (context.started)
-        image_texture(*img);
     return img;
 }
 
@@ -71,38 +44,28 @@ int64_t whole_pixels(float v)
 
 int frame_columns(int fw, int count) { return std::clamp(max_row_width / std::max(fw, 1), 1, std::max(count, 1)); }
 
+// Drops what was made from the pixels.
+void pixels_changed(image_data& img)
+{
+    SDL_FreeSurface(img.thresholded);
+    img.thresholded = nullptr;
+    drop_cached_copies(img.cache);
+    ++img.version;
+}
+
 }  // namespace
 
 image_data::~image_data()
 {
-    drop_textures(*this);
+    SDL_FreeSurface(thresholded);
+    drop_cached_copies(cache);
     give_surface(pixels);
 }
 
-SDL_Texture* image_texture(image_data& img)
+const SDL_Surface* image_thresholded(image_data& img)
 {
-    if (!context.started)
-        return nullptr;
-    if (!textures_current(img)) {
-        drop_textures(img);
-        img.generation = context.generation;
-    }
-    if (!img.texture)
-        img.texture = make_texture(img.pixels, img);
-    return img.texture;
-}
-
-SDL_Texture* image_thresholded_texture(image_data& img)
-{
-    if (!image_texture(img))
-        return nullptr;
-    if (!img.thresholded) {
-        SDL_Surface* copy = thresholded_copy(img.pixels);
-        if (!copy)
-            return nullptr;
-        img.thresholded = make_texture(copy, img);
-        SDL_FreeSurface(copy);
-    }
+    if (!img.thresholded)
+        img.thresholded = thresholded_copy(img.pixels);
     return img.thresholded;
 }
 
@@ -218,14 +181,7 @@ void copy_to_image(int x, int y, int w, int h, const Image& img, int frame)
     if (img->flags & image_masked)
         apply_mask(s, written);
     img->kind = classify_alpha(s);
-    if (SDL_Texture* t = image_texture(*img))
-        SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
-    if (img->thresholded) {
-        SDL_DestroyTexture(img->thresholded);
-        img->thresholded = nullptr;
-    }
-    drop_cached_copies(img->cache);
-    ++img->version;
+    pixels_changed(*img);
 }
 
 bool images_overlap(const Image& a, float ax, float ay, int fa, const Image& b, float bx, float by, int fb)

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/context.h"
-
 namespace platform {
 
 namespace {
@@ -17,14 +15,10 @@ constexpr size_t kept_of_a_size = 2;
 struct kept_surfaces {
     std::vector<SDL_Surface*> all;
 };
-struct kept_textures {
-    std::vector<SDL_Texture*> all;
-};
 
 // Lives from start to stop of the platform. Never destroyed, so pictures held by statics can
 // still be given back while the program ends.
 kept_surfaces& surfaces = *new kept_surfaces;
-kept_textures& textures = *new kept_textures;
 
 bool worth_keeping(int w, int h) { return static_cast<long>(w) * h >= smallest_kept; }
 
@@ -67,8 +61,6 @@ void surface_size(SDL_Surface* s, int& w, int& h)
     h = s->h;
 }
 
-void texture_size(SDL_Texture* t, int& w, int& h) { SDL_QueryTexture(t, nullptr, nullptr, &w, &h); }
-
 }  // namespace
 
 SDL_Surface* take_surface(int w, int h)
@@ -93,34 +85,8 @@ void give_surface(SDL_Surface* s)
     keep(surfaces.all, s, surface_size, SDL_FreeSurface);
 }
 
-SDL_Texture* take_texture(int w, int h)
-{
-    if (!context.started)
-        return nullptr;
-    if (SDL_Texture* t = reuse(textures.all, w, h, texture_size))
-        return t;
-    return SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-}
-
-void give_texture(SDL_Texture* t)
-{
-    if (!t || !context.started)
-        return;
-    Uint32 format = 0;
-    int access = 0;
-    if (SDL_QueryTexture(t, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-        access != SDL_TEXTUREACCESS_STATIC) {
-        SDL_DestroyTexture(t);
-        return;
-    }
-    keep(textures.all, t, texture_size, SDL_DestroyTexture);
-}
-
 void empty_picture_pools()
 {
-    for (SDL_Texture* t : textures.all)
-        SDL_DestroyTexture(t);
-    textures.all.clear();
     for (SDL_Surface* s : surfaces.all)
         SDL_FreeSurface(s);
     surfaces.all.clear();

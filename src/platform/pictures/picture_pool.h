@@ -10,11 +10,7 @@ namespace platform {
 SDL_Surface* take_surface(int w, int h);
 // Takes the surface back: kept when it is big enough to be worth it, else freed.
 void give_surface(SDL_Surface* s);
-// A static ARGB8888 texture of w × h of the current renderer, its pixels to be overwritten whole.
-SDL_Texture* take_texture(int w, int h);
-// Takes a texture of the current renderer back.
-void give_texture(SDL_Texture* t);
-// Frees everything kept (the renderer goes).
+// Frees everything kept (the platform stops).
 void empty_picture_pools();
 
 }  // namespace platform

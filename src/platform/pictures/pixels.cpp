@@ -175,13 +175,10 @@ SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, in
 
     // What is recorded but not yet drawn belongs in what is read.
     flush_frame();
-    SDL_Rect source{x, y, w, h};
-    std::vector<Uint32> buffer(static_cast<size_t>(w) * h);
-    if (SDL_RenderReadPixels(context.renderer, &source, SDL_PIXELFORMAT_ARGB8888, buffer.data(), w * 4) != 0)
-        return SDL_Rect{0, 0, 0, 0};
+    const SDL_Surface* frame = context.frame_pixels;
     for (int j = 0; j < h; ++j) {
         Uint32* to = row(dest, dy + j) + dx;
-        const Uint32* from = buffer.data() + static_cast<size_t>(j) * w;
+        const Uint32* from = row(frame, y + j) + x;
         for (int i = 0; i < w; ++i)
             to[i] = from[i] | alpha_mask;
     }

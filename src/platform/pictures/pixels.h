@@ -26,14 +26,14 @@ SDL_Surface* thresholded_copy(const SDL_Surface* s);
 // it darkens exactly as blending the picture tinted black at that alpha does.
 SDL_Surface* darkening_copy(const SDL_Surface* s, Uint8 alpha);
 
-// A copy with every channel × the tint's / 255 (as the renderer tints) and alpha 255.
+// A copy with every channel × the tint's / 255 (as SDL's blit tints) and alpha 255.
 SDL_Surface* tinted_copy(const SDL_Surface* s, Uint8 r, Uint8 g, Uint8 b);
 
-// The part (ARGB8888) stretched to w × h, filtered as the software renderer stretches a filtered
+// The part (ARGB8888) stretched to w × h by SDL_SoftStretchLinear, as SDL stretches a filtered
 // picture; null when SDL cannot stretch it.
 SDL_Surface* stretched_copy(const SDL_Surface* s, const SDL_Rect& part, int w, int h);
 
-// Copies the back buffer's rectangle (x, y, w, h) to (dx, dy) of the surface with alpha 255,
+// Copies the frame's rectangle (x, y, w, h) to (dx, dy) of the surface with alpha 255,
 // clipped to both. Returns the part of the surface that was written (empty when nothing).
 SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, int dx, int dy);
 

@@ -20,73 +20,32 @@ context_type context;
 
 namespace {
 
-int render_driver_index(const char* name)
-{
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-        SDL_RendererInfo info;
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0)
-            return i;
-    }
-    return -1;
-}
-
-SDL_Renderer* create_renderer(SDL_Window* window, const char* driver, Uint32 flags)
-{
-    int index = driver ? render_driver_index(driver) : -1;
-    if (driver && index < 0)
-        return nullptr;
-    return SDL_CreateRenderer(window, index, flags);
-}
-
 bool offscreen_requested()
 {
     const char* video = std::getenv("SDL_VIDEODRIVER");
     return video && std::strcmp(video, "offscreen") == 0;
 }
 
-// The window and renderer of the mode: OpenGL where there is a display (or EGL offscreen), the
-// software renderer on the dummy driver and as the last resort.
-bool create_window_and_renderer(run_mode mode)
+// The window and the frame. The player's window is made for OpenGL where the system has it, so
+// that a texture the GPU scales can show the frame (display/show.h); without OpenGL it is a plain
+// window.
+bool create_window_and_frame(run_mode mode)
 {
-    bool want_gl = mode == run_mode::player || offscreen_requested();
+    const bool want_gl = mode == run_mode::player;
     Uint32 window_flags = SDL_WINDOW_HIDDEN | (want_gl ? SDL_WINDOW_OPENGL : 0);
     context.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, back_buffer_width,
                                       back_buffer_height, window_flags);
-    if (!context.window && want_gl) {
-        want_gl = false;
+    if (!context.window && want_gl)
         context.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, back_buffer_width,
                                           back_buffer_height, SDL_WINDOW_HIDDEN);
-    }
     if (!context.window)
         return false;
-
-    // Naming a driver turns SDL's command batching off unless asked for. OpenGL gains from it
-    // and nothing here calls OpenGL directly; the software renderer must not batch, as draws
-    // queued across a window resize would land in the window instead of the back buffer.
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, want_gl ? "1" : "0");
-    if (mode == run_mode::player) {
-        Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
-        context.renderer = create_renderer(context.window, "opengl", flags);
-        if (!context.renderer)
-            context.renderer = create_renderer(context.window, nullptr, flags);
-    } else if (want_gl) {
-        context.renderer = create_renderer(context.window, "opengl",
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    }
-    if (!context.renderer) {
-        // The software renderer draws into a surface of ours, which present() puts in the window.
-        context.frame_pixels = SDL_CreateRGBSurfaceWithFormat(0, back_buffer_width, back_buffer_height, 32,
-                                                              SDL_PIXELFORMAT_ARGB8888);
-        if (context.frame_pixels)
-            context.renderer = SDL_CreateSoftwareRenderer(context.frame_pixels);
-    }
-    if (!context.renderer)
+    context.frame_pixels = SDL_CreateRGBSurfaceWithFormat(0, back_buffer_width, back_buffer_height, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (!context.frame_pixels)
         return false;
-
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(context.renderer, &info) == 0)
-        context.renderer_name = info.name;
-    context.software = context.renderer_name == "software";
+    SDL_SetSurfaceBlendMode(context.frame_pixels, SDL_BLENDMODE_NONE);
+    SDL_FillRect(context.frame_pixels, nullptr, 0xFF000000u);
     return true;
 }
 
@@ -94,13 +53,10 @@ bool create_window_and_renderer(run_mode mode)
 [[noreturn]] void start_failed(const char* what)
 {
     std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
-    if (context.renderer)
-        SDL_DestroyRenderer(context.renderer);
     SDL_FreeSurface(context.frame_pixels);
     context.frame_pixels = nullptr;
     if (context.window)
         SDL_DestroyWindow(context.window);
-    context.renderer = nullptr;
     context.window = nullptr;
     TTF_Quit();
     SDL_Quit();
@@ -128,25 +84,16 @@ void start_platform(run_mode mode)
     // interface for them; the player's environment may still say otherwise.
     if (mode == run_mode::player)
         SDL_SetHint(SDL_HINT_VIDEO_X11_XRANDR, "1");
+    // The window's surface is the window system's own (X11's shared memory), not a texture SDL
+    // would draw through a renderer of its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
         start_failed("no video");
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (TTF_Init() != 0)
         start_failed("no font renderer");
-    if (!create_window_and_renderer(mode))
+    if (!create_window_and_frame(mode))
         start_failed("no window");
-
-    if (!context.frame_pixels) {
-        context.back_buffer = SDL_CreateTexture(context.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                SDL_TEXTUREACCESS_TARGET, back_buffer_width, back_buffer_height);
-        if (!context.back_buffer)
-            start_failed("no back buffer");
-        SDL_SetTextureBlendMode(context.back_buffer, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(context.back_buffer, SDL_ScaleModeLinear);
-        SDL_SetRenderTarget(context.renderer, context.back_buffer);
-    }
-    SDL_SetRenderDrawColor(context.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(context.renderer);
     SDL_StopTextInput();
 
     SDL_DisplayMode desktop;
@@ -172,10 +119,7 @@ void stop_platform()
     unlock_save_folder();
     reset_frames();
     clear_text_cache();
-    keep_pixmaps_on_cpu();
     empty_picture_pools();
-    // Destroying the renderer frees every texture; handles still held notice by the generation.
-    SDL_DestroyRenderer(context.renderer);
     SDL_FreeSurface(context.frame_pixels);
     SDL_DestroyWindow(context.window);
     TTF_Quit();
@@ -189,8 +133,6 @@ void stop_platform()
 bool platform_started() { return context.started; }
 
 bool simulation() { return context.mode == run_mode::simulation; }
-
-std::string renderer_name() { return context.renderer_name; }
 
 void set_window_title(const std::string& title)
 {

@@ -4,14 +4,14 @@
 
 // Starting and ending the platform, and the two ways the game runs.
 //
-// player:     a real window with the OpenGL renderer, the real clock, a 50 Hz timer posting
-//             events, presents synchronised to the vertical blank, real audio (or silence when
-//             there is no audio device).
-// simulation: headless (SDL's dummy video driver and the software renderer, or, when
-//             SDL_VIDEODRIVER=offscreen is already set, the OpenGL renderer through EGL), a virtual
-//             millisecond clock that only moves when told, scripted input (events.h), a fixed random
-//             seed, and sounds that are decoded and logged but played against the virtual clock.
-//             Everything else, the drawing above all, is the same code.
+// player:     a real window, the real clock, a 50 Hz timer posting events, real audio (or silence
+//             when there is no audio device).
+// simulation: headless (SDL's dummy video driver, or SDL_VIDEODRIVER=offscreen when it is already
+//             set), a virtual millisecond clock that only moves when told, scripted input
+//             (events.h), a fixed random seed, and sounds that are decoded and logged but played
+//             against the virtual clock.
+// Everything else is the same code in both, the drawing above all: every frame is composed by
+// the platform's own compositor (drawing/frame.h) and shown in the window (display/show.h).
 namespace platform {
 
 enum class run_mode { player, simulation };
@@ -21,14 +21,12 @@ struct program_exit {
     int status = 0;
 };
 
-// Starts video, audio, fonts and pictures and creates the (hidden) window and the 1024 × 768 back
-// buffer. Safe to call again after stop_platform (tests do).
+// Starts video, audio, fonts and pictures and creates the (hidden) window and the 1024 × 768
+// frame. Safe to call again after stop_platform (tests do).
 void start_platform(run_mode mode);
 void stop_platform();
 bool platform_started();
 bool simulation();
-// The SDL render driver in use ("opengl", "software", ...), empty before start_platform.
-std::string renderer_name();
 
 void set_window_title(const std::string& title);
 
