@@ -9,6 +9,7 @@
 
 #include "platform/context.h"
 #include "platform/display/frame_report.h"
+#include "platform/display/show.h"
 #include "platform/drawing/frame.h"
 #include "platform/pictures/pixels.h"
 
@@ -37,25 +38,12 @@ int depth_class(Uint32 format)
     return bits;
 }
 
-// The back buffer's place in an output of w × h: as large as fits, aspect kept, centred.
-SDL_Rect letterbox(int w, int h)
-{
-    if (w <= 0 || h <= 0)
-        return SDL_Rect{0, 0, back_buffer_width, back_buffer_height};
-    if (static_cast<long>(w) * back_buffer_height <= static_cast<long>(h) * back_buffer_width) {
-        int lh = static_cast<int>(static_cast<long>(w) * back_buffer_height / back_buffer_width);
-        return SDL_Rect{0, (h - lh) / 2, w, lh};
-    }
-    int lw = static_cast<int>(static_cast<long>(h) * back_buffer_width / back_buffer_height);
-    return SDL_Rect{(w - lw) / 2, 0, lw, h};
-}
-
 SDL_Rect window_letterbox()
 {
     int w = 0, h = 0;
     if (context.window)
         SDL_GetWindowSize(context.window, &w, &h);
-    return letterbox(w, h);
+    return picture_box(w, h);
 }
 
 // Of the offered modes of this size and depth class, the one with the refresh rate asked for,
@@ -191,56 +179,6 @@ void opened_at(int width, int height)
     invalidate_back_buffer();
 }
 
-// The window's surface as last shown: a new one (the window was made again or resized) holds
-// nothing of the frame yet.
-struct shown_surface {
-    const SDL_Surface* surface = nullptr;
-    int w = 0, h = 0;
-};
-shown_surface last_shown;
-
-// Beyond this many dirty rectangles the window is shown the frame whole.
-constexpr size_t most_shown_rects = 64;
-
-// The frame into the window's surface, letterboxed: only the dirty rectangles when the window
-// shows it one to one, else whole.
-void show_frame_pixels()
-{
-    SDL_Surface* screen = SDL_GetWindowSurface(context.window);
-    if (!screen)
-        return;
-    SDL_Rect target = letterbox(screen->w, screen->h);
-    SDL_Surface* frame = context.frame_pixels;
-    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-    std::vector<SDL_Rect> dirty;
-    const bool same_surface = last_shown.surface == screen && last_shown.w == screen->w && last_shown.h == screen->h;
-    last_shown = shown_surface{screen, screen->w, screen->h};
-    if (!dirty_since_shown(dirty) && same_surface && target.w == frame->w && target.h == frame->h &&
-        dirty.size() <= most_shown_rects) {
-        const SDL_Rect shown_area{0, 0, frame->w, frame->h};
-        std::vector<SDL_Rect> shown;
-        for (const SDL_Rect& p : dirty) {
-            SDL_Rect from = p;
-            if (!SDL_IntersectRect(&from, &shown_area, &from))
-                continue;
-            SDL_Rect to{target.x + from.x, target.y + from.y, from.w, from.h};
-            SDL_BlitSurface(frame, &from, screen, &to);
-            shown.push_back(to);
-        }
-        if (!shown.empty())
-            SDL_UpdateWindowSurfaceRects(context.window, shown.data(), static_cast<int>(shown.size()));
-        return;
-    }
-    if (target.w < screen->w || target.h < screen->h)
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-    if (target.w == frame->w && target.h == frame->h)
-        SDL_BlitSurface(frame, nullptr, screen, &target);
-    else if (screen->format->format != frame->format->format ||
-             SDL_SoftStretchLinear(frame, nullptr, screen, &target) != 0)
-        SDL_BlitScaled(frame, nullptr, screen, &target);
-    SDL_UpdateWindowSurface(context.window);
-}
-
 }  // namespace
 
 std::vector<display_mode> list_display_modes()
@@ -338,7 +276,9 @@ void present()
     count_frame(show);
     if (!show)
         return;
-    show_frame_pixels();
+    std::vector<SDL_Rect> dirty;
+    const bool whole = dirty_since_shown(dirty);
+    show_frame(whole, dirty);
     frame_shown();
     ++context.shown_frames;
 }
@@ -426,25 +366,11 @@ std::vector<unsigned> read_back_buffer(int x, int y, int w, int h)
 
 std::vector<unsigned> read_shown_frame()
 {
-    SDL_Surface* screen = context.started ? SDL_GetWindowSurface(context.window) : nullptr;
-    if (!screen)
-        return {};
-    const SDL_Rect target = letterbox(screen->w, screen->h);
-    if (target.w != back_buffer_width || target.h != back_buffer_height)
-        return {};
-    SDL_Surface* area = blank_argb(back_buffer_width, back_buffer_height);
-    if (!area)
-        return {};
-    SDL_Rect from = target;
-    SDL_BlitSurface(screen, &from, area, nullptr);
-    std::vector<unsigned> result(static_cast<size_t>(back_buffer_width) * back_buffer_height);
-    for (int j = 0; j < back_buffer_height; ++j) {
-        const Uint32* p = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(area->pixels) + j * area->pitch);
-        for (int i = 0; i < back_buffer_width; ++i)
-            result[static_cast<size_t>(j) * back_buffer_width + i] = p[i] | 0xFF000000u;
-    }
-    SDL_FreeSurface(area);
-    return result;
+    int w = 0, h = 0;
+    std::vector<unsigned> shown = read_window(w, h);
+    if (w != back_buffer_width || h != back_buffer_height)
+        shown.clear();
+    return shown;
 }
 
 }  // namespace platform

@@ -61,6 +61,10 @@ long shown_frames();
 // The next present draws its whole frame and shows it, as after the window was exposed.
 void force_full_redraw();
 
+// How frames are shown now: "copied" (one to one), "cpu-scaled", or the name of the renderer
+// whose texture shows them ("opengl", ...); empty before the first frame is shown.
+std::string show_way();
+
 // The system mouse pointer.
 void hide_system_pointer();
 void show_system_pointer();

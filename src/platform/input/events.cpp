@@ -81,14 +81,14 @@ bool translate(const SDL_Event& e, event& out)
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // The window lost its picture (or never had it at this size): the next present
-            // draws and shows its frame whole, also when it is the frame shown before. No pass
-            // of its own: the next timer tick comes within 20 ms.
-            invalidate_back_buffer();
+            // shows its frame whole, also when it is the frame shown before. No pass of its
+            // own: the next timer tick comes within 20 ms.
+            request_repaint();
             return false;
         default: return false;
         }
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: invalidate_back_buffer(); return false;
+    case SDL_RENDER_DEVICE_RESET: request_repaint(); return false;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (e.key.repeat)

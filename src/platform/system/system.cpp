@@ -9,6 +9,7 @@
 
 #include "platform/context.h"
 #include "platform/display/frame_report.h"
+#include "platform/display/show.h"
 #include "platform/drawing/frame.h"
 #include "platform/pictures/image_data.h"
 #include "platform/pictures/picture_pool.h"
@@ -31,7 +32,7 @@ bool offscreen_requested()
 // window.
 bool create_window_and_frame(run_mode mode)
 {
-    const bool want_gl = mode == run_mode::player;
+    const bool want_gl = mode == run_mode::player || offscreen_requested();
     Uint32 window_flags = SDL_WINDOW_HIDDEN | (want_gl ? SDL_WINDOW_OPENGL : 0);
     context.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, back_buffer_width,
                                       back_buffer_height, window_flags);
@@ -118,6 +119,7 @@ void stop_platform()
     stop_audio();
     unlock_save_folder();
     reset_frames();
+    stop_showing();
     clear_text_cache();
     empty_picture_pools();
     SDL_FreeSurface(context.frame_pixels);

@@ -1,0 +1,31 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+// Showing the compositor's frame in the window, letterboxed (the picture as large as the window
+// holds, its shape kept, black bars beside or above and below), by the cheapest way the display
+// offers, and only where the frame changed:
+//   copied      shown one to one: the dirty rectangles copied into the window's surface;
+//   cpu-scaled  scaled where OpenGL is a software rasteriser or missing: the dirty rectangles
+//               scaled on the CPU into the window's surface (display/scale.h);
+//   a renderer  scaled with a real GPU, or at any size when SDL_RENDER_DRIVER names a renderer:
+//               the dirty rectangles uploaded to a texture that the renderer scales, named by
+//               its driver ("opengl", "opengles2", "software", ...).
+// Not for the game: display.h presents through it.
+namespace platform {
+
+// Puts the frame in the window: its dirty rectangles, or all of it when `whole`.
+void show_frame(bool whole, const std::vector<SDL_Rect>& dirty);
+// Forgets the renderer and what the window was shown (the platform stops).
+void stop_showing();
+
+// The picture's place in a window of w × h.
+SDL_Rect picture_box(int w, int h);
+
+// Tests only: what the window shows, window-sized ARGB (alpha 255) row by row; for a renderer, what
+// it draws (its texture scaled into the box, drawn again into a target of its own).
+std::vector<unsigned> read_window(int& w, int& h);
+
+}  // namespace platform
