@@ -48,5 +48,5 @@ void show_display_info()
     const platform::display_mode d = platform::current_display();
     app.status_message = "width:" + std::to_string(d.width) + " height:" + std::to_string(d.height) +
                          " depth:" + std::to_string(d.depth) + " freq:" + std::to_string(d.refresh) + " " +
-                         std::to_string(platform::get_blend());
+                         std::to_string(platform::get_blend()) + " shown:" + platform::show_way();
 }

@@ -20,5 +20,5 @@ mode_choice choose_display_mode(const std::vector<platform::display_mode>& modes
 // it), full screen on the desktop's own mode with the picture scaled to fit. False, the display
 // left as it was, only when the system refuses that too.
 bool open_display(int width, int height);
-// F2: the display's properties and the blend mode in the status message.
+// F2: the display's properties, the blend mode and the way frames are shown in the status message.
 void show_display_info();

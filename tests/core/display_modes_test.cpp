@@ -77,7 +77,7 @@ TEST_F(display_keys, without_a_fitting_mode_full_screen_is_the_desktops_own_mode
     EXPECT_EQ(platform::graphics_width(), 1024) << "the game still draws at 1024 x 768";
     EXPECT_EQ(platform::graphics_height(), 768);
     handle_event({platform::event_kind::key_down, platform::key_f2, 0});
-    EXPECT_EQ(app.status_message, "width:1280 height:1024 depth:32 freq:0 1");
+    EXPECT_EQ(app.status_message, "width:1280 height:1024 depth:32 freq:0 1 shown:cpu-scaled");
     // The picture fills 1280 x 960 between bars of 32 pixels; the pointer maps back through them.
     platform::sim_window_motion(640, 512);
     platform::wait_event();
@@ -116,13 +116,13 @@ TEST_F(display_keys, w_twice_returns_to_the_starting_mode)
     EXPECT_EQ(platform::current_display(), start);
 }
 
-TEST_F(display_keys, f2_shows_the_display_and_the_blend_mode)
+TEST_F(display_keys, f2_shows_the_display_the_blend_mode_and_how_frames_are_shown)
 {
     platform::set_simulated_modes({{1024, 768, 32, 60}});
     app.refresh_rate = 60;
     ASSERT_TRUE(open_display(1024, 768));
     handle_event({platform::event_kind::key_down, platform::key_f2, 0});
-    EXPECT_EQ(app.status_message, "width:1024 height:768 depth:32 freq:60 1");
+    EXPECT_EQ(app.status_message, "width:1024 height:768 depth:32 freq:60 1 shown:copied");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/input/events.h"
 #include "platform/pictures/image.h"
 #include "platform/system/system.h"
+#include "platform/testing/hooks.h"
 #include "presentation/flight.h"
 #include "presentation/page_screens.h"
 #include "screens/title_icons.h"

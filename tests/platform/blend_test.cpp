@@ -1,7 +1,8 @@
 // The platform's own blend loops give exactly the pixels of SDL's blit, over every source
 // channel at every source alpha, on dark, light and see-through destinations, in each of the
 // loops' widths (eight pixels a step where the processor has AVX2, else four and one).
-#include "platform/drawing/blend_check.h"
+#include "platform/testing/blend_check.h"
+#include "platform/testing/hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,14 @@ struct look_case {
 // The looks the game draws in: plain, faded, tinted (black for shadows), both, additive and
 // multiplying, with the edges of the alpha range.
 const look_case looks[] = {
-    {blend_kind::blend, 255, 255, 255, 255}, {blend_kind::blend, 255, 255, 255, 128}, {blend_kind::blend, 255, 255, 255, 1},
-    {blend_kind::blend, 255, 255, 255, 254}, {blend_kind::blend, 255, 255, 255, 0},
-    {blend_kind::blend, 0, 0, 0, 255},       {blend_kind::blend, 0, 0, 0, 77},
-    {blend_kind::blend, 200, 100, 50, 255},  {blend_kind::blend, 200, 100, 50, 33},
-    {blend_kind::blend, 255, 254, 1, 200},   {blend_kind::add, 255, 255, 255, 255},
-    {blend_kind::add, 255, 255, 255, 90},    {blend_kind::add, 30, 160, 250, 255},
-    {blend_kind::multiply, 255, 255, 255, 255}, {blend_kind::multiply, 120, 255, 7, 64},
+    {blend_kind::blend, 255, 255, 255, 255}, {blend_kind::blend, 255, 255, 255, 128},
+    {blend_kind::blend, 255, 255, 255, 1},   {blend_kind::blend, 255, 255, 255, 254},
+    {blend_kind::blend, 255, 255, 255, 0},   {blend_kind::blend, 0, 0, 0, 255},
+    {blend_kind::blend, 0, 0, 0, 77},        {blend_kind::blend, 200, 100, 50, 255},
+    {blend_kind::blend, 200, 100, 50, 33},   {blend_kind::blend, 255, 254, 1, 200},
+    {blend_kind::add, 255, 255, 255, 255},   {blend_kind::add, 255, 255, 255, 90},
+    {blend_kind::add, 30, 160, 250, 255},    {blend_kind::multiply, 255, 255, 255, 255},
+    {blend_kind::multiply, 120, 255, 7, 64},
 };
 
 // Every source alpha with every value of one channel (the others derived from it), each over a
@@ -68,7 +70,8 @@ TEST_P(BlendLoops, MatchSdlsBlitPixelForPixel)
         std::vector<uint32_t> src, dst;
         pixels_for(destinations, src, dst);
         for (const look_case& l : looks) {
-            const platform::blend_mismatch m = platform::compare_blend_with_sdl(l.kind, l.r, l.g, l.b, l.alpha, src, dst);
+            const platform::blend_mismatch m = platform::compare_blend_with_sdl(l.kind, l.r, l.g, l.b, l.alpha, src,
+                                                                                dst);
             char where[160];
             std::snprintf(where, sizeof where, "kind %d tint %d,%d,%d alpha %d: src %08x dst %08x sdl %08x ours %08x",
                           static_cast<int>(l.kind), l.r, l.g, l.b, l.alpha, m.src, m.dst, m.sdl, m.ours);
@@ -91,14 +94,16 @@ TEST_P(BlendLoops, BlocksMatchSdlsBlitAndLeaveTheirSurroundings)
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const size_t k = static_cast<size_t>(y * 101 + x * 37);
-                const uint32_t a = y == 0 ? 255 : y == 1 ? 0 : y == 2 ? static_cast<uint32_t>(k * 13 % 256)
-                                                                     : (x < w / 2 ? 255u : 0u);
+                const uint32_t a = y == 0   ? 255
+                                   : y == 1 ? 0
+                                   : y == 2 ? static_cast<uint32_t>(k * 13 % 256)
+                                            : (x < w / 2 ? 255u : 0u);
                 src.push_back(y == 4 ? static_cast<uint32_t>(k * 13 % 256) << 24 | 0xFFFFFFu : with_alpha(a, k));
                 dst.push_back(destinations[k * 53 % destinations.size()]);
             }
         for (const look_case& l : looks) {
-            const platform::blend_mismatch m =
-                platform::compare_block_blend_with_sdl(l.kind, l.r, l.g, l.b, l.alpha, src, dst, w, h);
+            const platform::blend_mismatch m = platform::compare_block_blend_with_sdl(l.kind, l.r, l.g, l.b, l.alpha,
+                                                                                      src, dst, w, h);
             EXPECT_EQ(m.count, 0) << "width " << w << " kind " << static_cast<int>(l.kind) << " tint " << int{l.r}
                                   << "," << int{l.g} << "," << int{l.b} << " alpha " << int{l.alpha} << std::hex
                                   << ": src " << m.src << " dst " << m.dst << " sdl " << m.sdl << " ours " << m.ours;
@@ -120,8 +125,8 @@ TEST_P(BlendLoops, FadeOverAColourMatchesSdlsBlitOverIt)
                 std::vector<uint32_t> src;
                 for (int i = 0; i < w * h; ++i)
                     src.push_back(table[static_cast<size_t>(i) * 211 % table.size()]);
-                const platform::blend_mismatch m =
-                    platform::compare_fade_over_with_sdl(static_cast<uint8_t>(alpha), under, src, w, h);
+                const platform::blend_mismatch m = platform::compare_fade_over_with_sdl(static_cast<uint8_t>(alpha),
+                                                                                        under, src, w, h);
                 EXPECT_EQ(m.count, 0) << "width " << w << " under " << std::hex << under << std::dec << " alpha "
                                       << alpha << std::hex << ": src " << m.src << " sdl " << m.sdl << " ours "
                                       << m.ours;
@@ -133,7 +138,8 @@ TEST_P(BlendLoops, StretchedMatchSdlsRenderer)
     struct size_case {
         int w, h, dw, dh;
     };
-    const size_case sizes[] = {{60, 40, 59, 40}, {60, 40, 60, 39}, {60, 40, 59, 39}, {60, 40, 61, 41}, {64, 36, 23, 17}};
+    const size_case sizes[] = {
+        {60, 40, 59, 40}, {60, 40, 60, 39}, {60, 40, 59, 39}, {60, 40, 61, 41}, {64, 36, 23, 17}};
     for (const size_case& z : sizes) {
         std::vector<uint32_t> table, ignored, src, dst;
         pixels_for(2, table, ignored);
@@ -146,8 +152,8 @@ TEST_P(BlendLoops, StretchedMatchSdlsRenderer)
                 const platform::blend_mismatch m = platform::compare_scaled_blend_with_sdl(
                     l.kind, l.r, l.g, l.b, l.alpha, src, z.w, z.h, dst, z.dw, z.dh, smooth);
                 EXPECT_EQ(m.count, 0) << z.w << "x" << z.h << " to " << z.dw << "x" << z.dh << " smooth " << smooth
-                                      << " kind " << static_cast<int>(l.kind) << " tint " << int{l.r} << ","
-                                      << int{l.g} << "," << int{l.b} << " alpha " << int{l.alpha};
+                                      << " kind " << static_cast<int>(l.kind) << " tint " << int{l.r} << "," << int{l.g}
+                                      << "," << int{l.b} << " alpha " << int{l.alpha};
             }
     }
 }

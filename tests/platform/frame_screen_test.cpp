@@ -14,6 +14,7 @@
 #include "platform/input/events.h"
 #include "platform/pictures/image.h"
 #include "platform/pictures/pixmap.h"
+#include "platform/testing/hooks.h"
 
 namespace {
 

@@ -46,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {37, 0, 0, 0},
                  {480, 188, 1024, 768}},
         fit_case{"no window manager: no frame, the whole area", {0, 0, 1024, 768}, {}, {0, 0, 1024, 768}},
-        fit_case{"a narrow screen: shrunk to the width", {0, 0, 800, 1280}, {24, 2, 2, 2}, {2, 352, 796, 597}}));
+        fit_case{"a narrow screen: shrunk to the width", {0, 0, 800, 1280}, {24, 2, 2, 2}, {2, 352, 796, 597}},
+        fit_case{"a 3840 x 2160 screen: twice the picture, the height's limit",
+                 {0, 0, 3840, 2160},
+                 {20, 1, 1, 1},
+                 {896, 321, 2048, 1536}},
+        fit_case{"just short of three times: twice", {0, 0, 3072, 2304}, {20, 1, 1, 1}, {512, 393, 2048, 1536}},
+        fit_case{"room for three times exactly without a frame", {0, 0, 3072, 2304}, {}, {0, 0, 3072, 2304}}));
 
 TEST(window_fit_edges, a_frame_larger_than_the_area_still_gives_a_window)
 {

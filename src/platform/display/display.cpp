@@ -364,13 +364,4 @@ std::vector<unsigned> read_back_buffer(int x, int y, int w, int h)
     return result;
 }
 
-std::vector<unsigned> read_shown_frame()
-{
-    int w = 0, h = 0;
-    std::vector<unsigned> shown = read_window(w, h);
-    if (w != back_buffer_width || h != back_buffer_height)
-        shown.clear();
-    return shown;
-}
-
 }  // namespace platform

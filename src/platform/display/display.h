@@ -61,8 +61,8 @@ long shown_frames();
 // The next present draws its whole frame and shows it, as after the window was exposed.
 void force_full_redraw();
 
-// How frames are shown now: "copied" (one to one), "cpu-scaled", or the name of the renderer
-// whose texture shows them ("opengl", ...); empty before the first frame is shown.
+// How frames are shown: "copied" (one to one), "cpu-scaled", or the name of the renderer whose
+// texture shows them ("opengl", ...); before the first frame, how it would be.
 std::string show_way();
 
 // The system mouse pointer.
@@ -77,8 +77,5 @@ bool window_close_requested();
 bool save_screenshot(const std::string& path);
 // The back buffer's pixels of the rectangle as ARGB (alpha always 255), row by row.
 std::vector<unsigned> read_back_buffer(int x, int y, int w, int h);
-// Tests only: what the window shows of the frame, 1024 × 768 as ARGB (alpha always 255), when
-// it shows it one to one from the software renderer; empty otherwise.
-std::vector<unsigned> read_shown_frame();
 
 }  // namespace platform

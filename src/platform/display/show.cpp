@@ -276,7 +276,9 @@ void show_frame(bool whole, const std::vector<SDL_Rect>& dirty)
 
 std::string show_way()
 {
-    switch (shown.way) {
+    if (!context.started)
+        return "";
+    switch (shown.way == way_kind::none ? way_for_window() : shown.way) {
     case way_kind::copied: return "copied";
     case way_kind::cpu_scaled: return "cpu-scaled";
     case way_kind::renderer: return shown.renderer_name;
@@ -291,43 +293,8 @@ void stop_showing()
     shown = show_state{};
 }
 
-std::vector<unsigned> read_window(int& w, int& h)
-{
-    w = h = 0;
-    std::vector<unsigned> out;
-    if (!context.started)
-        return out;
-    if (shown.way == way_kind::renderer && shown.renderer) {
-        SDL_GetRendererOutputSize(shown.renderer, &w, &h);
-        SDL_Texture* target = SDL_CreateTexture(shown.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w,
-                                                h);
-        out.resize(static_cast<size_t>(w) * h);
-        const SDL_Rect box = picture_box(w, h);
-        if (!target || SDL_SetRenderTarget(shown.renderer, target) != 0) {
-            out.clear();
-        } else {
-            SDL_SetRenderDrawColor(shown.renderer, 0, 0, 0, 255);
-            SDL_RenderClear(shown.renderer);
-            SDL_RenderCopy(shown.renderer, shown.texture, nullptr, &box);
-            if (SDL_RenderReadPixels(shown.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4) != 0)
-                out.clear();
-            SDL_SetRenderTarget(shown.renderer, nullptr);
-        }
-        if (target)
-            SDL_DestroyTexture(target);
-    } else if (SDL_Surface* screen = SDL_GetWindowSurface(context.window)) {
-        w = screen->w;
-        h = screen->h;
-        out.resize(static_cast<size_t>(w) * h);
-        if (SDL_ConvertPixels(w, h, screen->format->format, screen->pixels, screen->pitch, SDL_PIXELFORMAT_ARGB8888,
-                              out.data(), w * 4) != 0)
-            out.clear();
-    }
-    for (unsigned& p : out)
-        p |= 0xFF000000u;
-    if (out.empty())
-        w = h = 0;
-    return out;
-}
+SDL_Renderer* show_renderer() { return shown.way == way_kind::renderer ? shown.renderer : nullptr; }
+
+SDL_Texture* show_texture() { return shown.way == way_kind::renderer ? shown.texture : nullptr; }
 
 }  // namespace platform

@@ -24,8 +24,8 @@ void stop_showing();
 // The picture's place in a window of w × h.
 SDL_Rect picture_box(int w, int h);
 
-// Tests only: what the window shows, window-sized ARGB (alpha 255) row by row; for a renderer, what
-// it draws (its texture scaled into the box, drawn again into a target of its own).
-std::vector<unsigned> read_window(int& w, int& h);
+// The renderer and texture that show the frame; null unless a renderer shows it.
+SDL_Renderer* show_renderer();
+SDL_Texture* show_texture();
 
 }  // namespace platform

@@ -10,8 +10,9 @@ screen_rect fit_window(const screen_rect& area, const frame_sizes& frame, int w,
         return {area.x + frame.left, area.y + frame.top, 0, 0};
     const int room_w = std::max(1, area.w - frame.left - frame.right);
     const int room_h = std::max(1, area.h - frame.top - frame.bottom);
-    int fit_w = w, fit_h = h;
-    if (w > room_w || h > room_h) {
+    const int times = std::min(room_w / w, room_h / h);
+    int fit_w = w * std::max(times, 1), fit_h = h * std::max(times, 1);
+    if (times < 1) {
         // The smaller of the two scales, in integers so the shape holds to the pixel.
         if (static_cast<long>(room_w) * h <= static_cast<long>(room_h) * w) {
             fit_w = room_w;

@@ -13,8 +13,9 @@ struct frame_sizes {
     int top = 0, left = 0, bottom = 0, right = 0;
 };
 
-// The inside of a window of w × h placed in the work area with its whole frame on screen:
-// centred, and shrunk with its shape kept when it does not fit (the picture is scaled to it).
+// The inside of a window for a picture of w × h placed in the work area with its whole frame on
+// screen, centred: the largest whole multiple of the picture that fits (it stays sharp), or, when
+// not even the picture fits, the picture shrunk with its shape kept.
 screen_rect fit_window(const screen_rect& area, const frame_sizes& frame, int w, int h);
 
 }  // namespace platform

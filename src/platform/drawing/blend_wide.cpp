@@ -63,13 +63,12 @@ WIDE inline v256 eight_plain(v256 sp, v256 dp, v256 alphas, v256 alpha_bits, con
     // Each pixel's alpha into the high byte of its four lanes, for the low and high pixel pairs.
     const v256 low_pairs = _mm256_setr_epi8(-1, 3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
                                             -1, 3, -1, 7, -1, 7, -1, 7, -1, 7);
-    const v256 high_pairs = _mm256_setr_epi8(-1, 11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11,
-                                             -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15);
-    const v256 mixed = _mm256_packus_epi16(
-        plain_mix(_mm256_unpacklo_epi8(sp, v.zero), _mm256_unpacklo_epi8(dp, v.zero), _mm256_shuffle_epi8(sp, low_pairs),
-                  v),
-        plain_mix(_mm256_unpackhi_epi8(sp, v.zero), _mm256_unpackhi_epi8(dp, v.zero),
-                  _mm256_shuffle_epi8(sp, high_pairs), v));
+    const v256 high_pairs = _mm256_setr_epi8(-1, 11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1,
+                                             11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15);
+    const v256 mixed = _mm256_packus_epi16(plain_mix(_mm256_unpacklo_epi8(sp, v.zero), _mm256_unpacklo_epi8(dp, v.zero),
+                                                     _mm256_shuffle_epi8(sp, low_pairs), v),
+                                           plain_mix(_mm256_unpackhi_epi8(sp, v.zero), _mm256_unpackhi_epi8(dp, v.zero),
+                                                     _mm256_shuffle_epi8(sp, high_pairs), v));
     const v256 kept = _mm256_blendv_epi8(mixed, dp, _mm256_cmpeq_epi32(alphas, v.zero));
     return _mm256_blendv_epi8(kept, sp, _mm256_cmpeq_epi32(alphas, alpha_bits));
 }
@@ -88,8 +87,10 @@ WIDE inline v256 eight_multiplied(v256 sp, v256 dp, const lanes& v)
 // x × alpha / 255 + destination × (255 − alpha) / 255, the alpha lane included.
 WIDE inline v256 eight_faded_opaque(v256 sp, v256 dp, v256 alpha, v256 rest, const lanes& v)
 {
-    const v256 lo = add(times(_mm256_unpacklo_epi8(sp, v.zero), alpha, v), times(_mm256_unpacklo_epi8(dp, v.zero), rest, v));
-    const v256 hi = add(times(_mm256_unpackhi_epi8(sp, v.zero), alpha, v), times(_mm256_unpackhi_epi8(dp, v.zero), rest, v));
+    const v256 lo = add(times(_mm256_unpacklo_epi8(sp, v.zero), alpha, v),
+                        times(_mm256_unpacklo_epi8(dp, v.zero), rest, v));
+    const v256 hi = add(times(_mm256_unpackhi_epi8(sp, v.zero), alpha, v),
+                        times(_mm256_unpackhi_epi8(dp, v.zero), rest, v));
     return _mm256_packus_epi16(lo, hi);
 }
 
@@ -97,7 +98,10 @@ inline const Uint32* row_after(const Uint32* p, int pitch)
 {
     return reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(p) + pitch);
 }
-inline Uint32* row_after(Uint32* p, int pitch) { return reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(p) + pitch); }
+inline Uint32* row_after(Uint32* p, int pitch)
+{
+    return reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(p) + pitch);
+}
 
 // What a block of eight source pixels asks: nothing, a copy, the faded sum, the untinted
 // product, or the blend.
@@ -132,8 +136,7 @@ WIDE inline need need_of(v256 sp, v256 alpha_bits, bool untinted)
 template <blend_way way>
 WIDE void wide(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h, const SDL_Color& m)
 {
-    const lanes v{_mm256_setr_epi16(m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a, m.b, m.g, m.r,
-                                    m.a),
+    const lanes v{_mm256_setr_epi16(m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a),
                   _mm256_set1_epi16(255), _mm256_set1_epi16(static_cast<short>(0x8081)),
                   _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1), _mm256_setzero_si256()};
     const v256 alpha_bits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
@@ -154,8 +157,8 @@ WIDE void wide(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int 
                 break;
             case need::blend:
                 if constexpr (way == blend_way::plain_blend)
-                    _mm256_storeu_si256(out, eight_plain(sp, _mm256_loadu_si256(out), _mm256_and_si256(sp, alpha_bits),
-                                                         alpha_bits, v));
+                    _mm256_storeu_si256(
+                        out, eight_plain(sp, _mm256_loadu_si256(out), _mm256_and_si256(sp, alpha_bits), alpha_bits, v));
                 else
                     _mm256_storeu_si256(out, eight<way>(sp, _mm256_loadu_si256(out), v));
                 break;
@@ -194,20 +197,19 @@ WIDE void faded_over(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w
             _mm256_storeu_si256(reinterpret_cast<v256*>(d + x),
                                 eight_over(_mm256_loadu_si256(reinterpret_cast<const v256*>(s + x)), fade, share, v));
         if (rest)
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(d + full), tail,
-                                   eight_over(_mm256_maskload_epi32(reinterpret_cast<const int*>(s + full), tail), fade, share, v));
+            _mm256_maskstore_epi32(
+                reinterpret_cast<int*>(d + full), tail,
+                eight_over(_mm256_maskload_epi32(reinterpret_cast<const int*>(s + full), tail), fade, share, v));
     }
 }
 
 #endif
 
-bool wide_allowed = true;
-
 bool has_avx2()
 {
 #if defined(LHDEMO_WIDE_LOOPS)
     static const bool has = __builtin_cpu_supports("avx2");
-    return has && wide_allowed;
+    return has && wide_blends_allowed;
 #else
     return false;
 #endif
@@ -215,10 +217,9 @@ bool has_avx2()
 
 }  // namespace
 
-void allow_wide_blends(bool allowed) { wide_allowed = allowed; }
+bool wide_blends_allowed = true;
 
-bool blend_wide(blend_way way, const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h,
-                const SDL_Color& m)
+bool blend_wide(blend_way way, const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h, const SDL_Color& m)
 {
 #if defined(LHDEMO_WIDE_LOOPS)
     if (!has_avx2())

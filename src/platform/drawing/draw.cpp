@@ -114,8 +114,6 @@ float scale_x() { return draw_state.scale_x; }
 
 float scale_y() { return draw_state.scale_y; }
 
-void set_drawing_shortcuts(bool allowed) { context.shortcuts_allowed = allowed; }
-
 void set_clear_color(int r, int g, int b)
 {
     draw_state.clear_color = {std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255)};

@@ -50,10 +50,4 @@ void fill_rect(int x, int y, int w, int h);
 // A one-pixel line from (x1, y1) to (x2, y2), both end pixels included.
 void draw_line(int x1, int y1, int x2, int y2);
 
-// Tests only: whether drawing may take its shortcuts (the default): the software renderer
-// blending pictures part by part, copying and filling straight into its own pixels and
-// stretching a filtered picture once for each size, and drawing on a pixmap done in the pixmap
-// itself. All give the same pixels as the plain way for less work.
-void set_drawing_shortcuts(bool allowed);
-
 }  // namespace platform

@@ -27,20 +27,23 @@ bool offscreen_requested()
     return video && std::strcmp(video, "offscreen") == 0;
 }
 
-// The window and the frame. The player's window is made for OpenGL where the system has it, so
-// that a texture the GPU scales can show the frame (display/show.h); without OpenGL it is a plain
-// window.
+// The window and the frame. The player's window can be resized and maximised (the picture is
+// scaled to it) and is made for OpenGL where the system has it, so that a texture the GPU scales
+// can show the frame (display/show.h); without OpenGL it is a plain window.
 bool create_window_and_frame(run_mode mode)
 {
     const bool want_gl = mode == run_mode::player || offscreen_requested();
-    Uint32 window_flags = SDL_WINDOW_HIDDEN | (want_gl ? SDL_WINDOW_OPENGL : 0);
+    const Uint32 plain_flags = SDL_WINDOW_HIDDEN | (mode == run_mode::player ? SDL_WINDOW_RESIZABLE : 0);
+    const Uint32 window_flags = plain_flags | (want_gl ? SDL_WINDOW_OPENGL : 0);
     context.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, back_buffer_width,
                                       back_buffer_height, window_flags);
     if (!context.window && want_gl)
         context.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, back_buffer_width,
-                                          back_buffer_height, SDL_WINDOW_HIDDEN);
+                                          back_buffer_height, plain_flags);
     if (!context.window)
         return false;
+    // Smaller than this the picture is of no use.
+    SDL_SetWindowMinimumSize(context.window, back_buffer_width / 4, back_buffer_height / 4);
     context.frame_pixels = SDL_CreateRGBSurfaceWithFormat(0, back_buffer_width, back_buffer_height, 32,
                                                           SDL_PIXELFORMAT_ARGB8888);
     if (!context.frame_pixels)

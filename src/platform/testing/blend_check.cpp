@@ -1,4 +1,4 @@
-#include "platform/drawing/blend_check.h"
+#include "platform/testing/blend_check.h"
 
 #include <algorithm>
 
@@ -135,8 +135,7 @@ blend_mismatch compare_block_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t 
     return out;
 }
 
-blend_mismatch compare_fade_over_with_sdl(uint8_t alpha, uint32_t under, const std::vector<uint32_t>& src, int w,
-                                          int h)
+blend_mismatch compare_fade_over_with_sdl(uint8_t alpha, uint32_t under, const std::vector<uint32_t>& src, int w, int h)
 {
     blend_mismatch out;
     out.count = static_cast<long>(src.size());
@@ -171,8 +170,9 @@ blend_mismatch compare_scaled_blend_with_sdl(blend_kind kind, uint8_t r, uint8_t
     SDL_Surface* by_sdl = block_of(dst, dw, dh);
     SDL_Surface* ours = block_of(dst, dw, dh);
     SDL_Renderer* renderer = by_sdl ? SDL_CreateSoftwareRenderer(by_sdl) : nullptr;
-    SDL_Texture* texture =
-        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h) : nullptr;
+    SDL_Texture* texture = renderer
+                               ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)
+                               : nullptr;
     blend_mismatch out;
     out.count = static_cast<long>(dst.size());
     if (from && ours && texture && SDL_UpdateTexture(texture, nullptr, from->pixels, from->pitch) == 0) {

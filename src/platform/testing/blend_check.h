@@ -3,14 +3,10 @@
 #include <vector>
 
 // Holds the platform's own blend loops (blend.h) to SDL's blit, so that a change in SDL or in
-// the compiler that would change a pixel is caught. Tests only.
+// the compiler that would change a pixel is caught. Part of the tests' own library (hooks.h).
 namespace platform {
 
 enum class blend_kind { blend, add, multiply };
-
-// Whether the eight-pixel loops may run where the processor has AVX2 (blend_wide.h), so that
-// the narrower ones are tested on any machine.
-void allow_wide_blends(bool allowed);
 
 struct blend_mismatch {
     long count = 0;  // pixels that differ
