@@ -1,5 +1,7 @@
 // Every screen shows, pass by pass, exactly the frames it showed when each was drawn whole: that
 // a frame like the last is not drawn again, and a changed one only where it changed, never shows.
+// And the window shows, pass by pass, exactly the frame, one to one, scaled twice and scaled to a
+// window of any size, though it is shown only where the frame changed.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -24,6 +26,7 @@
 #include "screens/title_icons.h"
 #include "support/game/game_fixture.h"
 #include "support/game/player_icon.h"
+#include "support/window_reference.h"
 #include "world/scene_model.h"
 
 namespace {
@@ -199,9 +202,21 @@ protected:
     // the same game). `whole`: every frame drawn whole, the plain way (no shortcut taken).
     std::vector<size_t> play(const screen_case& c, bool whole)
     {
+        std::vector<size_t> hashes;
+        play(c, whole, [&hashes] { hashes.push_back(frame_hash()); });
+        return hashes;
+    }
+
+    // The screen's passes (at most `most`) from a fresh start, `after` called after each; the
+    // window opened as `open_window` opens it.
+    void play(
+        const screen_case& c, bool whole, const std::function<void()>& after,
+        const std::function<void()>& open_window = [] {}, int most = 1000)
+    {
         reset_game_state();
         platform::stop_platform();
         platform::start_platform(platform::run_mode::simulation);
+        open_window();
         app.data_dir = content_dir();
         app.save_dir = make_temp_dir("lhdemo-frames");
         app.sound_option = 0;
@@ -213,18 +228,16 @@ protected:
         app.background_image = platform::load_image(app.data_dir + "images/title/bgd.png", 0);
         c.enter();
         platform::set_drawing_shortcuts(!whole);
-        std::vector<size_t> hashes;
-        for (int pass = 0; pass < c.passes; ++pass) {
+        for (int pass = 0; pass < std::min(c.passes, most); ++pass) {
             c.input(pass);
             if (whole)
                 platform::force_full_redraw();
             run_pass();
-            hashes.push_back(frame_hash());
+            after();
         }
         platform::set_drawing_shortcuts(true);
         std::error_code ec;
         std::filesystem::remove_all(app.save_dir, ec);
-        return hashes;
     }
 };
 
@@ -239,6 +252,71 @@ TEST_P(frames_of_every_screen, are_the_frames_drawn_whole_pass_by_pass)
 }
 
 INSTANTIATE_TEST_SUITE_P(screens, frames_of_every_screen, testing::Range<size_t>(0, screens().size()),
+                         [](const testing::TestParamInfo<size_t>& p) {
+                             std::string name = screens()[p.param].name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+// The window of each size, as a player gets it.
+struct window_case {
+    const char* name;
+    std::function<void()> open;
+};
+
+const window_case windows[] = {
+    {"one_to_one", [] { platform::open_display(1024, 768, 0, 60); }},
+    {"twice_on_a_large_screen",
+     [] {
+         platform::set_simulated_desktop({3840, 2160, 32, 60});
+         platform::open_display(1024, 768, 0, 60);
+     }},
+    {"resized_by_the_player",
+     [] {
+         platform::open_display(1024, 768, 0, 60);
+         platform::sim_resize_window(1100, 900);
+     }},
+};
+
+class window_of_every_screen : public frames_of_every_screen {
+protected:
+    // Enough for every screen's changes to reach the window, few enough for the scaled windows'
+    // plain comparison.
+    static constexpr int passes_shown = 20;
+
+    void TearDown() override
+    {
+        platform::set_simulated_desktop({1024, 768, 32, 60});
+        frames_of_every_screen::TearDown();
+    }
+};
+
+TEST_P(window_of_every_screen, shows_the_frame_after_each_pass)
+{
+    const screen_case& c = screens()[GetParam()];
+    for (const window_case& w : windows) {
+        int pass = 0;
+        play(
+            c, false,
+            [&] {
+                int ww = 0, wh = 0;
+                const std::vector<unsigned> shown = platform::read_window(ww, wh);
+                ASSERT_FALSE(shown.empty()) << w.name;
+                if (pass == 0 && std::string(w.name) == "twice_on_a_large_screen")
+                    EXPECT_EQ(ww, 2048) << "the window opens at the largest whole multiple the screen holds";
+                const std::vector<unsigned> frame = platform::read_back_buffer(0, 0, 1024, 768);
+                EXPECT_TRUE(window_reference::shows(std::vector<uint32_t>(frame.begin(), frame.end()), 1024, 768,
+                                                    std::vector<uint32_t>(shown.begin(), shown.end()), ww, wh))
+                    << c.name << ", " << w.name << " " << ww << "x" << wh << ", pass " << pass;
+                ++pass;
+            },
+            w.open, passes_shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(screens, window_of_every_screen, testing::Range<size_t>(0, screens().size()),
                          [](const testing::TestParamInfo<size_t>& p) {
                              std::string name = screens()[p.param].name;
                              for (char& ch : name)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/display.h"
 #include "platform/system/system.h"
 
 namespace fixtures {
@@ -106,32 +107,52 @@ struct simulated_platform : testing::Test {
     void TearDown() override { platform::stop_platform(); }
 };
 
-// The same, on the renderer the parameter names: "dummy" for the software one, "offscreen" for
-// OpenGL headless (skipped where EGL offers none).
+// The same, shown as the parameter names: "dummy" for SDL's dummy window, its surface shown the
+// frame; "offscreen" for OpenGL headless (through EGL), a texture of the OpenGL renderer shown the
+// frame (skipped where EGL offers none).
 class on_each_renderer : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        if (const char* v = std::getenv("SDL_VIDEODRIVER"))
-            saved_driver = v;
-        if (std::string(GetParam()) == "offscreen")
+        saved_driver = saved("SDL_VIDEODRIVER");
+        saved_renderer = saved("SDL_RENDER_DRIVER");
+        if (std::string(GetParam()) == "offscreen") {
             ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        else
+            ::setenv("SDL_RENDER_DRIVER", "opengl", 1);
+        } else {
             ::unsetenv("SDL_VIDEODRIVER");
+            ::unsetenv("SDL_RENDER_DRIVER");
+        }
         platform::start_platform(platform::run_mode::simulation);
+        if (std::string(GetParam()) == "offscreen") {
+            if (platform::show_way() != "opengl")
+                GTEST_SKIP() << "no OpenGL renderer through the offscreen driver here (frames shown \""
+                             << platform::show_way() << "\")";
+        }
     }
 
     void TearDown() override
     {
         platform::stop_platform();
-        if (saved_driver)
-            ::setenv("SDL_VIDEODRIVER", saved_driver->c_str(), 1);
-        else
-            ::unsetenv("SDL_VIDEODRIVER");
+        restore("SDL_VIDEODRIVER", saved_driver);
+        restore("SDL_RENDER_DRIVER", saved_renderer);
     }
 
 private:
-    std::optional<std::string> saved_driver;
+    static std::optional<std::string> saved(const char* name)
+    {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    }
+    static void restore(const char* name, const std::optional<std::string>& value)
+    {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+
+    std::optional<std::string> saved_driver, saved_renderer;
 };
 
 inline std::string renderer_case_name(const testing::TestParamInfo<const char*>& info) { return info.param; }

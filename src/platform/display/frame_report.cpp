@@ -12,6 +12,7 @@ namespace {
 // Read by the signal handler: lock-free atomics are safe to read there.
 std::atomic<long> presented{0};
 std::atomic<long> shown{0};
+std::atomic<const char*> way{""};
 
 // Decimal digits of a non-negative number at the end of the buffer; returns where they start.
 char* digits(long n, char* end)
@@ -39,7 +40,7 @@ void append(char*& at, const char* text)
 // Only write(2) and plain stores: nothing that may not run inside a signal handler.
 void on_signal(int)
 {
-    char line[96];
+    char line[160];
     char number[24];
     char* at = line;
     char* const number_end = number + sizeof number;
@@ -47,6 +48,12 @@ void on_signal(int)
     append(at, digits(presented.load(), number_end), number_end);
     append(at, " shown ");
     append(at, digits(shown.load(), number_end), number_end);
+    const char* name = way.load();
+    if (*name) {
+        append(at, " way ");
+        for (int i = 0; name[i] && i < 40; ++i)
+            *at++ = name[i];
+    }
     *at++ = '\n';
     ssize_t ignored = write(STDERR_FILENO, line, static_cast<size_t>(at - line));
     (void)ignored;
@@ -60,6 +67,8 @@ void count_frame(bool was_shown)
     if (was_shown)
         shown.fetch_add(1, std::memory_order_relaxed);
 }
+
+void count_way(const char* name) { way.store(name ? name : ""); }
 
 void report_frames_on_signal()
 {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/context.h"
+#include "platform/display/frame_report.h"
 #include "platform/display/scale.h"
 #include "platform/drawing/rects.h"
 
@@ -28,7 +29,7 @@ struct show_state {
     // The renderer's way: its texture holds the frame as last shown.
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    std::string renderer_name;
+    const char* renderer_name = "";  // SDL's own name of its driver, which lives as long as the program
     int output_w = 0, output_h = 0;
     bool renderer_failed = false;
     enum class gpu_kind { unknown, real, none } gpu = gpu_kind::unknown;
@@ -269,6 +270,10 @@ void show_frame(bool whole, const std::vector<SDL_Rect>& dirty)
         way = way_for_window();
         whole = true;
     }
+    if (way != shown.way)
+        count_way(way == way_kind::copied       ? "copied"
+                  : way == way_kind::cpu_scaled ? "cpu-scaled"
+                                                : shown.renderer_name);
     shown.way = way;
     if (way != way_kind::renderer)
         show_on_surface(whole, dirty);
@@ -278,7 +283,13 @@ std::string show_way()
 {
     if (!context.started)
         return "";
-    switch (shown.way == way_kind::none ? way_for_window() : shown.way) {
+    way_kind way = shown.way;
+    if (way == way_kind::none) {
+        way = way_for_window();
+        if (way == way_kind::renderer && !open_renderer())
+            way = way_for_window();
+    }
+    switch (way) {
     case way_kind::copied: return "copied";
     case way_kind::cpu_scaled: return "cpu-scaled";
     case way_kind::renderer: return shown.renderer_name;
