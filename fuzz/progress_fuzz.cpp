@@ -15,6 +15,11 @@ bool counts_in_range()
     for (int g = 1; g <= game_count(); ++g)
         if (world.games[g].state < 0 || world.games[g].state > 3 || world.games[g].wins < 0 || world.games[g].wins > 4)
             return false;
+    for (const game_progress_type& g : later_rows.games)
+        if (g.state < 0 || g.state > 3 || g.wins < 0 || g.wins > 4)
+            return false;
+    if (static_cast<int>(later_rows.games.size()) > max_games - game_count())
+        return false;
     return app.previous_scene >= 0 && app.previous_scene < static_cast<int>(world.scenes.size());
 }
 
@@ -53,11 +58,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     fuzz::run_game([] {
         save_progress();
-        const int state = world.games[1].state, wins = world.games[1].wins, previous = app.previous_scene;
+        const world_records before = world;
+        const later_rows_state later = later_rows;
+        const int previous = app.previous_scene;
         const std::string screen = app.screen;
         load_progress();
-        fuzz::require(world.games[1].state == state && world.games[1].wins == wins && app.previous_scene == previous,
-                      "a saved progress file reads back the same");
+        bool same = later_rows.games.size() == later.games.size() && later_rows.found == later.found &&
+                    later_rows.solved == later.solved;
+        for (size_t g = 0; same && g < later.games.size(); ++g)
+            same = later_rows.games[g].state == later.games[g].state && later_rows.games[g].wins == later.games[g].wins;
+        for (int g = 1; g <= game_count(); ++g)
+            same = same && world.games[g].state == before.games[g].state && world.games[g].wins == before.games[g].wins;
+        for (int p = 1; p <= puzzle_count(); ++p)
+            same = same && world.puzzles[p].found == before.puzzles[p].found &&
+                   world.puzzles[p].solved == before.puzzles[p].solved;
+        fuzz::require(same && app.previous_scene == previous, "a saved progress file reads back the same");
         fuzz::require(app.saved_screen == (screen == "anim" ? "scene" : screen), "the saved screen reads back");
     });
     return 0;

@@ -20,6 +20,10 @@ enum scene_id : int {
     number_box_close_up = 93,
 };
 
+// The edges of this demo's world: each a dead end, shown dimmed with the notice that the full
+// game goes on.
+inline constexpr std::array<int, 3> edge_scenes = {wood_edge_scene, shore_edge_scene, cliff_edge_scene};
+
 struct scene_row {
     int n = 0;                       // the scene's number
     int f = 0, b = 0, l = 0, r = 0;  // forward, back, left, right; 0 none

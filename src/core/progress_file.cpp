@@ -2,6 +2,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/book_pages.h"
 #include "core/content_tables.h"
@@ -13,6 +14,8 @@
 #include "core/world_records.h"
 #include "layout/icons.h"
 #include "platform/system/textfile.h"
+
+later_rows_state later_rows;
 
 namespace {
 
@@ -29,19 +32,65 @@ int read_count(platform::text_file& f, int highest)
     return platform::parse_number_within(platform::read_line(f), 0, highest).value_or(0);
 }
 
-// One character per defined puzzle, in slot order.
-std::string puzzle_flags(int puzzle_type::*field)
+int defined_puzzles()
 {
-    std::string flags;
-    for (int i = 1; i <= puzzle_count() && !world.puzzles[i].name.empty(); ++i)
-        flags += world.puzzles[i].*field == 1 ? '1' : '0';
-    return flags;
+    int n = 0;
+    while (n < puzzle_count() && !world.puzzles[n + 1].name.empty())
+        ++n;
+    return n;
 }
 
-void read_puzzle_flags(const std::string& line, int puzzle_type::*field)
+// One character per defined puzzle, in slot order, then those of puzzles this build lacks.
+std::string puzzle_flags(int puzzle_type::*field, const std::string& later)
 {
-    for (int i = 1; i <= puzzle_count() && !world.puzzles[i].name.empty(); ++i)
+    std::string flags;
+    for (int i = 1; i <= defined_puzzles(); ++i)
+        flags += world.puzzles[i].*field == 1 ? '1' : '0';
+    return flags + later;
+}
+
+// Sets each defined puzzle's flag from its character and returns the characters past them, as
+// many as a build with more puzzles could have written.
+std::string read_puzzle_flags(const std::string& line, int puzzle_type::*field)
+{
+    const int known = defined_puzzles();
+    for (int i = 1; i <= known; ++i)
         world.puzzles[i].*field = (static_cast<size_t>(i) <= line.size() && line[i - 1] == '1') ? 1 : 0;
+    std::string later;
+    for (size_t k = known; k < line.size() && later.size() < static_cast<size_t>(max_puzzles - known); ++k)
+        later += line[k] == '1' ? '1' : '0';
+    return later;
+}
+
+// Reads the numbers of the n-th game in row order: this build's own n-th game's, or kept for a
+// build with more rows.
+void read_game_progress(platform::text_file& f, int n)
+{
+    game_progress_type g;
+    g.state = read_count(f, highest_game_state);
+    g.wins = read_count(f, highest_wins);
+    if (n <= game_count()) {
+        world.games[n].state = g.state;
+        world.games[n].wins = g.wins;
+    } else {
+        later_rows.games.push_back(g);
+    }
+}
+
+void write_game_progress(platform::text_file& f, const game_progress_type& g)
+{
+    platform::write_line(f, std::to_string(g.state));
+    platform::write_line(f, std::to_string(g.wins));
+}
+
+// Every game's numbers in row order: this build's games, then those it lacks.
+std::vector<game_progress_type> games_progress()
+{
+    std::vector<game_progress_type> all;
+    for (int g = 1; g <= game_count(); ++g)
+        all.push_back({world.games[g].state, world.games[g].wins});
+    all.insert(all.end(), later_rows.games.begin(), later_rows.games.end());
+    return all;
 }
 
 bool names_game(const std::string& name)
@@ -54,7 +103,7 @@ bool names_game(const std::string& name)
 
 bool names_puzzle(const std::string& name)
 {
-    for (int i = 1; i <= puzzle_count() && !world.puzzles[i].name.empty(); ++i)
+    for (int i = 1; i <= defined_puzzles(); ++i)
         if (world.puzzles[i].name == name)
             return true;
     return false;
@@ -109,18 +158,20 @@ void save_progress()
         platform::text_file f;
         if (!open_save_file(f, path))
             fatal_error("Unable to save to " + path);
-        platform::write_line(f, puzzle_flags(&puzzle_type::found));
-        platform::write_line(f, puzzle_flags(&puzzle_type::solved));
-        for (int g = 1; g <= game_count(); ++g) {
-            platform::write_line(f, std::to_string(world.games[g].state));
-            platform::write_line(f, std::to_string(world.games[g].wins));
-        }
+        platform::write_line(f, puzzle_flags(&puzzle_type::found, later_rows.found));
+        platform::write_line(f, puzzle_flags(&puzzle_type::solved, later_rows.solved));
+        // The first game's lines come before the screen's, every later game's after the last line,
+        // so that a row added to the table moves no line of an older file.
+        const std::vector<game_progress_type> games = games_progress();
+        write_game_progress(f, games.empty() ? game_progress_type{} : games.front());
         platform::write_line(f, app.screen);
         platform::write_line(f, std::to_string(app.scene_no));
         platform::write_line(f, app.game_name);
         platform::write_line(f, app.puzzle_name);
         platform::write_line(f, app.reward_return);
         platform::write_line(f, std::to_string(app.previous_scene));
+        for (size_t g = 1; g < games.size(); ++g)
+            write_game_progress(f, games[g]);
         if (!platform::close_file(f))
             fatal_error("Unable to save to " + path);
     }
@@ -131,18 +182,16 @@ void save_progress()
 
 void load_progress()
 {
+    later_rows = later_rows_state{};
     platform::text_file f;
     if (!open_saved_file(f, progress_path())) {
         game_parts().enter_scene(arrival_scene);
         app.new_player = 1;
         return;
     }
-    read_puzzle_flags(platform::read_line(f), &puzzle_type::found);
-    read_puzzle_flags(platform::read_line(f), &puzzle_type::solved);
-    for (int g = 1; g <= game_count(); ++g) {
-        world.games[g].state = read_count(f, highest_game_state);
-        world.games[g].wins = read_count(f, highest_wins);
-    }
+    later_rows.found = read_puzzle_flags(platform::read_line(f), &puzzle_type::found);
+    later_rows.solved = read_puzzle_flags(platform::read_line(f), &puzzle_type::solved);
+    read_game_progress(f, 1);
     app.saved_screen = platform::read_line(f);
     // A save made while the icon was flying resumes on the scene it flies over.
     if (app.saved_screen == screen::anim)
@@ -159,6 +208,9 @@ void load_progress()
     // A scene number beyond the scene table would send the way back nowhere: back is then the
     // saved scene itself.
     app.previous_scene = platform::parse_number_within(platform::read_line(f), 0, highest_scene).value_or(app.scene_no);
+    // The later games; those an older file lacks read as the lines past its end do, as new.
+    for (int n = 2; n <= max_games && (n <= game_count() || !platform::end_of_file(f)); ++n)
+        read_game_progress(f, n);
     platform::close_file(f);
 }
 

@@ -22,6 +22,9 @@ inline constexpr std::array<ball_offset_row, 21> ball_offset_table = {{
     {-15, 77}, {-15, -77}, {15, -77}, {44, 25},  {-44, 25},  {-44, -25}, {44, -25},
 }};
 
+// The "New round" button under the board: centred on x, its top at y.
+inline constexpr int new_round_x = 512, new_round_y = 705;
+
 // The board's overlay (its rims, drawn over the resting balls) and the Wizard's face, centred.
 inline constexpr int board_top_x = 10, board_top_y = 36;
 inline constexpr int wizard_face_x = 60, wizard_face_y = 100;

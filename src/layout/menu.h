@@ -8,6 +8,18 @@
 inline constexpr int menu_entry_count = 9;
 inline constexpr int menu_strip_width = 311, menu_strip_height = 696;
 inline constexpr int menu_entry_height = 57, menu_entry_pitch = 79;
+// The entries from the top, in the order the generator writes their words on the strip.
+enum menu_entry_id : int {
+    menu_intro = 1,
+    menu_options,
+    menu_puzzle_book,
+    menu_puzzle_notes,
+    menu_game_book,
+    menu_how_to_play,
+    menu_how_to_win,
+    menu_credits,
+    menu_quit,
+};
 inline constexpr int menu_wizard_x = 18, menu_wizard_y = 47;
 // The help's column: 20-pixel text from its top, wrapped to its width.
 inline constexpr int menu_help_x = 55, menu_help_y = 352, menu_help_width = 502;

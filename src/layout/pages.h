@@ -6,3 +6,6 @@ inline constexpr int demo_page_top = 190;
 inline constexpr int demo_page_width = 1024;
 inline constexpr int demo_page_bottom = 768;
 inline constexpr int demo_line_height = 40;
+
+// The intro's "continue" button: centred on x, its top at y; the intro's text stays clear of it.
+inline constexpr int intro_continue_x = 757, intro_continue_y = 633;

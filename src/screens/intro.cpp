@@ -5,6 +5,7 @@
 #include "core/content_tables.h"
 #include "core/screen_table.h"
 #include "core/state.h"
+#include "layout/pages.h"
 #include "platform/drawing/draw.h"
 #include "platform/drawing/font.h"
 #include "platform/pictures/image.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr int intro_top = 50;
 constexpr platform::rgb_color intro_ink{255, 255, 192};
 constexpr int intro_pages = 4;
-constexpr int continue_x = 757;  // the button's centre
-constexpr int continue_y = 633;  // its top
 const char* const button_page = "intro";
 
 }  // namespace
@@ -29,7 +28,7 @@ const char* const button_page = "intro";
 void intro_screen()
 {
     if (!intro.intro_ready) {
-        add_button(button_page, "continue", "", continue_x, continue_y, 1, 1);
+        add_button(button_page, "continue", "", intro_continue_x, intro_continue_y, 1, 1);
         intro.intro_ready = 1;
     }
     platform::draw_image(app.background_image, 0, 0);

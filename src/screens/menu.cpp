@@ -27,18 +27,6 @@ constexpr int entry_pitch = menu_entry_pitch;
 // The strip is centred in the right half of the screen.
 constexpr int half_width = 512, screen_height = 768;
 
-enum entry_id {
-    entry_intro = 1,
-    entry_options,
-    entry_puzzle_book,
-    entry_puzzle_notes,
-    entry_game_book,
-    entry_how_to_play,
-    entry_how_to_win,
-    entry_credits,
-    entry_quit,
-};
-
 constexpr int backdrop_icon_x = 391, backdrop_icon_y = 268;
 constexpr int glow_x = 326, glow_y = 216;
 constexpr float glow_alpha = 0.5f;
@@ -73,32 +61,32 @@ void choose_entry(int i)
 {
     switch (i) {
     case 0: play_beep(); break;
-    case entry_intro:
+    case menu_intro:
         app.screen = screen::intro;
         intro.intro_page = 1;
         break;
-    case entry_options: app.screen = screen::options; break;
-    case entry_puzzle_book:
+    case menu_options: app.screen = screen::options; break;
+    case menu_puzzle_book:
         if (last_found_puzzle() > 0)
             app.screen = screen::puzzle_book;
         break;
-    case entry_puzzle_notes:
+    case menu_puzzle_notes:
         if (!app.puzzle_name.empty())
             app.screen = screen::puzzle_notes;
         break;
-    case entry_game_book:
+    case menu_game_book:
         if (last_listed_game() > 0)
             app.screen = screen::game_book;
         break;
-    case entry_how_to_play:
+    case menu_how_to_play:
         if (!app.game_name.empty())
             app.screen = screen::how_to_play;
         break;
-    case entry_how_to_win:
+    case menu_how_to_win:
         if (!app.game_name.empty())
             app.screen = screen::how_to_win;
         break;
-    case entry_quit: confirm_quit(); break;
+    case menu_quit: confirm_quit(); break;
     default: break;
     }
 }
@@ -176,9 +164,9 @@ void menu_screen()
     if (app.left_click)
         choose_entry(entry_under_pointer());
 
-    if (mouse_in_area(puzzle_book_help_area) && menu.menu_entries[entry_puzzle_book].visible)
+    if (mouse_in_area(puzzle_book_help_area) && menu.menu_entries[menu_puzzle_book].visible)
         draw_puzzle_book_help();
-    if (mouse_in_area(game_book_help_area) && menu.menu_entries[entry_game_book].visible)
+    if (mouse_in_area(game_book_help_area) && menu.menu_entries[menu_game_book].visible)
         draw_game_book_help();
 }
 
@@ -187,14 +175,14 @@ void update_menu_entries()
     for (int i = 1; i <= entry_count; ++i) {
         bool lit = false;
         switch (i) {
-        case entry_intro:
-        case entry_options:
-        case entry_quit: lit = true; break;
-        case entry_puzzle_book: lit = last_found_puzzle() > 0; break;
-        case entry_puzzle_notes: lit = screen_has(app.menu_return, &screen_type::about_puzzle); break;
-        case entry_game_book: lit = last_listed_game() > 0; break;
-        case entry_how_to_play:
-        case entry_how_to_win: lit = screen_has(app.menu_return, &screen_type::about_game); break;
+        case menu_intro:
+        case menu_options:
+        case menu_quit: lit = true; break;
+        case menu_puzzle_book: lit = last_found_puzzle() > 0; break;
+        case menu_puzzle_notes: lit = screen_has(app.menu_return, &screen_type::about_puzzle); break;
+        case menu_game_book: lit = last_listed_game() > 0; break;
+        case menu_how_to_play:
+        case menu_how_to_win: lit = screen_has(app.menu_return, &screen_type::about_game); break;
         default: break;  // the credits are not part of the demo
         }
         menu.menu_entries[i].visible = lit ? 1 : 0;

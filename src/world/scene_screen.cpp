@@ -18,8 +18,6 @@
 
 namespace {
 
-// The edges of this demo's world: shown dimmed, with the notice that the full game goes on.
-constexpr std::array<int, 3> edge_scenes = {wood_edge_scene, shore_edge_scene, cliff_edge_scene};
 constexpr float dimmed_alpha = 0.3f;
 constexpr int demo_notice_page = 1;
 

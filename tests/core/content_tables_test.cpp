@@ -1,133 +1,284 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/content_tables.h"
 #include "core/minigames.h"
+#include "core/screen_table.h"
 #include "core/state.h"
 #include "core/world_records.h"
 #include "layout/icons.h"
 #include "layout/jigsaw.h"
 #include "layout/mancala.h"
 #include "platform/pictures/image.h"
+#include "screens/game_parts.h"
 #include "support/game/game_fixture.h"
 
 namespace {
 
 class content_tables : public game_test {};
 
-struct scene_row {
-    int n, f, b, l, r, hotspot1, hotspot2;
-};
-
-TEST_F(content_tables, start_up_fills_the_records_with_the_table_values)
+bool in_scene_table(int n)
 {
-    load_content_tables();
-
-    const scene_row scenes[] = {
-        {4, 5, 36, 0, 0, 0, 0},   {5, 7, 4, 6, 0, 0, 0},    {6, 0, 0, 0, 5, 1, 0},    {32, 0, 0, 0, 33, 0, 0},
-        {33, 0, 0, 32, 34, 0, 0}, {34, 0, 0, 33, 35, 0, 0}, {35, 0, 0, 34, 36, 0, 0}, {36, 4, 0, 35, 37, 0, 0},
-        {37, 0, 0, 36, 0, 0, 0},  {7, 0, 5, 0, 0, 0, 0},    {93, 0, 0, 0, 0, 2, 0},
-    };
-    int listed = 0;
-    for (const scene_row& s : scenes) {
-        const scene_type& got = world.scenes[s.n];
-        EXPECT_EQ(got.f, s.f) << "scene " << s.n;
-        EXPECT_EQ(got.b, s.b) << "scene " << s.n;
-        EXPECT_EQ(got.l, s.l) << "scene " << s.n;
-        EXPECT_EQ(got.r, s.r) << "scene " << s.n;
-        EXPECT_EQ(got.hotspot1, s.hotspot1) << "scene " << s.n;
-        EXPECT_EQ(got.hotspot2, s.hotspot2) << "scene " << s.n;
-        ++listed;
-    }
-    // No other scene has a link.
-    int linked = 0;
-    for (const scene_type& s : world.scenes)
-        linked += (s.f || s.b || s.l || s.r || s.hotspot1) ? 1 : 0;
-    EXPECT_EQ(linked, listed);
-
-    struct arrow_row {
-        const char* n;
-        int x1, y1, x2, y2;
-    };
-    const arrow_row arrows[] = {{"", 0, 0, 0, 0},
-                                {"up", 850, 525, 911, 607},
-                                {"down", 873, 651, 934, 754},
-                                {"left", 777, 596, 883, 655},
-                                {"right", 912, 599, 1018, 658}};
-    for (int i = 1; i <= 4; ++i) {
-        const arrow_type& a = world.arrows[i];
-        EXPECT_EQ(a.n, arrows[i].n);
-        EXPECT_EQ(a.x1, arrows[i].x1) << a.n;
-        EXPECT_EQ(a.y1, arrows[i].y1) << a.n;
-        EXPECT_EQ(a.x2, arrows[i].x2) << a.n;
-        EXPECT_EQ(a.y2, arrows[i].y2) << a.n;
-        EXPECT_TRUE(a.img) << "images/" << a.n << ".png";
-    }
-
-    const hotspot_type& box = world.hotspots[1];
-    EXPECT_EQ(box.scene, 6);
-    EXPECT_EQ(box.img_file, "mancala");
-    EXPECT_TRUE(box.img);
-    EXPECT_EQ(box.x1, 213);
-    EXPECT_EQ(box.y1, 605);
-    EXPECT_EQ(box.x2, 331);
-    EXPECT_EQ(box.y2, 678);
-    EXPECT_EQ(box.new_scene, 93);
-    EXPECT_EQ(box.game, "");
-    EXPECT_EQ(box.visible, 1);
-    const hotspot_type& board = world.hotspots[2];
-    EXPECT_EQ(board.scene, 93);
-    EXPECT_EQ(board.img_file, "");
-    EXPECT_FALSE(board.img);
-    EXPECT_EQ(board.x1, 268);
-    EXPECT_EQ(board.y1, 450);
-    EXPECT_EQ(board.x2, 786);
-    EXPECT_EQ(board.y2, 655);
-    EXPECT_EQ(board.new_scene, 0);
-    EXPECT_EQ(board.game, "mancala");
-    EXPECT_EQ(board.visible, 1);
-    EXPECT_EQ(world.hotspots[3].scene, 0);
-
-    EXPECT_EQ(world.games[1].name, "mancala");
-    EXPECT_EQ(world.games[1].puzzle, "hexagon2");
-    EXPECT_EQ(world.games[1].state, 0);
-    EXPECT_TRUE(world.games[1].img);
-    EXPECT_TRUE(world.games[1].clue);
-    EXPECT_EQ(world.games[2].name, "");
-    EXPECT_EQ(world.puzzles[1].name, "hexagon2");
-    EXPECT_EQ(world.puzzles[1].scene, 4);
-    EXPECT_TRUE(world.puzzles[1].img);
-    EXPECT_EQ(world.puzzles[1].found + world.puzzles[1].solved + world.puzzles[1].finale, 0);
+    return std::ranges::any_of(scene_table, [n](const scene_row& row) { return row.n == n; });
 }
 
-TEST_F(content_tables, the_mini_game_tables_hold_their_values)
+std::vector<int> links_of(const scene_row& row)
 {
-    const int offsets[] = {0,   0,  31,  0,   15, 26,  -15, 26, -31, 0,   -15, -26, 15, -26,
-                           0,   51, 0,   -51, 30, 52,  -30, 52, -30, -52, 30,  -52, 15, 77,
-                           -15, 77, -15, -77, 15, -77, 44,  25, -44, 25,  -44, -25, 44, -25};
-    ASSERT_EQ(ball_offset_table.size() * 2, std::size(offsets));
-    for (size_t k = 0; k < ball_offset_table.size(); ++k) {
-        EXPECT_EQ(ball_offset_table[k].dx, offsets[2 * k]) << "place " << k + 1;
-        EXPECT_EQ(ball_offset_table[k].dy, offsets[2 * k + 1]) << "place " << k + 1;
+    std::vector<int> links;
+    for (int to : {row.f, row.b, row.l, row.r})
+        if (to != 0)
+            links.push_back(to);
+    return links;
+}
+
+const scene_row& scene_row_of(int n) { return *std::ranges::find(scene_table, n, &scene_row::n); }
+
+bool is_edge(int n) { return std::ranges::find(edge_scenes, n) != edge_scenes.end(); }
+
+TEST_F(content_tables, start_up_fills_the_records_from_the_tables)
+{
+    load_content_tables();
+    for (int n = 0; n < static_cast<int>(world.scenes.size()); ++n) {
+        const scene_type& got = world.scenes[n];
+        const scene_row want = in_scene_table(n) ? scene_row_of(n) : scene_row{};
+        EXPECT_EQ(got.f, want.f) << "scene " << n;
+        EXPECT_EQ(got.b, want.b) << "scene " << n;
+        EXPECT_EQ(got.l, want.l) << "scene " << n;
+        EXPECT_EQ(got.r, want.r) << "scene " << n;
+    }
+    // An arrow's rectangle is used 20 pixels below where it is stored.
+    for (int i = 1; i <= 4; ++i) {
+        const arrow_type& a = world.arrows[i];
+        const arrow_row& row = arrow_table[i - 1];
+        EXPECT_EQ(a.n, row.n);
+        EXPECT_EQ(a.x1, row.x1) << a.n;
+        EXPECT_EQ(a.y1, row.y1 + 20) << a.n;
+        EXPECT_EQ(a.x2, row.x2) << a.n;
+        EXPECT_EQ(a.y2, row.y2 + 20) << a.n;
+        EXPECT_TRUE(a.img) << "images/" << a.n << ".png";
+    }
+    // The world's hotspots, then the way in of each game that has one, in row order, each in its
+    // scene's first free place.
+    std::vector<hotspot_row> hotspots(hotspot_table.begin(), hotspot_table.end());
+    for (const minigame_type& m : minigames())
+        if (m.kind == minigame_kind::game && m.way_in.scene != 0)
+            hotspots.push_back(
+                {m.way_in.scene, m.way_in.img_file, m.way_in.x1, m.way_in.y1, m.way_in.x2, m.way_in.y2, 0, m.name, 1});
+    for (size_t k = 0; k < hotspots.size(); ++k) {
+        const hotspot_type& got = world.hotspots[k + 1];
+        const hotspot_row& want = hotspots[k];
+        const int index = static_cast<int>(k + 1);
+        EXPECT_EQ(got.scene, want.scene) << "hotspot " << index;
+        EXPECT_EQ(got.img_file, want.img_file) << "hotspot " << index;
+        EXPECT_EQ(static_cast<bool>(got.img), *want.img_file != '\0') << "hotspot " << index << "'s picture";
+        EXPECT_EQ(got.x1, want.x1) << "hotspot " << index;
+        EXPECT_EQ(got.y1, want.y1) << "hotspot " << index;
+        if (want.x2 != 0) {
+            EXPECT_EQ(got.x2, want.x2) << "hotspot " << index;
+            EXPECT_EQ(got.y2, want.y2) << "hotspot " << index;
+        }
+        EXPECT_EQ(got.new_scene, want.new_scene) << "hotspot " << index;
+        EXPECT_EQ(got.game, want.game) << "hotspot " << index;
+        EXPECT_EQ(got.visible, want.visible) << "hotspot " << index;
+        const scene_type& owner = world.scenes[want.scene];
+        EXPECT_TRUE(owner.hotspot1 == index || owner.hotspot2 == index) << "hotspot " << index << " in its scene";
+    }
+    EXPECT_EQ(world.hotspots[hotspots.size() + 1].scene, 0) << "no hotspot beyond the tables'";
+    // Games and puzzles: the rows of each kind in order, each new.
+    int games = 0, puzzles = 0;
+    for (const minigame_type& m : minigames()) {
+        if (m.kind == minigame_kind::game) {
+            const games_type& g = world.games[++games];
+            EXPECT_EQ(g.name, m.name);
+            EXPECT_EQ(g.puzzle, m.puzzle) << m.name;
+            EXPECT_EQ(g.state + g.wins, 0) << m.name;
+        } else {
+            const puzzle_type& p = world.puzzles[++puzzles];
+            EXPECT_EQ(p.name, m.name);
+            EXPECT_EQ(p.scene, m.scene) << m.name;
+            EXPECT_EQ(p.found + p.solved + p.finale, 0) << m.name;
+        }
+    }
+    EXPECT_EQ(games, game_count());
+    EXPECT_EQ(puzzles, puzzle_count());
+    EXPECT_EQ(world.games[games + 1].name, "");
+    EXPECT_EQ(world.puzzles[puzzles + 1].name, "");
+}
+
+TEST_F(content_tables, every_scene_and_every_link_s_scene_is_in_the_table_with_its_photograph)
+{
+    for (const scene_row& row : scene_table) {
+        EXPECT_TRUE(row.n > 0 && row.n < static_cast<int>(world.scenes.size())) << "scene " << row.n;
+        EXPECT_TRUE(std::filesystem::exists(content_dir() + "scene/" + std::to_string(row.n) + ".jpg"))
+            << "scene " << row.n;
+        for (int to : links_of(row))
+            EXPECT_TRUE(in_scene_table(to)) << "scene " << row.n << " leads to " << to;
+    }
+    std::set<int> numbers;
+    for (const scene_row& row : scene_table)
+        EXPECT_TRUE(numbers.insert(row.n).second) << "scene " << row.n << " twice";
+}
+
+TEST_F(content_tables, every_arrow_has_one_leading_back)
+{
+    for (const scene_row& row : scene_table)
+        for (int to : links_of(row)) {
+            if (!in_scene_table(to))
+                continue;  // the test above names it
+            const std::vector<int> back = links_of(scene_row_of(to));
+            EXPECT_NE(std::ranges::find(back, row.n), back.end()) << "scene " << row.n << " leads to " << to;
+        }
+}
+
+TEST_F(content_tables, the_dead_ends_are_the_edges_and_a_close_up_is_reached_by_a_hotspot)
+{
+    for (const scene_row& row : scene_table) {
+        // The ways on: the arrows, and the hotspots that lead to a scene.
+        size_t ways = links_of(row).size();
+        for (const hotspot_row& h : hotspot_table)
+            ways += h.scene == row.n && h.new_scene != 0 ? 1 : 0;
+        EXPECT_EQ(ways == 1, is_edge(row.n)) << "scene " << row.n << " has " << ways << " ways";
+        if (links_of(row).empty()) {
+            EXPECT_TRUE(
+                std::ranges::any_of(hotspot_table, [&row](const hotspot_row& h) { return h.new_scene == row.n; }))
+                << "scene " << row.n << " has neither arrows nor a way in";
+        }
+    }
+    for (int edge : edge_scenes)
+        EXPECT_TRUE(in_scene_table(edge)) << "edge " << edge;
+}
+
+TEST_F(content_tables, every_hotspot_lies_in_a_scene_on_screen_and_leads_to_a_scene_or_a_game)
+{
+    for (const hotspot_row& h : hotspot_table) {
+        SCOPED_TRACE("the hotspot in scene " + std::to_string(h.scene));
+        EXPECT_TRUE(in_scene_table(h.scene));
+        EXPECT_TRUE(h.new_scene != 0 ? in_scene_table(h.new_scene)
+                                     : find_minigame(minigame_kind::game, h.game) != nullptr);
+        if (*h.img_file != '\0') {
+            EXPECT_TRUE(std::filesystem::exists(content_dir() + "hotspot/" + h.img_file + ".png"));
+        }
+        EXPECT_TRUE(h.x1 >= 0 && h.y1 >= 0 && h.x2 < 1024 && h.y2 < 768);
+    }
+    for (const minigame_type& m : minigames()) {
+        if (m.kind != minigame_kind::game || m.way_in.scene == 0)
+            continue;
+        SCOPED_TRACE(std::string("the way into ") + m.name);
+        EXPECT_TRUE(in_scene_table(m.way_in.scene));
+        EXPECT_TRUE(m.way_in.x1 >= 0 && m.way_in.y1 >= 0 && m.way_in.x2 < 1024 && m.way_in.y2 < 768);
+    }
+}
+
+TEST_F(content_tables, every_scene_is_reached_from_the_arrival_beach)
+{
+    load_content_tables();
+    std::set<int> reached = {arrival_scene};
+    std::vector<int> todo = {arrival_scene};
+    while (!todo.empty()) {
+        const int n = todo.back();
+        todo.pop_back();
+        if (!in_scene_table(n))
+            continue;
+        std::vector<int> next = links_of(scene_row_of(n));
+        for (int h : {world.scenes[n].hotspot1, world.scenes[n].hotspot2})
+            if (h != 0 && world.hotspots[h].new_scene != 0)
+                next.push_back(world.hotspots[h].new_scene);
+        for (int to : next)
+            if (reached.insert(to).second)
+                todo.push_back(to);
+    }
+    for (const scene_row& row : scene_table)
+        EXPECT_TRUE(reached.count(row.n)) << "scene " << row.n;
+    for (const minigame_type& m : minigames()) {
+        const int scene = m.kind == minigame_kind::game ? m.way_in.scene : m.scene;
+        if (scene != 0) {
+            EXPECT_TRUE(reached.count(scene)) << m.name;
+        }
+    }
+}
+
+TEST_F(content_tables, the_mini_games_rows_name_what_there_is)
+{
+    std::set<std::string> names;
+    for (const minigame_type& m : minigames()) {
+        SCOPED_TRACE(m.name);
+        EXPECT_NE(*m.name, '\0');
+        EXPECT_TRUE(names.insert(m.name).second) << "a name twice";
+        EXPECT_TRUE(m.screen);
+        if (m.kind == minigame_kind::puzzle) {
+            EXPECT_TRUE(in_scene_table(m.scene));
+        } else {
+            EXPECT_TRUE(find_minigame(minigame_kind::puzzle, m.puzzle)) << "revealed by " << m.puzzle;
+        }
+        if (m.reward.screen) {
+            EXPECT_TRUE(std::ranges::none_of(screen_rows, [&m](const screen_type& row) {
+                return std::string(row.name) == m.reward.screen;
+            })) << "a reward named as a screen of the table";
+            EXPECT_TRUE(m.reward.run);
+            EXPECT_TRUE(std::filesystem::exists(content_dir() + "music/" + m.reward.music + ".ogg"));
+        }
+    }
+    EXPECT_LE(game_count(), max_games);
+    EXPECT_LE(puzzle_count(), max_puzzles);
+    // The game's own mini-games come with their books' pictures (a test's throwaway rows need not).
+    for (const minigame_type& m : lhdemo_parts().minigames) {
+        const std::vector<std::string> pictures = m.kind == minigame_kind::game
+                                                      ? std::vector<std::string>{"images/game_book/",
+                                                                                 "images/game_book/clues/"}
+                                                      : std::vector<std::string>{"images/puzzle_book/"};
+        for (const std::string& folder : pictures)
+            EXPECT_TRUE(std::filesystem::exists(content_dir() + folder + m.name + ".png")) << folder << m.name;
+    }
+}
+
+TEST_F(content_tables, the_mini_games_own_tables_fit_their_boards)
+{
+    // A dish's balls: the first in its middle, no two in one place, none reaching into the next
+    // dish's column.
+    const int ball = platform::image_width(platform::load_image(app.data_dir + "images/mancala/ball.png"));
+    ASSERT_GT(ball, 0);
+    std::set<std::pair<int, int>> places;
+    EXPECT_EQ(ball_offset_table[0].dx, 0);
+    EXPECT_EQ(ball_offset_table[0].dy, 0);
+    for (const ball_offset_row& o : ball_offset_table) {
+        EXPECT_TRUE(places.insert({o.dx, o.dy}).second) << o.dx << "," << o.dy << " twice";
+        EXPECT_LT(2 * std::abs(o.dx) + ball, dish_spacing) << o.dx << "," << o.dy;
     }
 
-    const minigame_type* mancala_row = find_minigame(minigame_kind::game, "mancala");
-    ASSERT_TRUE(mancala_row);
-    EXPECT_STREQ(mancala_row->reward.screen, "mancala_magic");
-    EXPECT_STREQ(mancala_row->reward.music, "mo-ps-01");
+    // The jigsaw's neighbours: no piece its own neighbour, two hexagons
+    // each in the other's list, and every piece a neighbour of some hexagon.
+    std::set<int> met;
+    for (int k = 1; k <= jigsaw_listed_pieces; ++k) {
+        const auto& list = jigsaw_neighbours[k - 1].pieces;
+        const auto end = std::ranges::find(list, 0);
+        for (auto it = list.begin(); it != end; ++it) {
+            EXPECT_TRUE(*it >= 1 && *it <= jigsaw_pieces && *it != k) << "list " << k << ": " << *it;
+            met.insert(*it);
+            if (*it <= jigsaw_listed_pieces) {
+                const auto& other = jigsaw_neighbours[*it - 1].pieces;
+                EXPECT_NE(std::ranges::find(other, k), other.end()) << k << " and " << *it;
+            }
+        }
+    }
+    EXPECT_EQ(met.size(), static_cast<size_t>(jigsaw_pieces));
 
-    // Eleven neighbour lists, each ended by a 0; list 6 is the longest.
-    std::vector<int> lengths;
-    for (const neighbour_list_type& list : jigsaw_neighbours)
-        lengths.push_back(static_cast<int>(std::ranges::find(list.pieces, 0) - list.pieces.begin()));
-    EXPECT_EQ(lengths, (std::vector<int>{5, 9, 9, 5, 11, 13, 11, 5, 9, 9, 5}));
-
-    EXPECT_EQ(icon_spots[0].y2, 314);
-    EXPECT_STREQ(icon_spots[0].name, "Quarm");
-    EXPECT_EQ(icon_spots[0].glow_x, 141);
-    EXPECT_EQ(icon_spots[0].glow_y, 1);
+    // The creatures: six names, no two places overlapping, each on the screen.
+    std::set<std::string> creatures;
+    for (const icon_spot_type& a : icon_spots) {
+        EXPECT_TRUE(creatures.insert(a.name).second) << a.name;
+        EXPECT_TRUE(a.x1 >= 0 && a.y1 >= 0 && a.x2 < 1024 && a.y2 < 768) << a.name;
+        for (const icon_spot_type& b : icon_spots)
+            if (&a != &b) {
+                EXPECT_TRUE(a.x2 < b.x1 || b.x2 < a.x1 || a.y2 < b.y1 || b.y2 < a.y1) << a.name << " and " << b.name;
+            }
+    }
 }
 
 TEST_F(content_tables, an_empty_game_name_ends_the_game_table)

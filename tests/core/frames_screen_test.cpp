@@ -26,6 +26,7 @@
 #include "screens/title_icons.h"
 #include "support/game/game_fixture.h"
 #include "support/game/player_icon.h"
+#include "support/places.h"
 #include "support/window_reference.h"
 #include "world/scene_model.h"
 
@@ -167,9 +168,9 @@ const std::vector<screen_case>& screens()
          },
          [](int pass) {
              if (pass == 3)
-                 click(455, 453);
+                 click(dish_point(11).x, dish_point(11).y);
              if (pass > 3 && pass % 7 == 0)
-                 move(455 + pass, 300);
+                 move(dish_point(11).x + pass, 300);
          },
          40},
         {"reward",

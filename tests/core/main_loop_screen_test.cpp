@@ -19,6 +19,8 @@
 #include "platform/system/system.h"
 #include "screens/game_parts.h"
 #include "support/game/game_fixture.h"
+#include "support/game/third_row.h"
+#include "support/places.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ const game_parts_type& blank_screens()
             r[i] = {screen_rows[i].name, nothing};
         return r;
     }();
-    static game_parts_type parts = lhdemo_parts();
+    static game_parts_type parts = test_parts();
     parts.screen_runs = runs;
     return parts;
 }
@@ -239,7 +241,8 @@ TEST_P(quit_confirmation, reacts_to_its_two_regions_only)
     app.scene_no = 33;
     app.screen = "scene";
     // A stay click follows, so an ignored click shows as needing the second click.
-    const auto clicks_given = feed_input({click_step(c.x, c.y), click_step(450, 380)});
+    const point stay = middle(quit_stay_area);
+    const auto clicks_given = feed_input({click_step(c.x, c.y), click_step(stay.x, stay.y)});
     bool ended = false;
     try {
         confirm_quit();
@@ -258,10 +261,14 @@ TEST_P(quit_confirmation, reacts_to_its_two_regions_only)
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, quit_confirmation,
-                         ::testing::Values(quit_case{527, 358, "quit"}, quit_case{605, 407, "quit"},
-                                           quit_case{566, 380, "quit"}, quit_case{417, 342, "stay"},
-                                           quit_case{498, 421, "stay"}, quit_case{526, 358, "ignored"},
-                                           quit_case{606, 407, "ignored"}, quit_case{416, 380, "ignored"},
+                         ::testing::Values(quit_case{quit_leave_area.x1, quit_leave_area.y1, "quit"},
+                                           quit_case{quit_leave_area.x2, quit_leave_area.y2, "quit"},
+                                           quit_case{middle(quit_leave_area).x, middle(quit_leave_area).y, "quit"},
+                                           quit_case{quit_stay_area.x1, quit_stay_area.y1, "stay"},
+                                           quit_case{quit_stay_area.x2, quit_stay_area.y2, "stay"},
+                                           quit_case{quit_leave_area.x1 - 1, quit_leave_area.y1, "ignored"},
+                                           quit_case{quit_leave_area.x2 + 1, quit_leave_area.y2, "ignored"},
+                                           quit_case{quit_stay_area.x1 - 1, middle(quit_stay_area).y, "ignored"},
                                            quit_case{700, 700, "ignored"}));
 
 TEST_F(main_loop, escape_inside_the_confirmation_quits_with_saving)
@@ -281,7 +288,7 @@ TEST_F(main_loop, the_confirmation_is_drawn_over_the_background)
 {
     app.background_image = platform::load_image(app.data_dir + "images/title/bgd.png", 0);
     ASSERT_TRUE(app.background_image);
-    feed_input({click_step(450, 380)});
+    feed_input({click_step(middle(quit_stay_area).x, middle(quit_stay_area).y)});
     confirm_quit();
     // The frame shown holds the question picture at (376, 327): its stay region is not the background.
     const platform::Image exit_picture = app.exit_image;
@@ -339,7 +346,7 @@ TEST_F(main_loop, a_missing_shared_picture_ends_with_cant_find)
 
 TEST_F(main_loop, a_name_of_no_screen_is_a_fatal_error_naming_it)
 {
-    set_game_parts(lhdemo_parts());
+    set_game_parts(test_parts());
     for (const char* name : {"nowhere", "", "mancala_magic "}) {
         app.screen = name;
         ::testing::internal::CaptureStderr();

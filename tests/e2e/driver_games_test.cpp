@@ -110,7 +110,7 @@ TEST(driver_mancala, prints_the_board_as_the_rules_hold_it_through_a_move_and_th
     save_quarm_in(dir, "1", "1", 93, 5);
     sim_session sim(dir);
     choose_quarm(sim);
-    click(sim, board_close_up);
+    click(sim, board_close_up());
     sim.wait(100);
     const fields dealt = sim.state();
     ASSERT_EQ(dealt.at("screen"), "game") << sim.errors();
@@ -126,7 +126,7 @@ TEST(driver_mancala, prints_the_board_as_the_rules_hold_it_through_a_move_and_th
     // The move's balls count where they will land from the moment they leave.
     const int dish = choose_player_dish(board);
     const sowing_type mine = sow(board, dish, 1);
-    click(sim, {dish_x[dish], player_dish_y});
+    click(sim, dish_point(dish));
     sim.move(rest_place.x, rest_place.y);
     const fields moving = sim.state();
     EXPECT_EQ(moving.at("moving"), "1");

@@ -7,23 +7,26 @@
 #include <ostream>
 
 #include "sim_run.h"
+#include "support/places.h"
 
 namespace {
 
 TEST(driver, runs_the_quit_confirmation_script)
 {
     const std::string dir = fresh_save_dir("driver");
+    const point stay = middle(quit_stay_area), leave = middle(quit_leave_area);
     const sim_result r = run_sim(R"(# open the quit confirmation, look, stay, ask for the version, quit
 wait 200
 key escape
-shot )" + dir + R"(quit.png
-move 450 380
+shot )" + dir + "quit.png\nmove " + std::to_string(stay.x) +
+                                     " " + std::to_string(stay.y) + R"(
 click left
 key x
 print
 expect status LH Demo 1.4 from www.example.org/lhdemo
 key escape
-move 566 380
+move )" + std::to_string(leave.x) + " " +
+                                     std::to_string(leave.y) + R"(
 click left
 print
 )",

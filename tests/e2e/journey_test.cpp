@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "sim_run.h"
+#include "support/places.h"
 
 namespace {
 
@@ -28,54 +29,54 @@ std::string corner_icon(const std::string& name)
     return "move " + std::to_string(10 + w / 2) + " " + std::to_string(768 - h - 10 + h / 2) + "\n";
 }
 
-// From the title to the choice of a creature (click at x, y on the icon sheet).
-std::string choose_creature(int x, int y)
+std::string move_to(point p) { return "move " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+
+// From the title to the choice of the k-th creature of the icon sheet.
+std::string choose_creature(int k)
 {
     return "wait 300\n"
            "click left\n"  // the title skipped
            "expect screen icons\n"
            "wait 2400\n"  // the icons fade in
-           "move " +
-           std::to_string(x) + " " + std::to_string(y) +
-           "\n"
+           + move_to(icon_point(k)) +
            "click left\n"
            "wait 3000\n";  // the glow and the flight
 }
 
-const char* const continue_button = "move 757 652\nclick left\nwait 300\n";
+const std::string continue_button = move_to(intro_continue_point) + "click left\nwait 300\n";
 
 TEST(journey, a_new_player_walks_the_beach_finds_the_puzzle_and_resumes_later)
 {
     const std::string dir = fresh_save_dir("journey");
-    std::string script = choose_creature(290, 170);
+    std::string script = choose_creature(0);
     script += "expect screen intro\nexpect player Quarm\nshot " + dir + "intro1.png\n";
     for (int page = 1; page <= 4; ++page)
         script += continue_button;
     script += "expect screen scene\nexpect scene 33\n"
               // To the edge of the demo and back by a right click.
-              "move 830 625\nclick left\nexpect scene 32\nwait 100\nshot " +
-              dir +
+              + move_to(arrow_point(3)) + "click left\nexpect scene 32\nwait 100\nshot " + dir +
               "edge32.png\n"
               "click right\nexpect scene 33\n"
               // The menu from the corner icon: intro, options and quit lit.
               + corner_icon("Quarm") +
               "click left\nexpect screen menu\nwait 100\nexpect menu_lit 1 2 9\n"
               // Options: sliding off, saved on the way back.
-              "move 767 143\nclick left\nexpect screen options\n"
-              "move 825 196\nclick left\nexpect slide 0\nclick right\nexpect screen menu\n"
+              + move_to(menu_entry_point(menu_options)) + "click left\nexpect screen options\n" +
+              move_to(middle(option_box(0, false))) +
+              "click left\nexpect slide 0\nclick right\nexpect screen menu\n"
               "click right\nexpect screen scene\n"
               // Round the beach and inland to the puzzle.
-              "move 965 628\nclick left\nexpect scene 34\n"
+              + move_to(arrow_point(4)) +
+              "click left\nexpect scene 34\n"
               "click left\nexpect scene 35\n"
-              "click left\nexpect scene 36\n"
-              "move 830 625\nclick left\nexpect scene 35\n"
-              "move 965 628\nclick left\nexpect scene 36\n"
-              "move 880 560\nclick left\nexpect scene 4\nexpect screen puzzle\nexpect puzzle hexagon2\n"
+              "click left\nexpect scene 36\n" +
+              move_to(arrow_point(3)) + "click left\nexpect scene 35\n" + move_to(arrow_point(4)) +
+              "click left\nexpect scene 36\n" + move_to(arrow_point(1)) +
+              "click left\nexpect scene 4\nexpect screen puzzle\nexpect puzzle hexagon2\n"
               "wait 4500\n"  // the jigsaw bursts apart; a click would cut that short
               // The puzzle now lights the Puzzle Book entry; quit through the menu.
-              + corner_icon("Quarm") +
-              "click left\nexpect screen menu\nwait 100\nexpect menu_lit 1 2 3 4 9\n"
-              "move 767 696\nclick left\nmove 566 380\nclick left\n";
+              + corner_icon("Quarm") + "click left\nexpect screen menu\nwait 100\nexpect menu_lit 1 2 3 4 9\n" +
+              move_to(menu_entry_point(menu_quit)) + "click left\n" + move_to(middle(quit_leave_area)) + "click left\n";
     const sim_result first = run_sim(script, dir);
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, "ended\n");
@@ -85,13 +86,13 @@ TEST(journey, a_new_player_walks_the_beach_finds_the_puzzle_and_resumes_later)
 
     // The same creature is greeted (glow, flight) and resumes where it left off, in the menu over
     // the puzzle, which is the menu's way back. Another creature starts anew.
-    const sim_result again = run_sim(choose_creature(290, 170) +
+    const sim_result again = run_sim(choose_creature(0) +
                                          "expect player Quarm\nexpect new_player 0\nexpect screen menu\n"
                                          "expect scene 4\nexpect slide 0\nclick right\nexpect screen puzzle\n"
                                          "expect puzzle hexagon2\n",
                                      dir);
     EXPECT_EQ(again.status, 0) << again.err;
-    const sim_result other = run_sim(choose_creature(600, 280) +
+    const sim_result other = run_sim(choose_creature(1) +
                                          "expect player Bert\nexpect new_player 1\nexpect screen intro\n"
                                          "expect scene 33\n",
                                      dir);

@@ -134,7 +134,7 @@ public:
             }
             const int dish = choose_player_dish(board_of(s));
             ASSERT_NE(dish, 0);
-            click({dish_x[dish], player_dish_y});
+            click(dish_point(dish));
             sim_.move(rest_place.x, rest_place.y);
         }
         ASSERT_EQ(wins, 4);
@@ -181,13 +181,13 @@ void play_through(int seed)
         p.click(corner_icon);
         p.wait(100);
         EXPECT_EQ(p.state()["screen"], "menu");
-        p.click(menu_game_book);
+        p.click(game_book_entry);
         EXPECT_EQ(p.state()["screen"], "game_book");
         p.click({300, 300}, "right");
         p.click({300, 300}, "right");
         ASSERT_EQ(p.state()["screen"], "scene");
         ASSERT_NO_FATAL_FAILURE(p.walk({{up_arrow, 5}, {left_arrow, 6}, {number_box, 93}}));
-        p.click(board_close_up);
+        p.click(board_close_up());
         p.wait(100);
         ASSERT_EQ(p.state()["screen"], "game");
         EXPECT_EQ(p.file("Quarm.txt"), progress("1", "1", 1, 0, "game", 93, "mancala", "hexagon2", "", 5))
@@ -209,7 +209,7 @@ void play_through(int seed)
         // The gold frame in the Game Book plays the reward again; Escape twice quits from it.
         p.click(corner_icon);
         p.wait(100);
-        p.click(menu_game_book);
+        p.click(game_book_entry);
         p.click(gold_frame);
         p.wait(100);
         EXPECT_EQ(p.state()["screen"], "mancala_magic") << "replayed from the gold frame";

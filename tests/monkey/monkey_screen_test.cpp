@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/minigames.h"
 #include "core/screen_table.h"
 #include "core/startup.h"
 #include "core/state.h"
@@ -23,8 +24,11 @@
 #include "platform/pictures/image.h"
 #include "platform/system/clock.h"
 #include "platform/system/system.h"
+#include "presentation/buttons.h"
 #include "screens/game_parts.h"
 #include "support/game/game_fixture.h"
+#include "support/game/third_row.h"
+#include "support/places.h"
 
 namespace {
 
@@ -33,18 +37,42 @@ constexpr long suite_passes_per_seed = 500;
 
 struct monkey_done {};
 
-// Places worth clicking on some screen: arrows, the corner icon, menu entries, option boxes, the
-// icons, hotspots, the intro's next page; the rest of the clicks land anywhere.
-constexpr std::array<std::pair<int, int>, 27> hot_points{{
-    {880, 566}, {903, 702}, {830, 625}, {965, 628},                          // arrows
-    {60, 716},                                                               // corner icon
-    {767, 64},  {767, 143}, {767, 222}, {767, 301}, {767, 380}, {767, 459},  // menu entries
-    {767, 538}, {767, 617}, {767, 696}, {660, 196}, {820, 196}, {660, 413},
-    {820, 413}, {660, 630}, {820, 630},  // option boxes
-    {290, 170}, {600, 280}, {840, 200},  // icons
-    {270, 640}, {500, 550},              // hotspots of 6 and 93
-    {757, 652}, {460, 380},              // next page, stay
-}};
+// Places worth clicking on some screen, from the tables the game takes its clicks by: the
+// arrows, the menu's entries, then the option boxes, the creatures, the quit question's "stay",
+// the hotspots, the buttons made so far and the corner icon. The rest of the clicks land anywhere.
+struct hot_places {
+    std::vector<point> all;
+    size_t arrows = 0, entries = 0;  // the first arrows, then the entries, of all
+};
+
+hot_places hot_points()
+{
+    hot_places h;
+    for (int slot = 1; slot <= 4; ++slot)
+        h.all.push_back(arrow_point(slot));
+    h.arrows = h.all.size();
+    for (int entry = menu_intro; entry <= menu_quit; ++entry)
+        h.all.push_back(menu_entry_point(static_cast<menu_entry_id>(entry)));
+    h.entries = h.all.size() - h.arrows;
+    for (int row = 0; row < 3; ++row)
+        for (bool on : {true, false})
+            h.all.push_back(middle(option_box(row, on)));
+    for (size_t k = 0; k < icon_spots.size(); ++k)
+        h.all.push_back(icon_point(static_cast<int>(k)));
+    h.all.push_back(middle(quit_stay_area));
+    for (const hotspot_type& spot : world.hotspots)
+        if (spot.scene != 0)
+            h.all.push_back(middle({spot.x1, spot.y1, spot.x2, spot.y2}));
+    for (int b = 1; b <= button_store.button_count; ++b) {
+        const button_type& button = button_store.buttons[b];
+        h.all.push_back(middle({button.x1, button.y1, button.x2, button.y2}));
+    }
+    if (!app.player_icon.name.empty()) {
+        const icon_type& icon = app.player_icon;
+        h.all.push_back(middle({icon.x1, icon.y1, icon.x2, icon.y2}));
+    }
+    return h;
+}
 
 std::vector<std::string> lines_of(const std::string& text, bool& crlf)
 {
@@ -103,7 +131,11 @@ void check_invariants()
     }
     check_file(app.save_dir + "options.txt", 3, {1, 2, 3});
     if (!app.player_icon.name.empty()) {
-        check_file(app.save_dir + app.player_icon.name + ".txt", 10, {3, 4, 6, 10});
+        // Ten lines, then two for each game after the first.
+        std::vector<size_t> numbers = {3, 4, 6, 10};
+        for (size_t k = 11; k < 11 + 2 * static_cast<size_t>(game_count() - 1); ++k)
+            numbers.push_back(k);
+        check_file(app.save_dir + app.player_icon.name + ".txt", 8 + 2 * static_cast<size_t>(game_count()), numbers);
         std::vector<size_t> all(111);
         for (size_t k = 0; k < all.size(); ++k)
             all[k] = k + 1;
@@ -157,21 +189,23 @@ void monkey_input(std::mt19937& random)
         return;
     }
     // Each screen's own buttons more often than chance would hit them, so play gets somewhere.
-    const auto hot = [&](size_t from, size_t to) {
-        const auto [x, y] = hot_points[pick(static_cast<int>(from), static_cast<int>(to))];
-        click(x + pick(-8, 8), y + pick(-8, 8), 1);
+    const hot_places places = hot_points();
+    const auto hot = [&](size_t from, size_t count) {
+        const point p =
+            places.all[static_cast<size_t>(pick(static_cast<int>(from), static_cast<int>(from + count - 1)))];
+        click(p.x + pick(-8, 8), p.y + pick(-8, 8), 1);
     };
     if (app.screen == "scene" && chance(40)) {
-        hot(0, 3);  // the arrows
+        hot(0, places.arrows);
         return;
     }
     if (app.screen == "menu" && chance(40)) {
-        hot(5, 13);  // the entries
+        hot(places.arrows, places.entries);
         return;
     }
     const int roll = pick(0, 999) / 10;
     if (roll < 30) {
-        hot(0, hot_points.size() - 1);
+        hot(0, places.all.size());
     } else if (roll < 45) {
         click(pick(0, 1023), pick(0, 767), 1);
     } else if (roll < 52) {
@@ -224,7 +258,7 @@ TEST(monkey, random_play_keeps_the_game_whole)
                 monkey_input(random);
             });
             try {
-                run_program(lhdemo_parts());
+                run_program(test_parts());
             } catch (const monkey_done&) {
             } catch (const platform::program_exit& e) {
                 EXPECT_EQ(e.status, 0) << "seed " << seed << ": the game ended with status " << e.status;
@@ -242,6 +276,12 @@ TEST(monkey, random_play_keeps_the_game_whole)
         screens += " " + name;
     std::printf("monkey: %ld passes over %ld seeds (%ld runs), invariants held after every pass; screens:%s\n", total,
                 seeds, runs, screens.c_str());
+    // The suite's own play gets into the world and round it: a click place that no longer meets
+    // what it aims at leaves the monkey stuck on a screen.
+    if (first == 1 && seeds == suite_seeds && per_seed == suite_passes_per_seed) {
+        for (const char* screen : {"title", "icons", "intro", "scene", "menu", "puzzle"})
+            EXPECT_TRUE(reached.count(screen)) << "the monkey never reached \"" << screen << "\"";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "layout/icons.h"
 #include "layout/menu.h"
+#include "layout/pages.h"
 #include "platform/drawing/font.h"
 #include "platform/pictures/image.h"
 #include "presentation/text_pages.h"
@@ -33,8 +34,6 @@ struct page_spec {
     std::string heading;           // below the content folder; empty for none
     std::vector<rect> keep_clear;  // what the page must not write over
 };
-
-constexpr int intro_button_top = 633;
 
 class text_content : public game_test {
 protected:
@@ -86,7 +85,7 @@ protected:
                            652,
                            550,
                            "",
-                           {menu_icon_halo, wizard, rect{550, intro_button_top, 964, 768}}});
+                           {menu_icon_halo, wizard, rect{550, intro_continue_y, 964, 768}}});
         for (const char* name : {"how_to_play/mancala", "how_to_win/mancala", "puzzle_notes/hexagon2"})
             out.push_back({std::string("text/") + name + ".txt",
                            true,

@@ -84,9 +84,9 @@ TEST_P(game_book_cell, shows_what_the_progress_has_revealed)
     platform::set_font(app.font_tahoma72);
     const int h = platform::text_height("G");
     EXPECT_GT(pixels_like(0, caption_y - h / 2, 1024, h, caption_colour), 3000) << c.what << ": the caption, always";
-    // A mastered game's demo notice crosses the cells below; the other cells stay empty.
+    // A mastered game's demo notice crosses the cells below; the cells past the games stay empty.
     if (c.state != 3)
-        for (int n = 2; n <= book_cells; n += 5)
+        for (int n = game_count() + 1; n <= book_cells; n += 5)
             expect_only_number_and_outline(n);
 }
 

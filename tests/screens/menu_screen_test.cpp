@@ -20,15 +20,16 @@
 #include "platform/system/system.h"
 #include "presentation/page_screens.h"
 #include "screens/menu.h"
+#include "support/places.h"
 #include "world/player_view.h"
 
 namespace {
 
-// The strip of this content: 311 × 696, centred in the right half.
-constexpr int strip_x = 612, strip_y = 36;
-constexpr int entry_h = 57, entry_pitch = 79;
+// The strip, centred in the right half, and its entries from the top.
+constexpr int strip_x = menu_entry_area(menu_intro).x1, strip_y = menu_entry_area(menu_intro).y1;
+constexpr int entry_h = menu_entry_height, entry_pitch = menu_entry_pitch;
 
-int entry_top(int i) { return strip_y + entry_pitch * (i - 1); }
+int entry_top(int i) { return menu_entry_area(static_cast<menu_entry_id>(i)).y1; }
 
 class menu_test : public game_test {
 protected:
@@ -243,7 +244,7 @@ TEST_F(menu_test, quit_asks_first_and_staying_returns_to_the_menu)
 {
     app.status_message = "hello";
     press_at(strip_x + 150, entry_top(9) + 20);
-    platform::sim_move_pointer(450, 380);  // "stay"
+    platform::sim_move_pointer(middle(quit_stay_area).x, middle(quit_stay_area).y);
     platform::sim_push_event({platform::event_kind::mouse_down, 0, platform::mouse_left});
     run_pass();
     EXPECT_EQ(app.screen, "menu");
@@ -251,7 +252,7 @@ TEST_F(menu_test, quit_asks_first_and_staying_returns_to_the_menu)
     EXPECT_FALSE(std::filesystem::exists(save_path("options.txt")));
 
     press_at(strip_x + 150, entry_top(9) + 20);
-    platform::sim_move_pointer(560, 380);  // "quit"
+    platform::sim_move_pointer(middle(quit_leave_area).x, middle(quit_leave_area).y);
     platform::sim_push_event({platform::event_kind::mouse_down, 0, platform::mouse_left});
     EXPECT_THROW(run_pass(), platform::program_exit);
     EXPECT_TRUE(std::filesystem::exists(save_path("options.txt")));

@@ -19,8 +19,8 @@
 #include "screens/game_book.h"
 #include "screens/game_book_view.h"
 #include "screens/game_parts.h"
-#include "screens/minigame_table.h"
 #include "support/game/reset_state.h"
+#include "support/game/third_row.h"
 #include "world/player_view.h"
 #include "world/scene_model.h"
 
@@ -41,7 +41,7 @@ std::string dominoes_file(const std::string& player) { return player + "_dominoe
 
 std::vector<minigame_type> rows_with_made_up_games()
 {
-    std::vector<minigame_type> rows(minigame_table().begin(), minigame_table().end());
+    std::vector<minigame_type> rows(test_parts().minigames.begin(), test_parts().minigames.end());
     rows.push_back({
         .kind = minigame_kind::game,
         .name = "dominoes",
@@ -70,46 +70,53 @@ protected:
     {
         game_test::SetUp();
         rows = rows_with_made_up_games();
-        parts = lhdemo_parts();
+        parts = test_parts();
         parts.minigames = rows;
         set_game_parts(parts);
         made_up = made_up_state{};
         app.player_icon.name = "Quarm";
+        // The made-up rows come last of their kinds.
+        dominoes = game_count();
+        tangram = puzzle_count();
     }
     std::vector<minigame_type> rows;
     game_parts_type parts;
+    int dominoes = 0, tangram = 0;
 };
 
 TEST_F(minigame_table_test, its_rows_are_the_world_records_and_a_game_s_way_in)
 {
     load_content_tables();
-    EXPECT_EQ(game_count(), 2);
-    EXPECT_EQ(puzzle_count(), 2);
+    ASSERT_GT(dominoes, 1);
+    ASSERT_GT(tangram, 1);
     EXPECT_EQ(world.games[1].name, "mancala");
-    EXPECT_EQ(world.games[2].name, "dominoes");
-    EXPECT_EQ(world.games[2].puzzle, "tangram");
+    EXPECT_EQ(world.games[dominoes].name, "dominoes");
+    EXPECT_EQ(world.games[dominoes].puzzle, "tangram");
+    EXPECT_EQ(world.games[dominoes + 1].name, "") << "nothing after the last row";
     EXPECT_EQ(world.puzzles[1].name, "hexagon2");
-    EXPECT_EQ(world.puzzles[2].name, "tangram");
-    EXPECT_EQ(world.puzzles[2].scene, dunes_scene);
-    // The world's own hotspot, then each game's way in in row order.
-    EXPECT_EQ(world.hotspots[2].game, "mancala");
-    EXPECT_EQ(world.hotspots[3].game, "dominoes");
-    EXPECT_EQ(world.scenes[wood_fork_scene].hotspot1, 3);
+    EXPECT_EQ(world.puzzles[tangram].name, "tangram");
+    EXPECT_EQ(world.puzzles[tangram].scene, dunes_scene);
+    // The world's own hotspots, then each game's way in in row order: the made-up game's last.
+    const int way_in = static_cast<int>(hotspot_table.size()) + dominoes;
+    EXPECT_EQ(world.hotspots[hotspot_table.size() + 1].game, "mancala");
+    EXPECT_EQ(world.hotspots[way_in].game, "dominoes");
+    EXPECT_EQ(world.hotspots[way_in + 1].scene, 0);
+    EXPECT_EQ(world.scenes[wood_fork_scene].hotspot1, way_in);
 }
 
 TEST_F(minigame_table_test, the_game_book_lists_its_game_and_opens_it_on_the_game_screen)
 {
     open_book("game_book");
-    const book_cell_type cell = book_cell(2);
+    const book_cell_type cell = book_cell(dominoes);
     auto label_area = [&cell] { return platform::read_back_buffer(cell.x + 13, cell.y + 80, 60, 30); };
     run_pass();
     const std::vector<unsigned> hidden = label_area();
-    // Revealed by its puzzle, the game shows its clue label in the second cell.
-    world.puzzles[2].found = world.puzzles[2].solved = 1;
+    // Revealed by its puzzle, the game shows its clue label in its cell.
+    world.puzzles[tangram].found = world.puzzles[tangram].solved = 1;
     run_pass();
     EXPECT_GT(rows_differ(hidden, label_area()), 100) << "the clue label";
 
-    world.games[2].state = 1;
+    world.games[dominoes].state = 1;
     press_at(cell.x + 120, cell.y + 90);
     run_pass();
     EXPECT_EQ(app.screen, "game");
@@ -122,10 +129,10 @@ TEST_F(minigame_table_test, the_game_book_lists_its_game_and_opens_it_on_the_gam
 TEST_F(minigame_table_test, mastering_the_game_starts_its_reward_from_the_game_book)
 {
     open_book("game_book");
-    world.games[2].state = 3;
-    world.games[2].wins = 4;
+    world.games[dominoes].state = 3;
+    world.games[dominoes].wins = 4;
     platform::clear_audio_log();
-    const book_cell_type cell = book_cell(2);
+    const book_cell_type cell = book_cell(dominoes);
     press_at(cell.x + 5, cell.y + 100);
     run_pass();
     EXPECT_EQ(app.screen, "dominoes_magic");
@@ -138,8 +145,8 @@ TEST_F(minigame_table_test, mastering_the_game_starts_its_reward_from_the_game_b
 TEST_F(minigame_table_test, the_puzzle_book_opens_its_puzzle_and_replays_it)
 {
     open_book("puzzle_book");
-    world.puzzles[2].found = 1;
-    const book_cell_type cell = book_cell(2);
+    world.puzzles[tangram].found = 1;
+    const book_cell_type cell = book_cell(tangram);
     press_at(cell.x + 120, cell.y + 90);
     run_pass();
     EXPECT_EQ(app.screen, "puzzle");
@@ -170,25 +177,32 @@ TEST_F(minigame_table_test, a_piece_in_hand_keeps_the_corner_icon_from_the_menu)
 TEST_F(minigame_table_test, the_progress_file_keeps_every_row_and_resumes_on_its_reward)
 {
     load_content_tables();
-    world.puzzles[2].found = 1;
-    world.games[2].state = 3;
-    world.games[2].wins = 4;
+    world.puzzles[tangram].found = 1;
+    world.games[dominoes].state = 3;
+    world.games[dominoes].wins = 4;
     app.screen = "dominoes_magic";
     app.scene_no = wood_fork_scene;
     app.game_name = "dominoes";
     app.reward_return = "game_book";
     save_progress();
     EXPECT_EQ(made_up.dominoes_saves, 1) << "its own save follows the progress file";
+    // The made-up puzzle's flags after the jigsaw's; the made-up game's lines after the last
+    // line, past those of the games before it.
+    std::string later_games;
+    for (int g = 2; g < dominoes; ++g)
+        later_games += "0\r\n0\r\n";
     EXPECT_EQ(read_file(save_path("Quarm.txt")),
-              "01\r\n00\r\n0\r\n0\r\n3\r\n4\r\ndominoes_magic\r\n5\r\ndominoes\r\n\r\ngame_book\r\n0\r\n");
+              std::string(tangram - 1, '0') + "1\r\n" + std::string(tangram, '0') +
+                  "\r\n0\r\n0\r\ndominoes_magic\r\n5\r\ndominoes\r\n\r\ngame_book\r\n0\r\n" + later_games +
+                  "3\r\n4\r\n");
 
     world = world_records{};
     load_content_tables();
     load_progress();
     resume_play();
-    EXPECT_EQ(world.puzzles[2].found, 1);
-    EXPECT_EQ(world.games[2].state, 3);
-    EXPECT_EQ(world.games[2].wins, 4);
+    EXPECT_EQ(world.puzzles[tangram].found, 1);
+    EXPECT_EQ(world.games[dominoes].state, 3);
+    EXPECT_EQ(world.games[dominoes].wins, 4);
     EXPECT_EQ(app.screen, "dominoes_magic") << "a reward with a way out resumes";
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/options_file.h"
 #include "core/state.h"
+#include "layout/options.h"
 #include "platform/pictures/image.h"
 #include "platform/sound/audio.h"
 #include "presentation/sound.h"
@@ -13,6 +14,15 @@
 #include "world/player_view.h"
 
 namespace {
+
+// The rows (0 sliding turns, 1 sound, 2 music) and their boxes, as the layout places them.
+constexpr int row_top(int row) { return option_first_row_y + row * option_row_pitch; }
+constexpr int row_middle(int row) { return row_top(row) + option_box_height / 2; }
+constexpr int row_bottom(int row) { return row_top(row) + option_box_height; }
+constexpr int on_middle = option_on_x + option_box_width / 2;
+constexpr int on_right = option_on_x + option_box_width;
+constexpr int off_middle = option_off_x + option_box_width / 2;
+constexpr int off_right = option_off_x + option_box_width;
 
 class options_test : public game_test {
 protected:
@@ -60,20 +70,21 @@ TEST_P(option_boxes, set_their_row)
     EXPECT_EQ(app.screen, "options") << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(options, option_boxes,
-                         ::testing::Values(box_case{"slide on, top left corner", 602, 159, 0, 1, 0, 0},
-                                           box_case{"slide on, far corner 731, 233", 731, 233, 0, 1, 0, 0},
-                                           box_case{"just right of the on box", 732, 200, 0, 0, 0, 0},
-                                           box_case{"760 is between the boxes", 760, 200, 1, 1, 1, 1},
-                                           box_case{"slide off from 761", 761, 200, 1, 0, 1, 1},
-                                           box_case{"slide off, far edge 890", 890, 233, 1, 0, 1, 1},
-                                           box_case{"beyond the off box", 891, 200, 1, 1, 1, 1},
-                                           box_case{"below the slide row", 650, 234, 0, 0, 0, 0},
-                                           box_case{"sound off", 800, 376, 1, 1, 0, 1},
-                                           box_case{"sound on", 650, 450, 0, 0, 1, 0},
-                                           box_case{"music off", 800, 600, 1, 1, 1, 0},
-                                           box_case{"music on", 700, 667, 0, 0, 0, 1},
-                                           box_case{"the panel's title", 650, 100, 1, 1, 1, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    options, option_boxes,
+    ::testing::Values(box_case{"slide on, top left corner", option_on_x, row_top(0), 0, 1, 0, 0},
+                      box_case{"slide on, far corner", on_right, row_bottom(0), 0, 1, 0, 0},
+                      box_case{"just right of the on box", on_right + 1, row_middle(0), 0, 0, 0, 0},
+                      box_case{"between the boxes", option_off_x - 1, row_middle(0), 1, 1, 1, 1},
+                      box_case{"slide off from its left edge", option_off_x, row_middle(0), 1, 0, 1, 1},
+                      box_case{"slide off, far corner", off_right, row_bottom(0), 1, 0, 1, 1},
+                      box_case{"beyond the off box", off_right + 1, row_middle(0), 1, 1, 1, 1},
+                      box_case{"below the slide row", on_middle, row_bottom(0) + 1, 0, 0, 0, 0},
+                      box_case{"sound off, top edge", off_middle, row_top(1), 1, 1, 0, 1},
+                      box_case{"sound on", on_middle, row_middle(1), 0, 0, 1, 0},
+                      box_case{"music off", off_middle, row_middle(2), 1, 1, 1, 0},
+                      box_case{"music on, bottom edge", on_middle, row_bottom(2), 0, 0, 0, 1},
+                      box_case{"the panel's title", on_middle, options_panel_y + 13, 1, 1, 1, 1}));
 
 TEST_F(options_test, the_markers_show_each_row_s_value)
 {
@@ -83,12 +94,12 @@ TEST_F(options_test, the_markers_show_each_row_s_value)
     const picture_pixel off = content_pixel("images/options/off.png", 64, 37);
     ASSERT_EQ(on.a, 1.0f);
     ASSERT_EQ(off.a, 1.0f);
-    EXPECT_RGB_NEAR(screen_pixel(602 + 64, 159 + 37), on.c, "slide on");
-    EXPECT_RGB_NEAR(screen_pixel(761 + 64, 376 + 37), off.c, "sound off");
-    EXPECT_RGB_NEAR(screen_pixel(602 + 64, 593 + 37), on.c, "music on");
-    click(800, 200);
+    EXPECT_RGB_NEAR(screen_pixel(option_on_x + 64, row_top(0) + 37), on.c, "slide on");
+    EXPECT_RGB_NEAR(screen_pixel(option_off_x + 64, row_top(1) + 37), off.c, "sound off");
+    EXPECT_RGB_NEAR(screen_pixel(option_on_x + 64, row_top(2) + 37), on.c, "music on");
+    click(off_middle, row_middle(0));
     options_screen();
-    EXPECT_RGB_NEAR(screen_pixel(761 + 64, 159 + 37), off.c, "slide switched off");
+    EXPECT_RGB_NEAR(screen_pixel(option_off_x + 64, row_top(0) + 37), off.c, "slide switched off");
 }
 
 TEST_F(options_test, sound_off_pauses_the_waves_at_once_and_on_resumes_them_in_a_sea_scene)
@@ -97,10 +108,10 @@ TEST_F(options_test, sound_off_pauses_the_waves_at_once_and_on_resumes_them_in_a
     update_ambient();
     ASSERT_NE(sound.waves_channel, 0);
     platform::clear_audio_log();
-    click(800, 400);
+    click(off_middle, row_middle(1));
     EXPECT_EQ(app.sound_option, 0);
     EXPECT_EQ(audio_calls("pause", "sound/sea/waves.ogg"), 1);
-    click(650, 400);
+    click(on_middle, row_middle(1));
     EXPECT_EQ(app.sound_option, 1);
     EXPECT_EQ(audio_calls("resume", "sound/sea/waves.ogg"), 1);
 }
@@ -110,9 +121,9 @@ TEST_F(options_test, sound_on_outside_the_sea_leaves_the_waves_paused)
     app.scene_no = 33;
     update_ambient();
     app.scene_no = 36;
-    click(800, 400);
+    click(off_middle, row_middle(1));
     platform::clear_audio_log();
-    click(650, 400);
+    click(on_middle, row_middle(1));
     EXPECT_EQ(audio_calls("resume", "sound/sea/waves.ogg"), 0);
 }
 
@@ -121,8 +132,8 @@ TEST_F(options_test, the_other_rows_leave_the_waves_alone)
     app.scene_no = 33;
     update_ambient();
     platform::clear_audio_log();
-    click(800, 200);
-    click(800, 600);
+    click(off_middle, row_middle(0));
+    click(off_middle, row_middle(2));
     EXPECT_TRUE(platform::audio_log().empty());
 }
 
@@ -143,7 +154,7 @@ TEST_F(options_test, a_right_click_goes_back_to_the_menu_and_saves_the_options)
 
 TEST_F(options_test, a_left_click_alone_saves_nothing)
 {
-    click(800, 200);
+    click(off_middle, row_middle(0));
     EXPECT_EQ(read_file(save_path("options.txt")), "");
 }
 

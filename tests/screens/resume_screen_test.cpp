@@ -10,11 +10,13 @@
 #include "core/state.h"
 #include "presentation/page_screens.h"
 #include "screens/reward.h"
+#include "support/game/progress_lines.h"
 #include "world/player_view.h"
 
 namespace {
 
-// A progress file of Quarm's: the jigsaw found and solved, mancala at `state` and `wins`.
+// A progress file of Quarm's: the jigsaw found and solved, mancala at `state` and `wins`, the
+// games after it new.
 std::string progress(const std::string& screen, int scene, const std::string& game, const std::string& puzzle,
                      const std::string& reward_return, int state = 2, int wins = 3)
 {
@@ -22,7 +24,7 @@ std::string progress(const std::string& screen, int scene, const std::string& ga
     for (const std::string& line : {std::string("1"), std::string("1"), std::to_string(state), std::to_string(wins),
                                     screen, std::to_string(scene), game, puzzle, reward_return, std::string("36")})
         lines += line + "\r\n";
-    return lines;
+    return lines + later_game_lines();
 }
 
 struct resume_case {

@@ -15,6 +15,7 @@
 #include "presentation/flight.h"
 #include "presentation/sound.h"
 #include "screens/game_parts.h"
+#include "support/game/third_row.h"
 #include "world/player_view.h"
 #include "world/scene_model.h"
 
@@ -43,7 +44,7 @@ protected:
 
 TEST(game_parts, run_every_screen_of_the_table_and_every_reward)
 {
-    set_game_parts(lhdemo_parts());
+    set_game_parts(test_parts());
     for (const screen_type& row : screen_rows)
         EXPECT_TRUE(screen_run(row.name)) << row.name;
     for (const minigame_type& m : minigames()) {
@@ -51,7 +52,7 @@ TEST(game_parts, run_every_screen_of_the_table_and_every_reward)
             EXPECT_TRUE(screen_run(m.reward.screen)) << m.reward.screen;
         }
     }
-    EXPECT_EQ(lhdemo_parts().screen_runs.size(), screen_rows.size()) << "a run for a name of no screen";
+    EXPECT_EQ(test_parts().screen_runs.size(), screen_rows.size()) << "a run for a name of no screen";
     EXPECT_FALSE(screen_run("nowhere"));
 }
 

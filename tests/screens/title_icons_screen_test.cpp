@@ -16,14 +16,15 @@
 #include "presentation/sound.h"
 #include "screens/menu.h"
 #include "screens/title_icons.h"
+#include "support/places.h"
 #include "world/player_view.h"
 
 namespace {
 
 // Inside one icon's rectangle each (the icon table).
-constexpr int quarm_x = 290, quarm_y = 176;
-constexpr int bert_x = 597, bert_y = 286;
-constexpr int ringo_x = 448, ringo_y = 570;
+constexpr int quarm_x = icon_point(0).x, quarm_y = icon_point(0).y;
+constexpr int bert_x = icon_point(1).x, bert_y = icon_point(1).y;
+constexpr int ringo_x = icon_point(4).x, ringo_y = icon_point(4).y;
 
 class title_test : public game_test {
 protected:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
-
 #include <string>
 
 #include "core/main_loop.h"
@@ -11,17 +11,28 @@
 #include "platform/drawing/draw.h"
 #include "platform/pictures/image.h"
 #include "platform/sound/audio.h"
+#include "support/places.h"
 #include "world/player_view.h"
 #include "world/scene_model.h"
 #include "world/scene_screen.h"
 
 namespace {
 
-// Inside each arrow's rectangle and no other's.
-constexpr int up_x = 880, up_y = 566;
-constexpr int down_x = 903, down_y = 702;
-constexpr int left_x = 800, left_y = 625;
-constexpr int right_x = 965, right_y = 628;
+// The arrows' middles, each inside its own rectangle and no other's.
+constexpr point up = arrow_point(1), down = arrow_point(2), left = arrow_point(3), right = arrow_point(4);
+constexpr bool in_its_own_only(int slot)
+{
+    for (int other = 1; other <= 4; ++other)
+        if (other != slot && inside(arrow_area(other), arrow_point(slot)))
+            return false;
+    return true;
+}
+static_assert(in_its_own_only(1) && in_its_own_only(2) && in_its_own_only(3) && in_its_own_only(4));
+
+// Where the down and the right arrow overlap.
+constexpr screen_area down_and_right = {
+    std::max(arrow_area(2).x1, arrow_area(4).x1), std::max(arrow_area(2).y1, arrow_area(4).y1),
+    std::min(arrow_area(2).x2, arrow_area(4).x2), std::min(arrow_area(2).y2, arrow_area(4).y2)};
 
 class scene_screen_test : public game_test {
 protected:
@@ -38,11 +49,18 @@ protected:
         app.screen = "scene";
     }
     rgb scene_pixel(int n, int x, int y) { return content_pixel("scene/" + std::to_string(n) + ".jpg", x, y).c; }
+    // The middle of the close-up's region that starts its game.
+    static point close_up_game()
+    {
+        const hotspot_type& h = world.hotspots[world.scenes[number_box_close_up].hotspot1];
+        return middle({h.x1, h.y1, h.x2, h.y2});
+    }
 };
 
 struct move_case {
     const char* what;
-    int from, x, y;
+    int from;
+    point at;
     int to;
     const char* screen;
 };
@@ -55,34 +73,34 @@ TEST_P(scene_moves, follow_the_arrows_of_the_scene)
 {
     const move_case& c = GetParam();
     enter(c.from);
-    press_at(c.x, c.y);
+    press_at(c.at.x, c.at.y);
     run_pass();
     EXPECT_EQ(app.scene_no, c.to) << c.what;
     EXPECT_EQ(app.screen, c.screen) << c.what;
     EXPECT_EQ(audio_calls("play", "sound/number_box.wav"), 0) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    world, scene_moves,
-    ::testing::Values(move_case{"left from the beach", 33, left_x, left_y, 32, "scene"},
-                      move_case{"right from the beach", 33, right_x, right_y, 34, "scene"},
-                      move_case{"right along the rocks", 35, right_x, right_y, 36, "scene"},
-                      move_case{"forward onto the plaza opens its puzzle", 36, up_x, up_y, 4, "puzzle"},
-                      move_case{"right onto the cliff path", 36, right_x, right_y, 37, "scene"},
-                      move_case{"back from the cliff path", 37, left_x, left_y, 36, "scene"},
-                      move_case{"back from the plaza", 4, down_x, down_y, 36, "scene"},
-                      move_case{"forward in the wood", 5, up_x, up_y, 7, "scene"},
-                      move_case{"left to the hut plays no number box", 5, left_x, left_y, 6, "scene"},
-                      move_case{"right from the hut", 6, right_x, right_y, 5, "scene"},
-                      move_case{"back from the wood's edge", 7, down_x, down_y, 5, "scene"},
-                      move_case{"the way back from the shore's edge", 32, right_x, right_y, 33, "scene"},
-                      move_case{"an arrow without a link", 33, up_x, up_y, 33, "scene"},
-                      move_case{"where down and right overlap, one move only", 4, 920, 655, 36, "scene"}));
+INSTANTIATE_TEST_SUITE_P(world, scene_moves,
+                         ::testing::Values(move_case{"left from the beach", 33, left, 32, "scene"},
+                                           move_case{"right from the beach", 33, right, 34, "scene"},
+                                           move_case{"right along the rocks", 35, right, 36, "scene"},
+                                           move_case{"forward onto the plaza opens its puzzle", 36, up, 4, "puzzle"},
+                                           move_case{"right onto the cliff path", 36, right, 37, "scene"},
+                                           move_case{"back from the cliff path", 37, left, 36, "scene"},
+                                           move_case{"back from the plaza", 4, down, 36, "scene"},
+                                           move_case{"forward in the wood", 5, up, 7, "scene"},
+                                           move_case{"left to the hut plays no number box", 5, left, 6, "scene"},
+                                           move_case{"right from the hut", 6, right, 5, "scene"},
+                                           move_case{"back from the wood's edge", 7, down, 5, "scene"},
+                                           move_case{"the way back from the shore's edge", 32, right, 33, "scene"},
+                                           move_case{"an arrow without a link", 33, up, 33, "scene"},
+                                           move_case{"where down and right overlap, one move only", 4,
+                                                     middle(down_and_right), 36, "scene"}));
 
 TEST_F(scene_screen_test, a_click_no_arrow_or_hotspot_uses_is_left_for_the_corner_icon)
 {
     enter(33);
-    point_at(880, 566);  // the up arrow's place; scene 33 has no way forward
+    point_at(up.x, up.y);  // scene 33 has no way forward
     app.left_click = 1;
     scene_screen();
     EXPECT_EQ(app.left_click, 1);
@@ -92,7 +110,11 @@ TEST_F(scene_screen_test, a_click_no_arrow_or_hotspot_uses_is_left_for_the_corne
 TEST_F(scene_screen_test, an_arrow_without_a_link_passes_the_click_on_to_the_hotspots)
 {
     enter(93);  // its game region reaches into the left arrow's rectangle
-    point_at(780, 620);
+    const hotspot_type& h = world.hotspots[world.scenes[93].hotspot1];
+    const screen_area both = {std::max(h.x1, arrow_area(3).x1), std::max(h.y1, arrow_area(3).y1),
+                              std::min(h.x2, arrow_area(3).x2), std::min(h.y2, arrow_area(3).y2)};
+    ASSERT_TRUE(both.x1 <= both.x2 && both.y1 <= both.y2);
+    point_at(middle(both).x, middle(both).y);
     app.left_click = 1;
     scene_screen();
     EXPECT_EQ(app.left_click, 0);
@@ -103,10 +125,10 @@ TEST_F(scene_screen_test, only_the_arrows_of_existing_links_are_drawn)
 {
     enter(33);  // left and right only
     run_pass();
-    const picture_pixel left = content_pixel("images/left.png", left_x - 777, left_y - 596);
-    ASSERT_EQ(left.a, 1.0f);
-    EXPECT_RGB_NEAR(screen_pixel(left_x, left_y), left.c, "the left arrow");
-    EXPECT_RGB_NEAR(screen_pixel(up_x, up_y), scene_pixel(33, up_x, up_y), "no up arrow");
+    const picture_pixel arrow = content_pixel("images/left.png", left.x - arrow_area(3).x1, left.y - arrow_area(3).y1);
+    ASSERT_EQ(arrow.a, 1.0f);
+    EXPECT_RGB_NEAR(screen_pixel(left.x, left.y), arrow.c, "the left arrow");
+    EXPECT_RGB_NEAR(screen_pixel(up.x, up.y), scene_pixel(33, up.x, up.y), "no up arrow");
 }
 
 class edge_scenes : public scene_screen_test, public ::testing::WithParamInterface<int> {};
@@ -137,8 +159,7 @@ TEST_F(scene_screen_test, an_ordinary_scene_is_drawn_as_it_is)
 
 struct arrow_look {
     const char* file;
-    int x, y;       // a point on the screen inside the arrow
-    int left, top;  // where the arrow is drawn
+    int slot;  // of the arrow table
     bool dimmed;
 };
 
@@ -157,30 +178,28 @@ TEST_P(edge_arrows, hint_at_the_ways_on_dimmed_and_show_the_way_back_in_full)
     enter(c.scene);
     run_pass();
     for (const arrow_look& a : c.arrows) {
-        const picture_pixel p = content_pixel(a.file, a.x - a.left, a.y - a.top);
+        // The arrow's middle, on its picture drawn at its rectangle's corner.
+        const point at = arrow_point(a.slot);
+        const picture_pixel p = content_pixel(a.file, at.x - arrow_area(a.slot).x1, at.y - arrow_area(a.slot).y1);
         ASSERT_EQ(p.a, 1.0f) << a.file;
-        const rgb dim_scene = mix(scene_pixel(c.scene, a.x, a.y), 0.3f, {0, 0, 0});
+        const rgb dim_scene = mix(scene_pixel(c.scene, at.x, at.y), 0.3f, {0, 0, 0});
         const rgb want = a.dimmed ? mix(p.c, 0.3f, dim_scene) : p.c;
-        EXPECT_RGB_NEAR(screen_pixel(a.x, a.y), want, std::string(a.file) + " in scene " + std::to_string(c.scene));
+        EXPECT_RGB_NEAR(screen_pixel(at.x, at.y), want, std::string(a.file) + " in scene " + std::to_string(c.scene));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(world, edge_arrows,
-                         ::testing::Values(edge_arrows_case{32,
-                                                            {{"images/left.png", left_x, left_y, 777, 596, true},
-                                                             {"images/right.png", right_x, right_y, 912, 599, false}}},
-                                           edge_arrows_case{7,
-                                                            {{"images/up.png", up_x, up_y, 850, 525, true},
-                                                             {"images/down.png", down_x, down_y, 873, 651, false}}},
-                                           edge_arrows_case{37,
-                                                            {{"images/up.png", up_x, up_y, 850, 525, true},
-                                                             {"images/right.png", right_x, right_y, 912, 599, true},
-                                                             {"images/left.png", left_x, left_y, 777, 596, false}}}));
+INSTANTIATE_TEST_SUITE_P(
+    world, edge_arrows,
+    ::testing::Values(edge_arrows_case{32, {{"images/left.png", 3, true}, {"images/right.png", 4, false}}},
+                      edge_arrows_case{7, {{"images/up.png", 1, true}, {"images/down.png", 2, false}}},
+                      edge_arrows_case{
+                          37,
+                          {{"images/up.png", 1, true}, {"images/right.png", 4, true}, {"images/left.png", 3, false}}}));
 
 TEST_F(scene_screen_test, the_dimmed_left_arrow_of_the_shore_leads_nowhere)
 {
     enter(32);
-    press_at(left_x, left_y);
+    press_at(left.x, left.y);
     run_pass();
     EXPECT_EQ(app.scene_no, 32);
 }
@@ -216,7 +235,7 @@ TEST_F(scene_screen_test, the_number_box_leads_to_its_close_up_and_back_with_its
     enter(5);
     enter(6);
     platform::clear_audio_log();
-    press_at(250, 640);
+    press_at(hotspot_point(0).x, hotspot_point(0).y);
     run_pass();
     EXPECT_EQ(app.scene_no, 93);
     EXPECT_EQ(app.previous_scene, 5) << "a hotspot jump keeps the scene before";
@@ -237,7 +256,7 @@ TEST_F(scene_screen_test, the_number_box_region_of_the_close_up_starts_mancala)
 {
     enter(93);
     app.menu_return = "options";
-    press_at(500, 550);
+    press_at(close_up_game().x, close_up_game().y);
     app.pointer_image = app.rose_image;
     run_pass();
     EXPECT_EQ(app.screen, "game");
@@ -250,14 +269,14 @@ TEST_F(scene_screen_test, the_number_box_region_of_the_close_up_starts_mancala)
 TEST_F(scene_screen_test, the_rose_shows_over_live_hotspots_only)
 {
     enter(93);
-    point_at(500, 550);
+    point_at(close_up_game().x, close_up_game().y);
     scene_screen();
     EXPECT_EQ(app.pointer_image, app.rose_image);
     point_at(100, 100);
     scene_screen();
     EXPECT_EQ(app.pointer_image, app.default_pointer);
     world.hotspots[world.scenes[93].hotspot1].visible = 0;
-    point_at(500, 550);
+    point_at(close_up_game().x, close_up_game().y);
     scene_screen();
     EXPECT_EQ(app.pointer_image, app.default_pointer);
     app.left_click = 1;
@@ -291,8 +310,8 @@ TEST_F(scene_screen_test, a_click_on_the_corner_icon_opens_the_menu_not_a_hotspo
 TEST_F(scene_screen_test, a_click_on_the_corner_icon_can_still_take_an_arrow)
 {
     enter(33);
-    arrow_type& left = world.arrows[3];
-    left.x1 = 0, left.y1 = 600, left.x2 = 300, left.y2 = 767;
+    arrow_type& left_arrow = world.arrows[3];
+    left_arrow.x1 = 0, left_arrow.y1 = 600, left_arrow.x2 = 300, left_arrow.y2 = 767;
     int ix = 0, iy = 0;
     ASSERT_TRUE(find_corner_icon_pixel(ix, iy));
     press_at(ix, iy);

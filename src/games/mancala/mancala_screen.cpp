@@ -19,7 +19,6 @@
 namespace {
 
 const char* const new_round = "New round";
-constexpr int new_round_x = 512, new_round_y = 705;
 constexpr int return_scene = number_box_close_up;
 constexpr int mastered_wins = 4;
 

@@ -3,31 +3,32 @@
 
 #include "board_fixture.h"
 #include "games/mancala/ball_drawing.h"
+#include "layout/mancala.h"
 
 namespace {
 
 using motion_test = board_test;
 
-TEST_F(motion_test, dish_centres_lie_in_two_rows_of_columns_119_apart)
+TEST_F(motion_test, dish_centres_lie_in_two_rows_of_the_layout_s_columns)
 {
-    const int expected[14][2] = {{98, 342},  {217, 231}, {336, 231}, {455, 231}, {574, 231}, {693, 231}, {812, 231},
-                                 {931, 342}, {812, 453}, {693, 453}, {574, 453}, {455, 453}, {336, 453}, {217, 453}};
+    // The Wizard's store on the left and his row above, left to right; yours on the right and
+    // your row below, right to left.
     for (int d = 0; d < dish_count; ++d) {
-        EXPECT_EQ(mancala.dish_x[d], expected[d][0]) << "dish " << d;
-        EXPECT_EQ(mancala.dish_y[d], expected[d][1]) << "dish " << d;
+        const int column = d <= player_store ? d : dish_count - d;
+        const int row = d == 0 || d == player_store ? 0 : d < player_store ? -1 : 1;
+        EXPECT_EQ(mancala.dish_x[d], board_left + column * dish_spacing) << "dish " << d;
+        EXPECT_EQ(mancala.dish_y[d], board_mid_y + row * row_offset) << "dish " << d;
     }
 }
 
 struct place_case {
     int already;  // balls resting in the store before
-    int z, dx, dy;
+    int z;        // the layer the next one lies in
 };
 
 TEST_F(motion_test, a_placed_ball_takes_the_next_position_layer_by_layer)
 {
-    const place_case cases[] = {
-        {0, 0, 0, 0}, {2, 0, 15, 26}, {20, 0, 44, -25}, {21, 1, 0, 0}, {23, 1, 15, 26}, {42, 2, 0, 0}, {43, 2, 31, 0},
-    };
+    const place_case cases[] = {{0, 0}, {2, 0}, {20, 0}, {21, 1}, {23, 1}, {42, 2}, {43, 2}};
     for (const place_case& c : cases) {
         board_counts counts{};
         counts[player_store] = c.already;
@@ -39,8 +40,10 @@ TEST_F(motion_test, a_placed_ball_takes_the_next_position_layer_by_layer)
         const mancala_type& b = mancala.balls[slot];
         EXPECT_EQ(b.dish, player_store);
         EXPECT_EQ(b.z, c.z) << "ball " << c.already + 1;
-        EXPECT_FLOAT_EQ(b.x, 931.0f + static_cast<float>(c.dx)) << "ball " << c.already + 1;
-        EXPECT_FLOAT_EQ(b.y, 342.0f + static_cast<float>(c.dy)) << "ball " << c.already + 1;
+        // The places of the table in turn, from the first again on each layer.
+        const ball_offset_row& place = ball_offset_table[static_cast<size_t>(c.already) % ball_offset_table.size()];
+        EXPECT_FLOAT_EQ(b.x, static_cast<float>(mancala.dish_x[player_store] + place.dx)) << "ball " << c.already + 1;
+        EXPECT_FLOAT_EQ(b.y, static_cast<float>(mancala.dish_y[player_store] + place.dy)) << "ball " << c.already + 1;
         if (c.already == 21) {
             const mancala_type& first = mancala.balls[first_ball_in(player_store)];
             EXPECT_EQ(first.x, b.x) << "the 22nd lies on the first";
@@ -87,7 +90,7 @@ struct corner_case {
     int turn;
     board_counts counts;
     int source, dest;
-    int column;    // the column the ball changes lanes at last
+    int column;    // the dish whose column the ball changes lanes at last
     float lane_y;  // the lane it reaches there
 };
 
@@ -95,9 +98,21 @@ TEST_F(motion_test, balls_change_lanes_at_the_movers_corners_and_land_straight_f
 {
     const corner_case cases[] = {
         // Down dish 1's column, never past store 0's, landing in 13 at the end of the drop.
-        {"player", player_side, {0, 4, 4, 4, 4, 4, 4, 0, 8, 4, 4, 4, 0, 4}, 8, 13, 217, 593},
+        {"player",
+         player_side,
+         {0, 4, 4, 4, 4, 4, 4, 0, 8, 4, 4, 4, 0, 4},
+         8,
+         13,
+         13,
+         board_mid_y + row_offset + track_offset},
         // Up dish 8's column, never past store 7's, landing in 6 at the end of the climb.
-        {"Wizard", wizard_side, {0, 8, 4, 4, 4, 0, 4, 0, 4, 4, 4, 4, 4, 4}, 1, 6, 812, 91},
+        {"Wizard",
+         wizard_side,
+         {0, 8, 4, 4, 4, 0, 4, 0, 4, 4, 4, 4, 4, 4},
+         1,
+         6,
+         6,
+         board_mid_y - row_offset - track_offset},
     };
     for (const corner_case& c : cases) {
         set_board(c.counts);
@@ -127,12 +142,13 @@ TEST_F(motion_test, balls_change_lanes_at_the_movers_corners_and_land_straight_f
         // The landing step ends the lane change, then the ball jumps into its dish.
         const bool player = c.turn == player_side;
         const float end_y = last_y + (player ? hop_dy : -hop_dy);
-        EXPECT_NEAR(last_x, static_cast<float>(c.column) + off_x, 0.01f) << c.who;
+        const float column_x = static_cast<float>(mancala.dish_x[c.column]) + off_x;
+        EXPECT_NEAR(last_x, column_x, 0.01f) << c.who;
         EXPECT_NEAR(end_y, c.lane_y + off_y, 0.01f) << c.who;
         if (player)
-            EXPECT_GE(min_x, static_cast<float>(c.column) + off_x - 0.01f) << "never past store 0's column";
+            EXPECT_GE(min_x, column_x - 0.01f) << "never past store 0's column";
         else
-            EXPECT_LE(max_x, static_cast<float>(c.column) + off_x + 0.01f) << "never past store 7's column";
+            EXPECT_LE(max_x, column_x + 0.01f) << "never past store 7's column";
     }
 }
 
@@ -173,7 +189,8 @@ TEST_F(motion_test, a_capture_from_dish_9_slides_two_columns_on_both_lanes_into_
             continue;
         ++sliding;
         EXPECT_EQ(b.dest, player_store);
-        EXPECT_NEAR(b.y, b.dish == 9 ? 453 + 140 : 231 - 140, 52) << "on the lane outside its row";
+        EXPECT_NEAR(b.y, b.dish == 9 ? mancala.dish_y[9] + track_offset : mancala.dish_y[5] - track_offset, 52)
+            << "on the lane outside its row";
     }
     EXPECT_EQ(sliding, 4);
     const int steps = run_move();

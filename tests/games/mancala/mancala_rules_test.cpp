@@ -195,8 +195,8 @@ TEST_F(rules_test, dealt_balls_fill_the_first_positions_of_their_dish)
     const int first = first_ball_in(10);
     const mancala_type& third = mancala.balls[first + 2];
     ASSERT_EQ(third.dish, 10);
-    EXPECT_FLOAT_EQ(third.x, 574 + 15.0f);
-    EXPECT_FLOAT_EQ(third.y, 453 + 26.0f);
+    EXPECT_FLOAT_EQ(third.x, static_cast<float>(mancala.dish_x[10] + ball_offset_table[2].dx));
+    EXPECT_FLOAT_EQ(third.y, static_cast<float>(mancala.dish_y[10] + ball_offset_table[2].dy));
     EXPECT_EQ(third.z, 0);
 }
 

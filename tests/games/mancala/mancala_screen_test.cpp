@@ -184,9 +184,11 @@ TEST_F(screen_test, the_store_is_lit_orange_after_a_last_ball_in_it)
     play_out();
     ASSERT_EQ(mancala.last_dish, player_store);
     EXPECT_EQ(mancala_message(), "You have scored another go by ending in your target dish");
-    const rgb lit = drawn_pixel(931, 250);
+    // A pixel of the store's upper end, clear of its balls.
+    const int x = mancala.dish_x[player_store], y = mancala.dish_y[player_store] - 92;
+    const rgb lit = drawn_pixel(x, y);
     mancala.last_dish = 1;
-    const rgb plain = drawn_pixel(931, 250);
+    const rgb plain = drawn_pixel(x, y);
     EXPECT_GT((lit.r - lit.b) - (plain.r - plain.b), 20) << "orange over the store";
 }
 
@@ -264,8 +266,8 @@ TEST_F(screen_test, the_wizards_dish_stays_lit_after_his_move_until_the_next_mov
     // A pixel of the highlight's ring, wherever the picture draws it round the dish.
     int rx = 0, ry = 0;
     ASSERT_TRUE(find_opaque_pixel("images/mancala/dishw.png", rx, ry));
-    const int x = 812 - platform::image_width(mancala.dishw) / 2 + rx;
-    const int y = 231 - platform::image_height(mancala.dishw) / 2 + ry;
+    const int x = mancala.dish_x[6] - platform::image_width(mancala.dishw) / 2 + rx;
+    const int y = mancala.dish_y[6] - platform::image_height(mancala.dishw) / 2 + ry;
     const rgb lit = drawn_pixel(x, y);
     mancala.wizard_dish = 0;
     const rgb plain = drawn_pixel(x, y);
@@ -281,14 +283,9 @@ TEST_F(screen_test, pointing_at_a_dish_with_balls_shows_its_count_above_or_below
     struct case_type {
         int dish;
         bool shown;
-        int text_x, text_y;
+        int text_dy;  // from the dish's centre, the count a little left of it
     };
-    const case_type cases[] = {
-        {3, true, 453, 118},
-        {11, true, 453, 560},
-        {2, false, 334, 118},
-        {13, true, 215, 560},
-    };
+    const case_type cases[] = {{3, true, -113}, {11, true, 107}, {2, false, -113}, {13, true, 107}};
     // The brightest pixel round the count's place: the count is white over the dark wood.
     auto brightest = [](int cx, int cy) {
         int best = 0;
@@ -299,10 +296,11 @@ TEST_F(screen_test, pointing_at_a_dish_with_balls_shows_its_count_above_or_below
     for (const case_type& c : cases) {
         point_at(far_x, far_y);
         draw_mancala();
-        const int away = brightest(c.text_x, c.text_y);
+        const int text_x = mancala.dish_x[c.dish] - 2, text_y = mancala.dish_y[c.dish] + c.text_dy;
+        const int away = brightest(text_x, text_y);
         point_at(mancala.dish_x[c.dish], mancala.dish_y[c.dish]);
         draw_mancala();
-        const int over = brightest(c.text_x, c.text_y);
+        const int over = brightest(text_x, text_y);
         if (c.shown)
             EXPECT_GT(over, away + 150) << "dish " << c.dish;
         else
@@ -321,8 +319,8 @@ TEST_F(screen_test, small_clusters_are_drawn_16_left_in_their_own_colours)
         }
     point_at(far_x, far_y);
     draw_mancala();
-    const rgb shifted = screen_pixel(574 - 16, 453);
-    const rgb unshifted = screen_pixel(574 + 33, 453);
+    const rgb shifted = screen_pixel(mancala.dish_x[10] - 16, mancala.dish_y[10]);
+    const rgb unshifted = screen_pixel(mancala.dish_x[10] + 33, mancala.dish_y[10]);
     EXPECT_GT(shifted.r, 100);
     EXPECT_LT(shifted.g + shifted.b, 40) << "the ball tinted red";
     EXPECT_FALSE(unshifted.r > 100 && unshifted.g + unshifted.b < 40) << "no ball at its unshifted place";
@@ -342,7 +340,7 @@ TEST_F(screen_test, the_22nd_ball_lies_over_the_first_whatever_their_slots)
     mancala.balls[twenty_second].g = 0;
     mancala.balls[twenty_second].b = 0;
     point_at(far_x, far_y);
-    const rgb top = drawn_pixel(574, 453);
+    const rgb top = drawn_pixel(mancala.dish_x[10], mancala.dish_y[10]);
     EXPECT_GT(top.b, 100);
     EXPECT_LT(top.r, 40) << "the layer-1 ball on top";
 }

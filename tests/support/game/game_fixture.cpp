@@ -13,6 +13,7 @@
 #include "platform/input/events.h"
 #include "platform/system/system.h"
 #include "screens/game_parts.h"
+#include "support/game/third_row.h"
 
 std::shared_ptr<size_t> feed_input(std::vector<std::function<void()>> steps)
 {
@@ -65,7 +66,7 @@ namespace {
 // Every test program of the game's code starts with the game's parts handed down, whether or not
 // its tests use the fixture.
 const bool game_parts_handed_down = [] {
-    set_game_parts(lhdemo_parts());
+    set_game_parts(test_parts());
     return true;
 }();
 
@@ -74,7 +75,7 @@ const bool game_parts_handed_down = [] {
 void game_test::SetUp()
 {
     // A test may hand the core parts of its own; each starts from the game's.
-    set_game_parts(lhdemo_parts());
+    set_game_parts(test_parts());
     reset_game_state();
     platform::start_platform(platform::run_mode::simulation);
     // The simulated hardware outlives a test: every test starts on the same plain desktop.
@@ -87,6 +88,8 @@ void game_test::SetUp()
 
 void game_test::TearDown()
 {
+    // Input fed to this test is not the next one's.
+    platform::sim_set_input_source(nullptr);
     reset_game_state();
     platform::stop_platform();
     std::error_code ec;

@@ -10,6 +10,7 @@ void each_module(Snapshot& s, F f)
 {
     f(app, s.app);
     f(world, s.world);
+    f(later_rows, s.later_rows);
     f(scene_model, s.scene_model);
     f(sound, s.sound);
     f(flight, s.flight);

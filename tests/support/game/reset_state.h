@@ -2,6 +2,7 @@
 #include <any>
 #include <vector>
 
+#include "core/progress_file.h"
 #include "core/state.h"
 #include "core/world_records.h"
 #include "presentation/buttons.h"
@@ -22,6 +23,7 @@
 struct game_snapshot {
     app_state app;
     world_records world;
+    later_rows_state later_rows;
     scene_model_state scene_model;
     sound_state sound;
     flight_state flight;
