@@ -218,21 +218,6 @@ void stack_pending()
 
 }  // namespace
 
-bool same_drawing(const draw_command& a, const draw_command& b)
-{
-    if (a.kind != b.kind || a.blend != b.blend || a.color.r != b.color.r || a.color.g != b.color.g ||
-        a.color.b != b.color.b || a.color.a != b.color.a)
-        return false;
-    switch (a.kind) {
-    case command_kind::clear: return true;
-    case command_kind::copy:
-        return a.source == b.source && a.variant == b.variant && a.version == b.version && a.flip == b.flip &&
-               SDL_RectEquals(&a.src, &b.src) && a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w &&
-               a.dst.h == b.dst.h;
-    default: return SDL_RectEquals(&a.shape, &b.shape);
-    }
-}
-
 void record(draw_command&& c)
 {
     if (covers_screen(c)) {
@@ -344,6 +329,48 @@ void reset_frames()
 {
     drop_layer();
     frame = frame_state_type{};
+}
+
+SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, int dx, int dy)
+{
+    // Clip the source to the back buffer, moving the destination along with it.
+    if (x < 0) {
+        dx -= x;
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        dy -= y;
+        h += y;
+        y = 0;
+    }
+    if (dx < 0) {
+        x -= dx;
+        w += dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        y -= dy;
+        h += dy;
+        dy = 0;
+    }
+    w = std::min({w, back_buffer_width - x, dest->w - dx});
+    h = std::min({h, back_buffer_height - y, dest->h - dy});
+    if (w <= 0 || h <= 0 || !context.started)
+        return SDL_Rect{0, 0, 0, 0};
+
+    // What is recorded but not yet drawn belongs in what is read.
+    flush_frame();
+    const SDL_Surface* pixels = context.frame_pixels;
+    for (int j = 0; j < h; ++j) {
+        Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dest->pixels) + (dy + j) * dest->pitch) + dx;
+        const Uint32* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
+                                                             (y + j) * pixels->pitch) +
+                             x;
+        for (int i = 0; i < w; ++i)
+            to[i] = from[i] | 0xFF000000u;
+    }
+    return SDL_Rect{dx, dy, w, h};
 }
 
 }  // namespace platform

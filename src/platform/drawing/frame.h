@@ -51,7 +51,21 @@ struct draw_command {
     SDL_Rect shape{};
 };
 
-bool same_drawing(const draw_command& a, const draw_command& b);
+// Whether two commands draw the same: the frame compares its lists by it.
+inline bool same_drawing(const draw_command& a, const draw_command& b)
+{
+    if (a.kind != b.kind || a.blend != b.blend || a.color.r != b.color.r || a.color.g != b.color.g ||
+        a.color.b != b.color.b || a.color.a != b.color.a)
+        return false;
+    switch (a.kind) {
+    case command_kind::clear: return true;
+    case command_kind::copy:
+        return a.source == b.source && a.variant == b.variant && a.version == b.version && a.flip == b.flip &&
+               SDL_RectEquals(&a.src, &b.src) && a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w &&
+               a.dst.h == b.dst.h;
+    default: return SDL_RectEquals(&a.shape, &b.shape);
+    }
+}
 
 // Appends to the frame being drawn. A command that covers the whole back buffer with opaque
 // pixels drops everything recorded before it in the frame.
@@ -59,6 +73,10 @@ void record(draw_command&& c);
 // Carries out everything recorded so far: the back buffer then holds exactly what drawing it
 // straight away would have left there.
 void flush_frame();
+// Copies the frame's rectangle (x, y, w, h) to (dx, dy) of the surface with alpha 255,
+// clipped to both, after carrying out what is waiting. Returns the part of the surface that was
+// written (empty when nothing).
+SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, int dx, int dy);
 // The frame's rectangle at (x, y) of the surface's size is about to be copied into the surface
 // (a pixmap). When what is recorded so far ends with that surface drawn there (opaque, unscaled)
 // and drawing inside it on top, that drawing is carried out in the surface itself and the frame

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/drawing/frame.h"
 #include "platform/pictures/image_data.h"
 #include "platform/pictures/picture_pool.h"
 #include "platform/pictures/pixels.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/drawing/frame.h"
 #include "platform/pictures/jpeg_decode.h"
 #include "platform/pictures/picture_check.h"
 #include "platform/pictures/picture_pool.h"
@@ -143,46 +142,6 @@ SDL_Surface* tinted_copy(const SDL_Surface* s, Uint8 r, Uint8 g, Uint8 b)
         const Uint32 pr = (p >> 16 & 0xFF) * r / 255, pg = (p >> 8 & 0xFF) * g / 255, pb = (p & 0xFF) * b / 255;
         return alpha_mask | pr << 16 | pg << 8 | pb;
     });
-}
-
-SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, int dx, int dy)
-{
-    // Clip the source to the back buffer, moving the destination along with it.
-    if (x < 0) {
-        dx -= x;
-        w += x;
-        x = 0;
-    }
-    if (y < 0) {
-        dy -= y;
-        h += y;
-        y = 0;
-    }
-    if (dx < 0) {
-        x -= dx;
-        w += dx;
-        dx = 0;
-    }
-    if (dy < 0) {
-        y -= dy;
-        h += dy;
-        dy = 0;
-    }
-    w = std::min({w, back_buffer_width - x, dest->w - dx});
-    h = std::min({h, back_buffer_height - y, dest->h - dy});
-    if (w <= 0 || h <= 0 || !context.started)
-        return SDL_Rect{0, 0, 0, 0};
-
-    // What is recorded but not yet drawn belongs in what is read.
-    flush_frame();
-    const SDL_Surface* frame = context.frame_pixels;
-    for (int j = 0; j < h; ++j) {
-        Uint32* to = row(dest, dy + j) + dx;
-        const Uint32* from = row(frame, y + j) + x;
-        for (int i = 0; i < w; ++i)
-            to[i] = from[i] | alpha_mask;
-    }
-    return SDL_Rect{dx, dy, w, h};
 }
 
 SDL_Surface* stretched_copy(const SDL_Surface* s, const SDL_Rect& part, int w, int h)

@@ -33,8 +33,4 @@ SDL_Surface* tinted_copy(const SDL_Surface* s, Uint8 r, Uint8 g, Uint8 b);
 // picture; null when SDL cannot stretch it.
 SDL_Surface* stretched_copy(const SDL_Surface* s, const SDL_Rect& part, int w, int h);
 
-// Copies the frame's rectangle (x, y, w, h) to (dx, dy) of the surface with alpha 255,
-// clipped to both. Returns the part of the surface that was written (empty when nothing).
-SDL_Rect read_back_buffer_into(SDL_Surface* dest, int x, int y, int w, int h, int dx, int dy);
-
 }  // namespace platform

@@ -17,8 +17,6 @@
 
 namespace platform {
 
-context_type context;
-
 namespace {
 
 bool offscreen_requested()
@@ -136,8 +134,6 @@ void stop_platform()
 }
 
 bool platform_started() { return context.started; }
-
-bool simulation() { return context.mode == run_mode::simulation; }
 
 void set_window_title(const std::string& title)
 {
