@@ -96,9 +96,11 @@ const std::vector<screen_case>& screens()
          30},
         {"scene, its hotspot and the corner icon", [] { open("scene", 6); },
          [](int pass) {
-             const int stops[][2] = {{500, 300}, {270, 640}, {60, 716}, {965, 628}, {500, 300}};
+             int icon_x = 0, icon_y = 0;
+             find_corner_icon_pixel(icon_x, icon_y);
+             const point stops[] = {{500, 300}, hotspot_point(0), {icon_x, icon_y}, arrow_point(4), {500, 300}};
              if (pass % 4 == 0)
-                 move(stops[pass / 4 % 5][0], stops[pass / 4 % 5][1]);
+                 move(stops[pass / 4 % 5].x, stops[pass / 4 % 5].y);
          },
          24},
         {"edge scene with its notice", [] { open("scene", 32); }, wander, 12},
@@ -108,9 +110,12 @@ const std::vector<screen_case>& screens()
              open("menu");
          },
          [](int pass) {
-             const int stops[][2] = {{767, 222}, {767, 380}, {300, 300}, {767, 64}};
+             const point stops[] = {menu_entry_point(menu_puzzle_book),
+                                    menu_entry_point(menu_game_book),
+                                    {300, 300},
+                                    menu_entry_point(menu_intro)};
              if (pass % 3 == 0)
-                 move(stops[pass / 3 % 4][0], stops[pass / 3 % 4][1]);
+                 move(stops[pass / 3 % 4].x, stops[pass / 3 % 4].y);
          },
          24},
         {"options", [] { open("options"); }, wander, 12},

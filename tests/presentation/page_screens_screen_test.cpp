@@ -39,9 +39,11 @@ protected:
         platform::set_font(app.font_arial20);
         const std::string path = app.data_dir + "text/" + kind + "/" + name + ".txt";
         text_pages.reveal_pictures = 0;
-        const page_layout_type hidden = lay_out_page(path, 55, 60, 414, 652, 550, page_screens.page_picture, 0);
+        const page_layout_type hidden = lay_out_page(path, book_left_x, book_top, book_width, book_bottom, book_right_x,
+                                                     page_screens.page_picture, 0);
         text_pages.reveal_pictures = 1;
-        const page_layout_type shown = lay_out_page(path, 55, 60, 414, 652, 550, page_screens.page_picture, 0);
+        const page_layout_type shown = lay_out_page(path, book_left_x, book_top, book_width, book_bottom, book_right_x,
+                                                    page_screens.page_picture, 0);
         text_pages.reveal_pictures = saved;
         for (size_t i = 0; i < shown.items.size(); ++i) {
             const page_item_type& s = shown.items[i];

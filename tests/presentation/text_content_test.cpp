@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "core/state.h"
+#include "layout/books.h"
 #include "layout/icons.h"
 #include "layout/menu.h"
 #include "layout/pages.h"
 #include "platform/drawing/font.h"
 #include "platform/pictures/image.h"
+#include "presentation/page_screens.h"
 #include "presentation/text_pages.h"
 #include "support/game/game_fixture.h"
+#include "support/places.h"
 
 // Every page of the generated content, laid out by the game's own layout in the game's fonts, for
 // every player and with its hidden pictures both hidden and shown, must stay inside its page.
@@ -51,7 +54,13 @@ protected:
         // Every pixel of the Wizard lies in his place (the generator holds him to it).
         const screen_area& w = menu_wizard_figure;
         const rect wizard{w.x1, w.y1, w.x2 + 1, w.y2 + 1};
-        const rect scene_arrows{770, 520, 1024, 768};
+        // The four arrows' rectangles, and everything right of and below their top left.
+        int arrows_left = 1024, arrows_top = 768;
+        for (int slot = 1; slot <= 4; ++slot) {
+            arrows_left = std::min(arrows_left, arrow_area(slot).x1);
+            arrows_top = std::min(arrows_top, arrow_area(slot).y1);
+        }
+        const rect scene_arrows{arrows_left, arrows_top, 1024, 768};
         // The words under the demo notices: the title's two words, and the books' captions.
         auto below = [](const char* picture, int x, int y) {
             const platform::Image img = platform::load_image(app.data_dir + picture);
@@ -59,41 +68,38 @@ protected:
         };
         platform::set_font(app.font_tahoma72);
         const int caption_h = platform::text_height("PUZZLES");
-        const rect book_caption{0, 545 - caption_h / 2, 1024, 545 + caption_h / 2};
-        const rect first_cell_row{0, 0, 1024, 192};
+        const rect book_caption{0, book_caption_y - caption_h / 2, 1024, book_caption_y + caption_h / 2};
+        const rect first_cell_row{0, 0, 1024, book_first_cell_y + book_cell_height + 1};
 
+        // The demo notices over the whole width below the page's top.
+        auto demo = [](const std::string& path, std::vector<rect> keep_clear) {
+            return page_spec{path, false, 0, demo_page_top, demo_page_width, demo_page_bottom, 0, "", keep_clear};
+        };
         std::vector<page_spec> out = {
-            {"text/demo0.txt",
-             false,
-             0,
-             190,
-             1024,
-             768,
-             0,
-             "",
-             {below("images/title/lumivex.png", 228, 200), below("images/title/harrowen.png", 551, 340)}},
-            {"text/demo1.txt", false, 0, 190, 1024, 768, 0, "", {scene_arrows}},
-            {"text/demo2.txt", false, 0, 190, 1024, 768, 0, "", {book_caption, first_cell_row}},
-            {"text/demo3.txt", false, 0, 190, 1024, 768, 0, "", {book_caption, first_cell_row}},
+            demo("text/demo0.txt",
+                 {below("images/title/lumivex.png", 228, 200), below("images/title/harrowen.png", 551, 340)}),
+            demo("text/demo1.txt", {scene_arrows}),
+            demo("text/demo2.txt", {book_caption, first_cell_row}),
+            demo("text/demo3.txt", {book_caption, first_cell_row}),
         };
         for (int n = 1; n <= 4; ++n)
             out.push_back({"text/intro" + std::to_string(n) + ".txt",
                            false,
-                           55,
+                           book_left_x,
                            50,
-                           414,
-                           652,
-                           550,
+                           book_width,
+                           book_bottom,
+                           book_right_x,
                            "",
                            {menu_icon_halo, wizard, rect{550, intro_continue_y, 964, 768}}});
         for (const char* name : {"how_to_play/mancala", "how_to_win/mancala", "puzzle_notes/hexagon2"})
             out.push_back({std::string("text/") + name + ".txt",
                            true,
-                           55,
-                           60,
-                           414,
-                           652,
-                           550,
+                           book_left_x,
+                           book_top,
+                           book_width,
+                           book_bottom,
+                           book_right_x,
                            std::string("images/book/") + name + ".png",
                            {}});
         return out;

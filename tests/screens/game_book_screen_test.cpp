@@ -8,6 +8,7 @@
 #include "core/main_loop.h"
 #include "core/state.h"
 #include "core/world_records.h"
+#include "layout/books.h"
 #include "platform/display/display.h"
 #include "platform/drawing/font.h"
 #include "platform/input/events.h"
@@ -149,14 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
         click_case{"the picture area of a game not revealed", 0, 0, 120, 90, "game_book", "", "", "scene"},
         click_case{"a clue", 0, 1, 120, 90, "game_book", "", "", "scene"},
         click_case{"a found game's picture", 1, 1, 120, 90, "game", "mancala", "", "game_book"},
-        click_case{"the picture's far corner", 1, 1, 231, 166, "game", "mancala", "", "game_book"},
-        click_case{"the picture's near corner", 2, 1, 23, 21, "game", "mancala", "", "game_book"},
-        click_case{"just right of the picture", 1, 1, 232, 166, "game_book", "mancala", "game_book", "scene"},
+        click_case{"the picture's far corner", 1, 1, game_picture_right, game_picture_bottom, "game", "mancala", "",
+                   "game_book"},
+        click_case{"the picture's near corner", 2, 1, game_picture_dx, game_picture_dy, "game", "mancala", "",
+                   "game_book"},
+        click_case{"just right of the picture", 1, 1, game_picture_right + 1, game_picture_bottom, "game_book",
+                   "mancala", "game_book", "scene"},
         click_case{"a found game's frame", 2, 1, 240, 100, "game_book", "mancala", "game_book", "scene"},
-        click_case{"the outline's far corner", 2, 1, 253, 189, "game_book", "mancala", "game_book", "scene"},
-        click_case{"past the outline", 2, 1, 254, 189, "game_book", "", "", "scene"},
+        click_case{"the outline's far corner", 2, 1, book_cell_width, book_cell_height, "game_book", "mancala",
+                   "game_book", "scene"},
+        click_case{"past the outline", 2, 1, book_cell_width + 1, book_cell_height, "game_book", "", "", "scene"},
         click_case{"a mastered game's picture", 3, 1, 120, 90, "game", "mancala", "", "game_book"},
-        click_case{"an empty cell", 3, 1, 256 + 120, 90, "game_book", "", "", "scene"}));
+        click_case{"an empty cell", 3, 1, book_cell_pitch_x + 120, 90, "game_book", "", "", "scene"}));
 
 TEST_F(game_book_test, starting_a_game_shows_please_wait_at_once)
 {

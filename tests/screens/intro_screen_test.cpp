@@ -7,13 +7,14 @@
 #include "platform/sound/audio.h"
 #include "presentation/buttons.h"
 #include "screens/intro.h"
+#include "support/places.h"
 #include "world/player_view.h"
 #include "world/scene_model.h"
 
 namespace {
 
-// The intro's "continue" button: centred on x 757, its top at y 633.
-constexpr int continue_x = 757, continue_y = 633 + 20;
+// Inside the intro's "continue" button.
+constexpr int continue_x = intro_continue_point.x, continue_y = intro_continue_point.y;
 
 // A press the intro has acted on: the pass that sees it, then one more (which ends waiting for
 // the next timer tick).

@@ -14,6 +14,7 @@
 #include "core/world_records.h"
 #include "platform/display/display.h"
 #include "platform/pictures/image.h"
+#include "support/places.h"
 #include "world/player_view.h"
 
 namespace {
@@ -124,13 +125,17 @@ TEST_P(help_contrast, every_line_stands_out_from_the_backdrop_behind_it)
     std::printf("%s: %zu lines, lowest contrast %.2f : 1\n", c.what, lines.size(), lowest);
 }
 
-// The Puzzle Book's help shows over entry 3, the Game Book's over entry 5; the Game Book's grows
+// The Puzzle Book's help shows over its entry, the Game Book's over its own; the Game Book's grows
 // with progress.
-INSTANTIATE_TEST_SUITE_P(progress, help_contrast,
-                         ::testing::Values(help_case{"puzzle_book_help", 1, 0, 0, 767, 222, 3},
-                                           help_case{"game_book_help_with_a_clue", 1, 1, 0, 767, 380, 3},
-                                           help_case{"game_book_help_with_the_game_found", 1, 1, 1, 767, 380, 5},
-                                           help_case{"game_book_help_with_the_game_mastered", 1, 1, 3, 767, 380, 6}),
-                         [](const ::testing::TestParamInfo<help_case>& p) { return std::string(p.param.what); });
+constexpr point puzzle_book_entry = menu_entry_point(menu_puzzle_book),
+                game_book_entry = menu_entry_point(menu_game_book);
+INSTANTIATE_TEST_SUITE_P(
+    progress, help_contrast,
+    ::testing::Values(help_case{"puzzle_book_help", 1, 0, 0, puzzle_book_entry.x, puzzle_book_entry.y, 3},
+                      help_case{"game_book_help_with_a_clue", 1, 1, 0, game_book_entry.x, game_book_entry.y, 3},
+                      help_case{"game_book_help_with_the_game_found", 1, 1, 1, game_book_entry.x, game_book_entry.y, 5},
+                      help_case{"game_book_help_with_the_game_mastered", 1, 1, 3, game_book_entry.x, game_book_entry.y,
+                                6}),
+    [](const ::testing::TestParamInfo<help_case>& p) { return std::string(p.param.what); });
 
 }  // namespace
