@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "screens/minigame_table.h"
 #include "sim_run.h"
+#include "support/game/progress_lines.h"
 #include "support/places.h"
 
 namespace {
@@ -81,7 +83,8 @@ TEST(journey, a_new_player_walks_the_beach_finds_the_puzzle_and_resumes_later)
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, "ended\n");
     EXPECT_EQ(slurp(dir + "options.txt"), "0\r\n1\r\n1\r\n");
-    EXPECT_EQ(slurp(dir + "Quarm.txt"), "1\r\n0\r\n0\r\n0\r\nmenu\r\n4\r\n\r\nhexagon2\r\n\r\n36\r\n");
+    EXPECT_EQ(slurp(dir + "Quarm.txt"), "1\r\n0\r\n0\r\n0\r\nmenu\r\n4\r\n\r\nhexagon2\r\n\r\n36\r\n" +
+                                            later_game_lines(games_of(minigame_table())));
     EXPECT_TRUE(std::filesystem::exists(dir + "intro1.png"));
 
     // The same creature is greeted (glow, flight) and resumes where it left off, in the menu over

@@ -8,8 +8,10 @@
 
 #include "mancala_player.h"
 #include "places.h"
+#include "screens/minigame_table.h"
 #include "sim_run.h"
 #include "sim_session.h"
+#include "support/game/progress_lines.h"
 
 namespace {
 
@@ -28,7 +30,8 @@ std::string progress(const char* found, const char* solved, int state, int wins,
                      const char* game, const char* puzzle, const char* reward_return, int previous)
 {
     return crlf_lines({found, solved, std::to_string(state).c_str(), std::to_string(wins).c_str(), screen,
-                       std::to_string(scene).c_str(), game, puzzle, reward_return, std::to_string(previous).c_str()});
+                       std::to_string(scene).c_str(), game, puzzle, reward_return, std::to_string(previous).c_str()}) +
+           later_game_lines(games_of(minigame_table()));
 }
 
 dish_counts board_of(const fields& s)

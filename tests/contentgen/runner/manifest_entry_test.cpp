@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "files/text_file.h"
 #include "manifest/manifest.h"
@@ -41,8 +42,16 @@ TEST(manifest_entry, a_files_own_jobs_follow_the_manifests_own_by_group_and_name
     const std::vector<content_job>& jobs = content_manifest();
     ASSERT_GE(jobs.size(), 3u);
     EXPECT_STREQ(jobs.front().name, "copy_fonts") << "the manifest's own jobs come first";
-    EXPECT_STREQ(jobs[jobs.size() - 2].name, "write_made_up");
-    EXPECT_STREQ(jobs.back().name, "write_stray");
+    // The files' jobs close the list in order of group and name, a new mini-game's among them.
+    const auto made_up = std::ranges::find_if(
+        jobs, [](const content_job& j) { return j.name == std::string("write_made_up"); });
+    ASSERT_NE(made_up, jobs.end());
+    EXPECT_TRUE(std::is_sorted(made_up, jobs.end(), [](const content_job& a, const content_job& b) {
+        return std::pair<std::string, std::string>(a.group, a.name) <
+               std::pair<std::string, std::string>(b.group, b.name);
+    }));
+    EXPECT_TRUE(
+        std::any_of(made_up, jobs.end(), [](const content_job& j) { return j.name == std::string("write_stray"); }));
     const auto listed = std::ranges::count_if(
         jobs, [](const content_job& j) { return j.outputs == std::vector<std::string>{"made_up/board.txt"}; });
     EXPECT_EQ(listed, 1) << "listed once";
