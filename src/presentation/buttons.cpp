@@ -5,6 +5,7 @@
 #include "platform/display/display.h"
 #include "platform/drawing/draw.h"
 #include "platform/drawing/font.h"
+#include "platform/input/events.h"
 #include "platform/pictures/image.h"
 #include "platform/system/clock.h"
 #include "presentation/sound.h"
@@ -69,6 +70,8 @@ void show_pressed(const button_type& b)
     platform::present();
     platform::sleep_ms(press_hold_ms);
     platform::present();
+    // What came while the press showed would otherwise land on the screen the button leads to.
+    platform::drop_input_of_blocking_frames();
 }
 
 }  // namespace

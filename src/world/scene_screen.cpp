@@ -11,6 +11,7 @@
 #include "core/world_records.h"
 #include "platform/display/display.h"
 #include "platform/drawing/draw.h"
+#include "platform/input/events.h"
 #include "platform/pictures/image.h"
 #include "presentation/sound.h"
 #include "presentation/text_pages.h"
@@ -130,6 +131,8 @@ void turn_to(int n, slide_from side)
     platform::draw_image(scene_model.scene_image, 0, 0);
     platform::present();
     platform::draw_image(scene_model.scene_image, 0, 0);
+    // Clicks made while the view slid are not replayed as more turns.
+    platform::drop_input_of_blocking_frames();
 }
 
 }  // namespace

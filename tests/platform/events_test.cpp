@@ -108,6 +108,23 @@ TEST_F(simulated_input, poll_and_flush)
     EXPECT_FALSE(platform::poll_event(e));
 }
 
+TEST_F(simulated_input, input_of_blocking_frames_drops_presses_and_keeps_what_still_counts)
+{
+    platform::sim_push_event(event{event_kind::mouse_down, 0, platform::mouse_left});
+    platform::sim_push_event(event{event_kind::key_down, platform::key_escape, 0});
+    platform::sim_push_event(event{event_kind::key_up, platform::key_lctrl, 0});
+    platform::sim_push_event(event{event_kind::mouse_up, 0, platform::mouse_left});
+    platform::sim_push_event(event{event_kind::terminate, 0, 0});
+    platform::sim_push_event(event{event_kind::mouse_down, 0, platform::mouse_right});
+    platform::sim_window_motion(10, 10);
+    platform::drop_input_of_blocking_frames();
+    std::vector<event_kind> kept;
+    for (event e; platform::poll_event(e);)
+        kept.push_back(e.kind);
+    EXPECT_EQ(kept, (std::vector<event_kind>{event_kind::key_up, event_kind::mouse_up, event_kind::terminate,
+                                             event_kind::other}));
+}
+
 TEST_F(simulated_input, scripted_pointer_moves_and_reports_a_motion)
 {
     platform::sim_move_pointer(300, 200);

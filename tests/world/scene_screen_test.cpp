@@ -9,8 +9,10 @@
 #include "core/world_records.h"
 #include "platform/display/display.h"
 #include "platform/drawing/draw.h"
+#include "platform/input/events.h"
 #include "platform/pictures/image.h"
 #include "platform/sound/audio.h"
+#include "platform/system/clock.h"
 #include "support/places.h"
 #include "world/player_view.h"
 #include "world/scene_model.h"
@@ -355,6 +357,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(turn_case{"left, sliding: 1024 / 8 frames and the settled view", 1, true, 33, 32, 129},
                       turn_case{"right, sliding", 1, false, 33, 34, 129}, turn_case{"left, cut", 0, true, 34, 33, 1},
                       turn_case{"right, cut", 0, false, 35, 36, 1}));
+
+TEST_F(scene_screen_test, clicks_made_while_the_view_slides_are_dropped_and_escape_then_asks_at_once)
+{
+    enter(33);
+    app.show_pointer = 1;
+    // The click that turns, and 40 more that the player makes while the view slides: they wait
+    // for the game to take input again.
+    point_at(right.x, right.y);
+    for (int k = 0; k < 41; ++k)
+        platform::sim_push_event({platform::event_kind::mouse_down, 0, platform::mouse_left});
+    const long frames_before = platform::presented_frames();
+    const int started = platform::millisecs();
+    // The pointer's move and the first click are taken, and the next pass turns, sliding.
+    for (int pass = 0; pass < 5 && app.scene_no == 33; ++pass)
+        run_pass();
+    ASSERT_EQ(app.scene_no, 34);
+    // Escape once the view has come to rest; the question waits for an answer.
+    int asked_at = -1;
+    platform::sim_set_input_source([&asked_at] {
+        if (asked_at < 0)
+            asked_at = platform::millisecs();
+        platform::sim_move_pointer(middle(quit_stay_area).x, middle(quit_stay_area).y);
+        platform::sim_push_event({platform::event_kind::mouse_down, 0, platform::mouse_left});
+    });
+    platform::sim_push_event({platform::event_kind::key_down, platform::key_escape, 0});
+    for (int pass = 0; pass < 100 && asked_at < 0; ++pass)
+        run_pass();
+    platform::sim_set_input_source(nullptr);
+    ASSERT_GE(asked_at, 0) << "the quit question came";
+    EXPECT_LE(asked_at - started, 3000);
+    EXPECT_EQ(app.scene_no, 34) << "one turn, not one for each click";
+    EXPECT_LT(platform::presented_frames() - frames_before, 2 * 129) << "one slide";
+}
 
 TEST_F(scene_screen_test, a_turn_without_a_link_does_nothing)
 {

@@ -248,6 +248,8 @@ void load_hexagon()
         p.glow = platform::load_image(folder + "glow/" + std::to_string(n) + ".png");
     }
     read_neighbours(jigsaw_neighbours);
+    // Clicks made while the picture built up are not taken for moves on the table.
+    platform::drop_input_of_blocking_frames();
     hexagon.loaded = true;
     platform::set_blend(saved_blend);
 }

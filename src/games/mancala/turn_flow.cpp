@@ -10,6 +10,7 @@
 #include "games/mancala/sowing.h"
 #include "games/mancala/wizard.h"
 #include "platform/display/display.h"
+#include "platform/input/events.h"
 #include "platform/system/clock.h"
 #include "presentation/sound.h"
 
@@ -78,6 +79,8 @@ void wizard_move()
     draw_mancala();
     platform::present();
     platform::sleep_ms(thinking_ms);
+    // Clicks made while the Wizard thinks are not kept for the player's next turn.
+    platform::drop_input_of_blocking_frames();
     reset_move_state();
     const int choice = choose_wizard_dish(resting_board(), platform::rand_int);
     if (choice == 0)

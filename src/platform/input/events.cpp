@@ -243,6 +243,18 @@ void flush_mouse_clicks()
     SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
 }
 
+void drop_input_of_blocking_frames()
+{
+    std::erase_if(event_state.queue,
+                  [](const event& e) { return e.kind == event_kind::mouse_down || e.kind == event_kind::key_down; });
+    if (!context.started)
+        return;
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_KEYDOWN);
+    SDL_FlushEvent(SDL_TEXTINPUT);
+    SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
+}
+
 int pointer_x() { return context.pointer_x; }
 
 int pointer_y() { return context.pointer_y; }

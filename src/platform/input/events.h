@@ -35,6 +35,11 @@ event wait_event();
 bool poll_event(event& e);
 // Drops waiting mouse button presses.
 void flush_mouse_clicks();
+// Drops the button and key presses that arrived while the game played frames of its own without
+// taking input, such as a sliding turn, so that none is replayed afterwards. A request to end the
+// program, the window's close and exposes still count, and so do pointer moves and releases (a
+// button or Ctrl let go is still let go).
+void drop_input_of_blocking_frames();
 
 // The pointer position, always in 1024 × 768 coordinates (also when the window is scaled).
 int pointer_x();
