@@ -74,6 +74,11 @@ void show_message_now(const std::string& text)
     draw_status_box(text);
 }
 
+std::string picture_error(const std::string& name, const std::string& refusal, const std::string& missing)
+{
+    return refusal.empty() ? missing + name : "Can't read " + name + ": " + refusal;
+}
+
 void fatal_error(const std::string& message)
 {
     platform::open_display(800, 600, 0, 60);

@@ -23,6 +23,10 @@ void draw_status_box(const std::string& text);
 void show_message_now(const std::string& text);
 // Reports an unrecoverable error in a message box and ends the program.
 [[noreturn]] void fatal_error(const std::string& message);
+// What ends the game when a picture it cannot do without fails to load: `missing` and its name
+// when there is no file, else "Can't read " and its name with why the file cannot be used.
+std::string picture_error(const std::string& name, const std::string& refusal,
+                          const std::string& missing = "Can't find ");
 
 // Exit status of a program ended by fatal_error.
 constexpr int exit_fatal = 3;

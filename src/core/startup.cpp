@@ -27,9 +27,10 @@ namespace {
 platform::Image required_image(const std::string& name, int flags)
 {
     const std::string path = app.data_dir + name;
-    platform::Image img = platform::load_image(path, flags);
+    std::string refusal;
+    platform::Image img = platform::load_image(path, flags, &refusal);
     if (!img)
-        fatal_error("Can't find " + path);
+        fatal_error(picture_error(path, refusal));
     return img;
 }
 

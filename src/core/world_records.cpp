@@ -1,5 +1,8 @@
 #include "core/world_records.h"
 
+#include <cstdio>
+
+#include "core/helpers.h"
 #include "core/state.h"
 #include "platform/pictures/image.h"
 
@@ -29,7 +32,13 @@ void load_hotspot_picture(hotspot_type& h)
 {
     if (h.img_file.empty())
         return;
-    h.img = platform::load_image(app.data_dir + "hotspot/" + h.img_file + ".png");
+    const std::string path = app.data_dir + "hotspot/" + h.img_file + ".png";
+    std::string refusal;
+    h.img = platform::load_image(path, platform::image_default, &refusal);
+    // Not drawn, as a missing picture is not, but a picture that is there is worth a word.
+    if (!h.img && !refusal.empty())
+        std::fprintf(stderr, "%s: %s; its hotspot works without it\n", window_title,
+                     picture_error(path, refusal).c_str());
     if (h.x2 == 0) {
         h.x2 = h.x1 + platform::image_width(h.img);
         h.y2 = h.y1 + platform::image_height(h.img);

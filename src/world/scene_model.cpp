@@ -16,10 +16,11 @@ platform::Image load_scene_picture(int n)
     // Scene numbers index the scene table: a number outside it (say from a damaged save) can have
     // no scene, whatever pictures lie in the folder.
     platform::Image img;
+    std::string refusal;
     if (n >= 1 && n < static_cast<int>(world.scenes.size()))
-        img = platform::load_image(app.data_dir + name, 0);
+        img = platform::load_image(app.data_dir + name, 0, &refusal);
     if (!img)
-        fatal_error("can't find " + name);
+        fatal_error(picture_error(name, refusal, "can't find "));
     return img;
 }
 

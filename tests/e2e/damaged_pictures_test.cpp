@@ -69,6 +69,17 @@ std::string white_bmp_of_height(int32_t height)
     return bmp;
 }
 
+// The frame header of a baseline JPEG of w × h with nothing after it: all the header check reads.
+std::string jpeg_header(uint16_t w, uint16_t h)
+{
+    auto byte = [](int v) { return static_cast<char>(v & 0xFF); };
+    std::string out = "\xFF\xD8\xFF\xC0";  // start of image, frame header
+    out += {byte(0), byte(17), byte(8), byte(h >> 8), byte(h), byte(w >> 8), byte(w), byte(3)};
+    for (int component = 1; component <= 3; ++component)
+        out += {byte(component), byte(0x11), byte(0)};
+    return out + "\xFF\xD9";
+}
+
 // The content pack with one file replaced: its top folder copied, the others linked.
 std::string content_with(const std::string& dir, const std::string& file, const std::string& bytes)
 {
@@ -91,27 +102,40 @@ struct damaged_case {
     const char* what;
     const char* file;
     std::string bytes;
-    size_t size;  // of the damaged file
-    bool needed;  // the game cannot start without it
+    size_t size;          // of the damaged file
+    const char* script;   // what the player does before the picture is needed
+    bool needed;          // the game cannot go on without it
+    std::string message;  // the one line on standard error, "<data>" for the content folder
 };
+
+// From the title to a new creature, whose first scene is the beach.
+const char* const to_the_beach = "wait 300\nclick left\nwait 2400\nmove 290 170\nclick left\nwait 3000\nprint\n";
 
 TEST(damaged_pictures, start_up_refuses_them_at_once_and_without_their_memory)
 {
+    const char* const too_large = "16384 × 16384 is larger than the game reads";
     const damaged_case cases[] = {
         {"a 318-byte hotspot picture declaring 16384 by 16384 (1 GB)", "hotspot/mancala.png",
-         truncated_png(16384, 16384, 318), 318, false},
+         truncated_png(16384, 16384, 318), 318, "wait 300\nprint\n", false,
+         "LH Demo: Can't read <data>hotspot/mancala.png: " + std::string(too_large) + "; its hotspot works without it"},
         {"a 90-byte white.bmp claiming a height of 436,207,619", "images/white.bmp", white_bmp_of_height(436207619), 90,
-         true},
+         "wait 300\nprint\n", true,
+         "LH Demo: Can't read <data>images/white.bmp: 3 × 436207619 is larger than the game reads"},
+        {"a 23-byte scene JPEG declaring 16384 by 16384", "scene/33.jpg", jpeg_header(16384, 16384), 23, to_the_beach,
+         true, "LH Demo: Can't read scene/33.jpg: " + std::string(too_large)},
     };
     for (const damaged_case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(c.bytes.size(), c.size);
         const std::string data = content_with(fresh_save_dir("damaged-content"), c.file, c.bytes);
         const std::string saves = fresh_save_dir("damaged");
-        const measured_run run = run_sim_measured("wait 300\nprint\n", data, saves);
+        const measured_run run = run_sim_measured(c.script, data, saves);
+        std::string message = c.message;
+        if (const size_t at = message.find("<data>"); at != std::string::npos)
+            message.replace(at, 6, data);
+        EXPECT_EQ(run.result.err, message + "\n");
         if (c.needed) {
             EXPECT_EQ(run.result.status, 3);
-            EXPECT_NE(run.result.err.find("Can't find " + data + c.file), std::string::npos) << run.result.err;
         } else {
             EXPECT_EQ(run.result.status, 0) << run.result.err;
             EXPECT_EQ(run.result.out.rfind("screen=title ", 0), 0u) << run.result.out;

@@ -57,7 +57,11 @@ struct picture_case {
     const char* what;
     std::string bytes;
     int w = 0, h = 0;  // 0 when the picture is refused
+    std::string why = "";
 };
+
+const char* const too_little = "holds less than its header declares";
+const char* const damaged = "has a damaged header";
 
 class picture_check : public fixtures::simulated_platform {
 protected:
@@ -76,27 +80,42 @@ protected:
         EXPECT_GT(sof, 0u);
         return {
             {"a 3 by 3 BMP holding its rows", rows_3x3, 3, 3},
-            {"that BMP one byte short", rows_3x3.substr(0, rows_3x3.size() - 1)},
-            {"that BMP claiming a height of 436,207,619", bmp(3, 436207619, 24, 0, 36)},
-            {"top-down rows, as many", bmp(3, -436207619, 24, 0, 36)},
-            {"the lowest height there is", bmp(3, INT32_MIN, 24, 0, 36)},
-            {"a BMP 8192 wide", bmp(8192, 1, 24, 0, 8192 * 3), 8192, 1},
-            {"a BMP 8193 wide, rows and all", bmp(8193, 1, 24, 0, 8196 * 3)},
-            {"a run-length BMP claiming 4000 by 4000 in 60 bytes", bmp(4000, 4000, 8, 1, 60)},
+            {"that BMP one byte short", rows_3x3.substr(0, rows_3x3.size() - 1), 0, 0, "cannot be decoded"},
+            {"that BMP claiming a height of 436,207,619", bmp(3, 436207619, 24, 0, 36), 0, 0,
+             "3 × 436207619 is larger than the game reads"},
+            {"top-down rows, as many", bmp(3, -436207619, 24, 0, 36), 0, 0,
+             "3 × 436207619 is larger than the game reads"},
+            {"the lowest height there is", bmp(3, INT32_MIN, 24, 0, 36), 0, 0,
+             "3 × 2147483648 is larger than the game reads"},
+            {"a BMP 4096 wide, the widest a screen could show", bmp(4096, 1, 24, 0, 4096 * 3), 4096, 1},
+            {"a BMP 4097 wide, rows and all", bmp(4097, 1, 24, 0, 4100 * 3), 0, 0,
+             "4097 × 1 is larger than the game reads"},
+            {"a run-length BMP claiming 4000 by 4000 in 60 bytes", bmp(4000, 4000, 8, 1, 60), 0, 0, too_little},
             {"a PNG", png, 1024, 768},
-            {"that PNG declaring 16384 by 16384", with_be(with_be(png, 16, 16384, 4), 20, 16384, 4)},
-            {"that PNG declaring 8192 by 8192, more than deflate can fit in it",
-             with_be(with_be(png, 16, 8192, 4), 20, 8192, 4)},
+            {"that PNG declaring 16384 by 16384", with_be(with_be(png, 16, 16384, 4), 20, 16384, 4), 0, 0,
+             "16384 × 16384 is larger than the game reads"},
+            {"that PNG declaring 4096 by 4096, more than deflate can fit in it",
+             with_be(with_be(png, 16, 4096, 4), 20, 4096, 4), 0, 0, too_little},
+            {"that PNG with no pixels at all", with_be(png, 16, 0, 4), 0, 0, damaged},
+            {"that PNG's data cut away", png.substr(0, 200), 0, 0, too_little},
             {"a JPEG", jpeg, 1024, 768},
-            {"that JPEG 9000 wide", with_be(jpeg, sof + 7, 9000, 2)},
-            {"its first 20000 bytes declaring 8192 by 8192",
-             with_be(with_be(jpeg, sof + 5, 8192, 2), sof + 7, 8192, 2).substr(0, 20000)},
-            {"a JPEG whose scan comes before any frame", jpeg.substr(0, 2) + "\xFF\xDA\x00\x08"s + jpeg.substr(2)},
-            {"another format", "GIF89a\x01\x00\x01\x00\x00\x00\x00;"s},
-            {"an empty file", ""},
+            {"that JPEG 9000 wide", with_be(jpeg, sof + 7, 9000, 2), 0, 0, "9000 × 768 is larger than the game reads"},
+            {"its first 10000 bytes declaring 4096 by 4096",
+             with_be(with_be(jpeg, sof + 5, 4096, 2), sof + 7, 4096, 2).substr(0, 10000), 0, 0, too_little},
+            {"a JPEG whose scan comes before any frame", jpeg.substr(0, 2) + "\xFF\xDA\x00\x08"s + jpeg.substr(2), 0, 0,
+             damaged},
+            {"another format", "GIF89a\x01\x00\x01\x00\x00\x00\x00;"s, 0, 0, "is no PNG, JPEG or BMP picture"},
+            {"an empty file", "", 0, 0, "is no PNG, JPEG or BMP picture"},
         };
     }
 };
+
+TEST_F(picture_check, a_missing_picture_is_no_refusal)
+{
+    std::string why;
+    EXPECT_FALSE(platform::load_image(folder.file("not-there.png"), 0, &why));
+    EXPECT_EQ(why, "");
+}
 
 TEST_F(picture_check, only_headers_the_game_can_use_are_decoded)
 {
@@ -105,10 +124,12 @@ TEST_F(picture_check, only_headers_the_game_can_use_are_decoded)
         SCOPED_TRACE(c.what);
         const std::string path = folder.file("picture" + std::to_string(n++));
         fixtures::write_bytes(path, c.bytes);
-        const platform::Image img = platform::load_image(path, 0);
+        std::string why;
+        const platform::Image img = platform::load_image(path, 0, &why);
         EXPECT_EQ(img != nullptr, c.w > 0);
         EXPECT_EQ(platform::image_width(img), c.w);
         EXPECT_EQ(platform::image_height(img), c.h);
+        EXPECT_EQ(why, c.why);
         // Pixmaps are read the same way.
         EXPECT_EQ(platform::pixmap_width(platform::load_pixmap(path)), c.w);
     }

@@ -235,9 +235,10 @@ void load_hexagon()
     for (int n = 1; n <= hexagon_piece_count; ++n) {
         piece_type& p = hexagon.pieces[n];
         const std::string picture = folder + std::to_string(n) + ".png";
-        p.img = platform::load_image(picture);
+        std::string refusal;
+        p.img = platform::load_image(picture, platform::image_default, &refusal);
         if (!p.img)
-            fatal_error("Can't find " + picture);
+            fatal_error(picture_error(picture, refusal));
         // The finished picture builds up on screen while the pieces load.
         draw_at(p.img, p.x0, p.y0);
         platform::present();

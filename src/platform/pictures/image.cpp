@@ -93,10 +93,10 @@ bool decode_picture(const std::string& path)
     return s != nullptr;
 }
 
-Image load_image(const std::string& path, int flags)
+Image load_image(const std::string& path, int flags, std::string* refusal)
 {
     bool opaque = false;
-    SDL_Surface* s = load_argb_surface(path, &opaque);
+    SDL_Surface* s = load_argb_surface(path, &opaque, refusal);
     if (!s)
         return nullptr;
     return wrap(s, s->w, s->h, 1, 1, flags, opaque);

@@ -18,8 +18,10 @@ enum image_flag : int {
     image_default = image_masked | image_filtered,
 };
 
-// A PNG, JPEG or BMP file; null when it is missing or cannot be read.
-Image load_image(const std::string& path, int flags = image_default);
+// A PNG, JPEG or BMP file; null when it is missing or cannot be read. `refusal`, when given, is set
+// to why a file that is there cannot be used, in words that follow its name ("16384 × 16384 is
+// larger than the game reads"), and left alone when the file is missing.
+Image load_image(const std::string& path, int flags = image_default, std::string* refusal = nullptr);
 // A strip of frames of frame_w × frame_h cut from the file left to right, then top to bottom,
 // starting at frame `first`, `count` frames.
 Image load_image_frames(const std::string& path, int frame_w, int frame_h, int first, int count,

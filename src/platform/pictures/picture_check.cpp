@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -36,24 +37,36 @@ uint32_t be32(const uint8_t* p) { return (be16(p) << 16) | be16(p + 2); }
 uint32_t le16(const uint8_t* p) { return (uint32_t{p[1]} << 8) | p[0]; }
 uint32_t le32(const uint8_t* p) { return (le16(p + 2) << 16) | le16(p); }
 
-bool side_fits(long long w, long long h) { return w > 0 && h > 0 && w <= max_picture_side && h <= max_picture_side; }
+const char* const damaged_header = "has a damaged header";
+const char* const too_little_data = "holds less than its header declares";
 
-bool compressed_fits(long long w, long long h, long long file_size)
+std::string side_problem(long long w, long long h)
 {
-    return side_fits(w, h) && w * h <= compressed_max_pixels_per_byte * file_size;
+    if (w <= 0 || h <= 0)
+        return damaged_header;
+    if (w > max_picture_side || h > max_picture_side)
+        return std::to_string(w) + " × " + std::to_string(h) + " is larger than the game reads";
+    return "";
 }
 
-bool png_fits(const header_reader& r)
+std::string compressed_problem(long long w, long long h, long long file_size)
+{
+    if (std::string why = side_problem(w, h); !why.empty())
+        return why;
+    return w * h <= compressed_max_pixels_per_byte * file_size ? "" : too_little_data;
+}
+
+std::string png_problem(const header_reader& r)
 {
     // Signature, then IHDR first: length 13, width, height, depth, colour type.
     std::array<uint8_t, 26> h{};
     if (!r.read_at(8, h.data(), h.size()))
-        return false;
+        return damaged_header;
     if (be32(h.data()) != 13 || be32(h.data() + 4) != 0x49484452u)
-        return false;
+        return damaged_header;
     const long long w = be32(h.data() + 8), ht = be32(h.data() + 12);
-    if (!side_fits(w, ht))
-        return false;
+    if (std::string why = side_problem(w, ht); !why.empty())
+        return why;
     int samples = 0;
     switch (h[25]) {
     case 0: samples = 1; break;  // grey
@@ -61,11 +74,11 @@ bool png_fits(const header_reader& r)
     case 3: samples = 1; break;  // palette
     case 4: samples = 2; break;  // grey and alpha
     case 6: samples = 4; break;  // RGBA
-    default: return false;
+    default: return damaged_header;
     }
     const long long bits = h[24];
     const long long scanline_bytes = 1 + (w * samples * bits + 7) / 8;
-    return ht * scanline_bytes <= deflate_max_ratio * r.size;
+    return ht * scanline_bytes <= deflate_max_ratio * r.size ? "" : too_little_data;
 }
 
 bool is_frame_header(uint8_t marker)
@@ -74,14 +87,14 @@ bool is_frame_header(uint8_t marker)
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-bool jpeg_fits(const header_reader& r)
+std::string jpeg_problem(const header_reader& r)
 {
     // Walks the segments after SOI up to the frame header; the scan may not come first.
     long long at = 2;
     for (int step = 0; step < jpeg_max_steps; ++step) {
         std::array<uint8_t, 2> m{};
         if (!r.read_at(at, m.data(), m.size()) || m[0] != 0xFF)
-            return false;
+            return damaged_header;
         if (m[1] == 0xFF) {  // fill byte
             ++at;
             continue;
@@ -90,84 +103,87 @@ bool jpeg_fits(const header_reader& r)
         if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD7))
             continue;  // markers without a length
         if (m[1] == 0xD8 || m[1] == 0xD9 || m[1] == 0xDA)
-            return false;
+            return damaged_header;
         std::array<uint8_t, 7> s{};
         if (!r.read_at(at, s.data(), 2))
-            return false;
+            return damaged_header;
         const long long length = be16(s.data());
         if (length < 2)
-            return false;
+            return damaged_header;
         if (is_frame_header(m[1])) {
             // Length, precision, height, width.
             if (length < 7 || !r.read_at(at, s.data(), s.size()))
-                return false;
-            return compressed_fits(be16(s.data() + 5), be16(s.data() + 3), r.size);
+                return damaged_header;
+            return compressed_problem(be16(s.data() + 5), be16(s.data() + 3), r.size);
         }
         at += length;
     }
-    return false;
+    return damaged_header;
 }
 
-bool bmp_fits(const header_reader& r)
+std::string bmp_problem(const header_reader& r)
 {
     std::array<uint8_t, 4> size_field{};
     if (!r.read_at(14, size_field.data(), size_field.size()))
-        return false;
+        return damaged_header;
     const uint32_t info_size = le32(size_field.data());
     long long w = 0, h = 0, bits = 0, compression = 0;
     if (info_size == 12) {  // the old core header: 16-bit sides
         std::array<uint8_t, 12> c{};
         if (!r.read_at(14, c.data(), c.size()))
-            return false;
+            return damaged_header;
         w = le16(c.data() + 4);
         h = le16(c.data() + 6);
         bits = le16(c.data() + 10);
     } else if (info_size >= 40) {
         std::array<uint8_t, 20> c{};
         if (!r.read_at(14, c.data(), c.size()))
-            return false;
+            return damaged_header;
         w = static_cast<int32_t>(le32(c.data() + 4));
         h = static_cast<int32_t>(le32(c.data() + 8));
         bits = le16(c.data() + 14);
         compression = le32(c.data() + 16);
     } else {
-        return false;
+        return damaged_header;
     }
     if (h < 0)
         h = -h;  // top-down rows
-    if (!side_fits(w, h) || bits <= 0 || bits > 64)
-        return false;
+    if (std::string why = side_problem(w, h); !why.empty())
+        return why;
+    if (bits <= 0 || bits > 64)
+        return damaged_header;
     switch (compression) {
     case 0:  // plain rows, each padded to four bytes: the file must hold them all
     case 3:  // bit fields
     case 6: {
         const long long row_bytes = (w * bits + 31) / 32 * 4;
-        return h * row_bytes <= r.size;
+        return h * row_bytes <= r.size ? "" : too_little_data;
     }
     case 1:  // run-length, 8 and 4 bits
-    case 2: return compressed_fits(w, h, r.size);
-    default: return false;
+    case 2: return compressed_problem(w, h, r.size);
+    default: return damaged_header;
     }
 }
 
 }  // namespace
 
-bool picture_header_acceptable(SDL_RWops* file)
+std::string picture_header_problem(SDL_RWops* file)
 {
+    const char* const unknown = "is no PNG, JPEG or BMP picture";
     if (!file)
-        return false;
+        return unknown;
     const header_reader r{file, SDL_RWsize(file)};
     std::array<uint8_t, 8> magic{};
     if (!r.read_at(0, magic.data(), magic.size()))
-        return false;
+        return unknown;
     constexpr std::array<uint8_t, 8> png_signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (magic == png_signature)
-        return png_fits(r);
+        return png_problem(r);
     if (magic[0] == 0xFF && magic[1] == 0xD8)
-        return jpeg_fits(r);
+        return jpeg_problem(r);
     if (magic[0] == 'B' && magic[1] == 'M')
-        return bmp_fits(r);
-    return false;
+        return bmp_problem(r);
+    return unknown;
 }
 
 }  // namespace platform

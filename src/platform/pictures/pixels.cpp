@@ -1,6 +1,7 @@
 #include "platform/pictures/pixels.h"
 
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <vector>
@@ -56,31 +57,41 @@ SDL_Surface* to_argb(SDL_Surface* source)
     return SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
 }
 
-SDL_Surface* load_argb_surface(const std::string& path, bool* opaque)
+SDL_Surface* load_argb_surface(const std::string& path, bool* opaque, std::string* refusal)
 {
     if (opaque)
         *opaque = false;
+    auto refuse = [refusal](const std::string& why) -> SDL_Surface* {
+        if (refusal)
+            *refusal = why;
+        return nullptr;
+    };
+    const char* const undecodable = "cannot be decoded";
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file)
-        return nullptr;
+    if (!file) {
+        // A missing file is no refusal: its callers say they cannot find it.
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? refuse("cannot be opened") : nullptr;
+    }
     // The header first: a damaged file is refused before the decoder allocates for it.
-    if (!picture_header_acceptable(file) || SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
+    if (const std::string why = picture_header_problem(file); !why.empty() || SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
         SDL_RWclose(file);
-        return nullptr;
+        return refuse(why.empty() ? undecodable : why);
     }
     if (const jpeg_decoded jpeg = decode_jpeg_argb(file); jpeg.taken) {
         SDL_RWclose(file);
         if (opaque)
             *opaque = jpeg.pixels != nullptr;
-        return jpeg.pixels;
+        return jpeg.pixels ? jpeg.pixels : refuse(undecodable);
     }
     SDL_Surface* loaded = IMG_Load_RW(file, 1);
     if (!loaded)
-        return nullptr;
+        return refuse(undecodable);
     SDL_Surface* argb = to_argb(loaded);
     SDL_FreeSurface(loaded);
-    if (argb)
-        SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+    if (!argb)
+        return refuse(undecodable);
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
     return argb;
 }
 

@@ -8,10 +8,11 @@
 // Pixel work on ARGB8888 surfaces, shared by pictures, pixmaps and text.
 namespace platform {
 
-// The file as an ARGB8888 surface (PNG alpha and colour keys kept); null when it cannot be read
-// or its header promises more than the game can use (picture_check.h). `opaque`, when given, is
-// set when every alpha is known to be 255 without looking (a JPEG).
-SDL_Surface* load_argb_surface(const std::string& path, bool* opaque = nullptr);
+// The file as an ARGB8888 surface (PNG alpha and colour keys kept); null when it is missing or
+// cannot be read, or its header promises more than the game can use (picture_check.h). `opaque`,
+// when given, is set when every alpha is known to be 255 without looking (a JPEG); `refusal`, when
+// given, is set to why a file that is there cannot be used (and left alone when it is missing).
+SDL_Surface* load_argb_surface(const std::string& path, bool* opaque = nullptr, std::string* refusal = nullptr);
 // A copy of any surface as ARGB8888; null on failure.
 SDL_Surface* to_argb(SDL_Surface* source);
 SDL_Surface* blank_argb(int w, int h);  // transparent black

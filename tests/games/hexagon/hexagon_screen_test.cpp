@@ -577,7 +577,7 @@ INSTANTIATE_TEST_SUITE_P(
                       damaged_list_case{"home_left_of_the_screen", "pieces.txt", "-1\r\n144\r\n", "Can't read "},
                       damaged_list_case{"home_below_the_screen", "pieces.txt", "10\r\n768\r\n", "Can't read "},
                       damaged_list_case{"missing_piece_picture", "7.png", nullptr, "Can't find "},
-                      damaged_list_case{"garbage_piece_picture", "7.png", "garbage", "Can't find "}));
+                      damaged_list_case{"garbage_piece_picture", "7.png", "garbage", "Can't read "}));
 
 TEST_F(hexagon_screen_test, a_short_list_reads_its_missing_homes_as_0)
 {
