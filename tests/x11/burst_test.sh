@@ -40,7 +40,7 @@ picture_to_screen 965 628
 xdotool mousemove "$screen_x" "$screen_y"
 sleep 0.3
 first_click=$(now_ms)
-xdotool click --repeat 40 --delay 10 1
+xdotool click --repeat 40 --delay 1 1
 rest
 picture_to_screen 300 200
 xdotool mousemove "$screen_x" "$screen_y"
