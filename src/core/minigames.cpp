@@ -37,7 +37,9 @@ namespace {
 
 int count_of(minigame_kind kind)
 {
-    return static_cast<int>(std::ranges::count(minigames(), kind, &minigame_type::kind));
+    const auto& rows = minigames();
+    return static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [kind](const minigame_type& m) { return m.kind == kind; }));
 }
 
 }  // namespace

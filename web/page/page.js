@@ -1,0 +1,129 @@
+// The page around the game: loads the game's files with a bar showing how far it is, scales the
+// picture to the page, turns touches into the game's clicks, and says goodbye when the game ends.
+'use strict';
+
+(function () {
+  var canvas = document.getElementById('canvas');
+  var cover = document.getElementById('cover');
+  var message = document.getElementById('message');
+  var bar = document.getElementById('bar');
+  var fill = document.getElementById('fill');
+  var bytes = document.getElementById('bytes');
+  var gameWidth = 1024, gameHeight = 768;
+
+  // As large as the page holds it, 4:3, on whole device pixels; nearest-pixel scaling where
+  // each game pixel is a whole number of device pixels, smooth between.
+  function fit() {
+    var ratio = window.devicePixelRatio || 1;
+    var scale = Math.min(window.innerWidth / gameWidth, window.innerHeight / gameHeight);
+    var deviceWidth = Math.max(1, Math.floor(gameWidth * scale * ratio));
+    var deviceHeight = Math.max(1, Math.floor(gameHeight * scale * ratio));
+    canvas.style.width = deviceWidth / ratio + 'px';
+    canvas.style.height = deviceHeight / ratio + 'px';
+    canvas.classList.toggle('sharp', deviceWidth % gameWidth === 0 && deviceHeight % gameHeight === 0);
+  }
+  window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', fit);
+  fit();
+
+  function megabytes(n) {
+    return (n / 1048576).toFixed(1) + ' MB';
+  }
+
+  // The game's own files, fetched here so the bar can count their bytes.
+  function fetchAll(names, sizes) {
+    var total = 0, loaded = 0;
+    names.forEach(function (name) { total += sizes[name]; });
+    function show() {
+      fill.style.width = Math.min(100, (100 * loaded) / total) + '%';
+      bytes.textContent = megabytes(loaded) + ' of ' + megabytes(total);
+    }
+    show();
+    return Promise.all(names.map(function (name) {
+      return fetch(name).then(function (response) {
+        if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
+        var reader = response.body.getReader();
+        var parts = [], length = 0;
+        function read() {
+          return reader.read().then(function (step) {
+            if (step.done) return;
+            parts.push(step.value);
+            length += step.value.length;
+            loaded += step.value.length;
+            show();
+            return read();
+          });
+        }
+        return read().then(function () {
+          var all = new Uint8Array(length), at = 0;
+          parts.forEach(function (p) { all.set(p, at); at += p.length; });
+          return all.buffer;
+        });
+      });
+    }));
+  }
+
+  function loadScript(src) {
+    return new Promise(function (resolve, reject) {
+      var s = document.createElement('script');
+      s.src = src;
+      s.onload = resolve;
+      s.onerror = function () { reject(new Error("Can't load " + src)); };
+      document.body.appendChild(s);
+    });
+  }
+
+  // What the game last said in a message box (a fatal error), shown when it has stopped.
+  var lastWords = '';
+
+  function showCover(text, clickable) {
+    message.textContent = text;
+    bar.classList.add('hidden');
+    bytes.classList.add('hidden');
+    cover.classList.remove('hidden');
+    cover.classList.toggle('over-game', clickable);
+  }
+
+  function playAgainOnClick() {
+    cover.addEventListener('click', function () {
+      var saved = window.Module && Module.flushSaves ? Module.flushSaves() : Promise.resolve();
+      saved.then(function () { location.reload(); });
+    }, { once: true });
+  }
+
+  window.Module = {
+    canvas: canvas,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.error(text); },
+    showMessage: function (title, text) { lastWords = text; },
+    onExit: function (status) {
+      showCover(status === 0 ? 'Thanks for playing' : lastWords || 'The game stopped (' + status + ')', true);
+      playAgainOnClick();
+    },
+    onAbort: function (what) {
+      showCover('The game stopped: ' + what, true);
+      playAgainOnClick();
+    },
+    onRuntimeInitialized: function () {
+      cover.classList.add('hidden');
+      canvas.focus();
+    },
+  };
+
+  // The browser's own menu would come up on a right click, which in the game means "back".
+  canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+
+  fetch('sizes.json')
+    .then(function (r) { return r.json(); })
+    .then(function (sizes) { return fetchAll(['lhdemo.wasm', 'lhdemo.data'], sizes); })
+    .then(function (buffers) {
+      Module.wasmBinary = buffers[0];
+      Module.getPreloadedPackage = function () { return buffers[1]; };
+      message.textContent = 'Starting';
+      return loadScript('lhdemo-data.js').then(function () { return loadScript('lhdemo.js'); });
+    })
+    .catch(function (e) {
+      showCover("The game could not be loaded: " + e.message, false);
+      console.error(e);
+    });
+})();
