@@ -4,6 +4,8 @@
 #include "core/game_parts.h"
 #include "core/helpers.h"
 #include "core/minigames.h"
+#include "core/options_file.h"
+#include "core/progress_file.h"
 #include "core/quit.h"
 #include "core/screen_table.h"
 #include "core/state.h"
@@ -36,6 +38,10 @@ void handle_event(const platform::event& e)
     using platform::event_kind;
     switch (e.kind) {
     case event_kind::terminate: quit_game();
+    case event_kind::suspend:
+        save_options();
+        save_progress();
+        break;
     case event_kind::key_down:
         app.status_message.clear();
         switch (e.key) {

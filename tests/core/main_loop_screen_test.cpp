@@ -177,6 +177,19 @@ TEST_F(main_loop, a_terminate_request_saves_like_quitting)
     EXPECT_NE(read_file(save_path("Quarm.txt")).find("options\r\n34\r\n"), std::string::npos);
 }
 
+TEST_F(main_loop, a_suspend_saves_as_quitting_would_and_play_goes_on)
+{
+    app.player_icon.name = "Quarm";
+    app.screen = screen::options;
+    app.scene_no = 34;
+    app.slide_option = 0;
+    platform::sim_push_event({event_kind::suspend, 0, 0});
+    run_pass();
+    EXPECT_EQ(read_file(save_path("options.txt")), "0\r\n1\r\n1\r\n");
+    EXPECT_NE(read_file(save_path("Quarm.txt")).find("options\r\n34\r\n"), std::string::npos);
+    EXPECT_EQ(app.screen, screen::options);
+}
+
 TEST_F(main_loop, the_status_box_is_drawn_where_and_as_it_should_be)
 {
     platform::set_clear_color(0, 0, 0);

@@ -79,7 +79,7 @@
   function showCover(text, clickable) {
     message.textContent = text;
     bar.classList.add('hidden');
-    bytes.classList.add('hidden');
+    bytes.textContent = clickable ? 'Click to play again' : '';
     cover.classList.remove('hidden');
     cover.classList.toggle('over-game', clickable);
   }
@@ -96,7 +96,18 @@
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
     showMessage: function (title, text) { lastWords = text; },
-    onExit: function (status) {
+    gameEnded: function (status) {
+      // The last frame stays under the words: a copy takes the canvas's place before the
+      // game lets its canvas go (which empties it).
+      var still = document.createElement('canvas');
+      still.width = canvas.width;
+      still.height = canvas.height;
+      still.style.cssText = canvas.style.cssText;
+      still.className = canvas.className;
+      still.getContext('2d').drawImage(canvas, 0, 0);
+      canvas.before(still);
+      canvas.style.display = 'none';
+      canvas = still;
       showCover(status === 0 ? 'Thanks for playing' : lastWords || 'The game stopped (' + status + ')', true);
       playAgainOnClick();
     },

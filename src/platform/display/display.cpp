@@ -12,6 +12,9 @@
 #include "platform/display/show.h"
 #include "platform/drawing/frame.h"
 #include "platform/pictures/pixels.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/page.h"
+#endif
 
 namespace platform {
 
@@ -90,6 +93,9 @@ bool switch_to_full_screen(int width, int height, int depth, int refresh)
 
 bool switch_to_desktop()
 {
+#ifdef __EMSCRIPTEN__
+    return false;  // the page goes full screen itself, on the W key
+#endif
     if (SDL_SetWindowFullscreen(context.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         return false;
     context.kind = screen_kind::desktop;
@@ -135,6 +141,12 @@ screen_rect work_area()
 // A window with its title bar on the screen, shrunk to the work area when it is larger.
 void switch_to_window(int width, int height, int refresh)
 {
+#ifdef __EMSCRIPTEN__
+    // The canvas, which the page places and scales.
+    context.opened = {width, height, 32, refresh};
+    context.kind = screen_kind::window;
+    return;
+#endif
     SDL_SetWindowFullscreen(context.window, 0);
     show_window();
     const screen_rect place = fit_window(work_area(), window_frame(), width, height);
@@ -185,6 +197,9 @@ std::vector<display_mode> list_display_modes()
 {
     if (simulation())
         return simulated.modes;
+#ifdef __EMSCRIPTEN__
+    return {};  // a page has none
+#endif
     std::vector<display_mode> modes;
     for (int i = 0; i < SDL_GetNumDisplayModes(0); ++i) {
         SDL_DisplayMode m;
@@ -236,6 +251,9 @@ display_mode current_display()
 {
     if (!context.started || simulation())
         return context.opened;
+#ifdef __EMSCRIPTEN__
+    return web::canvas_shown();
+#endif
     // Read back from the system, so that the numbers are those of the screen, not of the request.
     int w = 0, h = 0;
     SDL_GetWindowSize(context.window, &w, &h);

@@ -9,6 +9,9 @@
 #include "platform/context.h"
 #include "platform/drawing/frame.h"
 #include "platform/system/clock.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/page.h"
+#endif
 
 namespace platform {
 
@@ -69,6 +72,7 @@ bool translate(const SDL_Event& e, event& out)
     out = event{};
     switch (e.type) {
     case SDL_QUIT: out.kind = event_kind::terminate; return true;
+    case SDL_APP_WILLENTERBACKGROUND: out.kind = event_kind::suspend; return true;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
@@ -208,7 +212,11 @@ event wait_event()
         return wait_simulated();
     for (;;) {
         SDL_Event e;
+#ifdef __EMSCRIPTEN__
+        if (!web::wait_event(e))
+#else
         if (!SDL_WaitEvent(&e))
+#endif
             return event{event_kind::other, 0, 0};
         event out;
         if (translate(e, out))

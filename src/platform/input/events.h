@@ -4,7 +4,8 @@
 // Input: one event at a time, the pointer position, the 50 Hz timer, and scripted input.
 namespace platform {
 
-enum class event_kind { none, terminate, key_down, key_up, mouse_down, mouse_up, timer, other };
+// suspend: the program may be ended from now on without a word, as a browser may end a hidden page.
+enum class event_kind { none, terminate, key_down, key_up, mouse_down, mouse_up, timer, suspend, other };
 
 // Key codes are the Windows virtual-key codes; letters are 'A'..'Z'.
 constexpr int key_escape = 0x1B;

@@ -1,0 +1,70 @@
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "platform/context.h"
+#include "platform/web/page.h"
+
+namespace platform::web {
+
+namespace {
+
+// Sleeps until woken, or a second at the most (a tick is never that far away); the game's stack
+// waits meanwhile and the page is idle.
+EM_ASYNC_JS(void, sleep_until_woken, (int most_ms), {
+    await new Promise(function(resolve) {
+        var timer = 0;
+        var wake = function() {
+            clearTimeout(timer);
+            Module['lhdemoWake'] = null;
+            resolve();
+        };
+        timer = setTimeout(wake, most_ms);
+        Module['lhdemoWake'] = wake;
+    });
+});
+
+// Called inside SDL_PushEvent, from the browser's handler of the input or the timer; the game
+// goes on once that handler has returned.
+EM_JS(void, wake_sleeper, (), {
+    if (Module['lhdemoWake'])
+        Module['lhdemoWake']();
+});
+
+int SDLCALL on_event(void*, SDL_Event*)
+{
+    wake_sleeper();
+    return 1;
+}
+
+EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void*)
+{
+    if (e->hidden) {
+        SDL_Event going{};
+        going.type = SDL_APP_WILLENTERBACKGROUND;
+        SDL_PushEvent(&going);
+    }
+    return EM_FALSE;
+}
+
+// The platform start these were set up for (SDL forgets its watchers when it quits).
+long watched_start = 0;
+
+}  // namespace
+
+bool wait_event(SDL_Event& e)
+{
+    if (watched_start != context.generation) {
+        SDL_AddEventWatch(on_event, nullptr);
+        emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on_visibility);
+        watched_start = context.generation;
+    }
+    // Pump and peek, as the desktop's poll does (events.cpp).
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+            return true;
+        sleep_until_woken(1000);
+    }
+}
+
+}  // namespace platform::web
