@@ -16,7 +16,8 @@ jobs="${JOBS:-$(nproc)}"
 source "$root/web/toolchain.sh"
 
 # Source package (as apt names it) from the binary package the desktop build installs.
-binaries=(libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfreetype-dev libjpeg62-turbo-dev)
+binaries=(libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfreetype-dev libharfbuzz-dev
+    libjpeg62-turbo-dev)
 wanted=""
 for b in "${binaries[@]}"; do
     line="$(dpkg-query -W -f='${source:Package} ${source:Version}\n' "$b" 2>/dev/null)" || {
@@ -27,7 +28,7 @@ for b in "${binaries[@]}"; do
 done
 recipe="$(sha256sum "$root/web/deps.sh" | cut -d' ' -f1)"
 stamp="$wanted""recipe $recipe"$'\n'
-if [ -f "$prefix/.built" ] && [ "$(cat "$prefix/.built")" = "$stamp" ]; then
+if printf '%s' "$stamp" | cmp -s - "$prefix/.built"; then
     echo "web/deps.sh: the wasm libraries in $prefix are up to date"
     exit 0
 fi
@@ -96,7 +97,9 @@ build libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER
     -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
 build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_BROTLI=ON
-build libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+# Text is laid out by harfbuzz, as Debian's SDL2_ttf does it: the same kerning, the same lines.
+build harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF
+build libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON
 
 rm -rf "$deps/build"
 printf '%s' "$stamp" >"$prefix/.built"

@@ -6,6 +6,8 @@
 #                   window manager, xdotool, the X libraries' headers, the desktop entry and AppStream
 #                   validators, lintian, and clang with its runtimes for libFuzzer, ASan and UBSan:
 #                   the fuzz preset)
+#   deps.sh web [PACKAGE...]   what building, serving and testing the browser build needs
+#                   (emscripten, chromium, python3 to serve it), plus any packages named after it
 # As root it runs apt-get; otherwise it prints the one line to run and stops.
 set -euo pipefail
 
@@ -13,10 +15,14 @@ build_packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-
     libvorbis-dev fonts-liberation fonts-dejavu-core dpkg-dev file)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox clang libclang-rt-14-dev
     libx11-dev libxrandr-dev desktop-file-utils appstream lintian)
+web_packages=(emscripten chromium python3)
 
 packages=("${build_packages[@]}")
 if [ "${1:-build}" = "test" ]; then
     packages+=("${test_packages[@]}")
+fi
+if [ "${1:-build}" = "web" ]; then
+    packages+=("${web_packages[@]}" "${@:2}")
 fi
 
 missing=()

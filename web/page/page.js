@@ -124,6 +124,103 @@
   // The browser's own menu would come up on a right click, which in the game means "back".
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
+  // Browsers keep a page silent until the player's first click or key; the game's audio waits
+  // for that too, and is resumed then.
+  function unlockAudio() {
+    var sdl = window.Module && Module.SDL2;
+    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
+  }
+  ['pointerup', 'keydown', 'touchend'].forEach(function (type) {
+    document.addEventListener(type, unlockAudio, true);
+  });
+
+  // Touch screens: a tap is a left click, a long press a right click (the game's "back"), and a
+  // finger that moves after touching carries a left press along until it lifts (a drag). The
+  // game hears them as the mouse; the browser's own gestures and SDL's touch handling stay out.
+  var longPressMs = 500, moveSlop = 10;
+  var touch = null;
+
+  function mouse(type, button, x, y) {
+    canvas.dispatchEvent(new MouseEvent(type, {
+      bubbles: true, cancelable: true, view: window, clientX: x, clientY: y, button: button,
+      buttons: type === 'mousedown' ? (button === 2 ? 2 : 1) : 0,
+    }));
+  }
+
+  function ours(e) {
+    for (var i = 0; touch && i < e.changedTouches.length; i++) {
+      if (e.changedTouches[i].identifier === touch.id) return e.changedTouches[i];
+    }
+    return null;
+  }
+
+  canvas.addEventListener('touchstart', function (e) {
+    e.preventDefault();
+    e.stopImmediatePropagation();
+    if (touch) return;
+    var t = e.changedTouches[0];
+    touch = { id: t.identifier, x: t.clientX, y: t.clientY, dragging: false, long: false };
+    mouse('mousemove', 0, t.clientX, t.clientY);
+    touch.timer = setTimeout(function () {
+      if (!touch || touch.dragging) return;
+      touch.long = true;
+      mouse('mousedown', 2, touch.x, touch.y);
+      mouse('mouseup', 2, touch.x, touch.y);
+    }, longPressMs);
+  }, { passive: false });
+
+  canvas.addEventListener('touchmove', function (e) {
+    e.preventDefault();
+    e.stopImmediatePropagation();
+    var t = ours(e);
+    if (!t || touch.long) return;
+    if (!touch.dragging && Math.hypot(t.clientX - touch.x, t.clientY - touch.y) > moveSlop) {
+      touch.dragging = true;
+      clearTimeout(touch.timer);
+      mouse('mousedown', 0, touch.x, touch.y);
+    }
+    if (touch.dragging) mouse('mousemove', 0, t.clientX, t.clientY);
+  }, { passive: false });
+
+  // On a phone or tablet the game takes the whole screen, turned sideways where the browser
+  // allows it, from the first touch on (a browser allows that only in answer to a touch).
+  var screenTaken = false;
+  function takeScreen() {
+    if (screenTaken) return;
+    screenTaken = true;
+    var stage = document.getElementById('stage');
+    if (document.fullscreenElement || !stage.requestFullscreen) return;
+    stage.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+    }).catch(function () {});
+  }
+
+  function touchOver(e) {
+    e.preventDefault();
+    e.stopImmediatePropagation();
+    var t = ours(e);
+    if (!t) return;
+    if (e.type === 'touchend') takeScreen();
+    clearTimeout(touch.timer);
+    if (touch.dragging) {
+      mouse('mouseup', 0, t.clientX, t.clientY);
+    } else if (!touch.long && e.type === 'touchend') {
+      mouse('mousedown', 0, touch.x, touch.y);
+      mouse('mouseup', 0, touch.x, touch.y);
+    }
+    touch = null;
+  }
+  canvas.addEventListener('touchend', touchOver, { passive: false });
+  canvas.addEventListener('touchcancel', touchOver, { passive: false });
+
+  // W: the page goes full screen, and back (browsers allow it only within the key's own event).
+  document.addEventListener('keydown', function (e) {
+    if (e.code !== 'KeyW' || e.repeat || e.ctrlKey || e.altKey || e.metaKey) return;
+    var stage = document.getElementById('stage');
+    if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
+    else if (stage.requestFullscreen) stage.requestFullscreen().catch(function () {});
+  });
+
   fetch('sizes.json')
     .then(function (r) { return r.json(); })
     .then(function (sizes) { return fetchAll(['lhdemo.wasm', 'lhdemo.data'], sizes); })

@@ -8,7 +8,10 @@ Module['arguments'] = ['--data', '/content/', '--save', '/saves/'];
 var lhdemoSaves = {
   folder: '/saves/',
   db: null,
-  pending: 0,    // store requests on their way
+  stored: {},    // the names the store holds
+  changed: {},   // names saved or deleted since the store was last written
+  writing: false,  // a write of them is due at the end of this task
+  pending: 0,    // writes on their way
   waiting: [],   // called when none is
 
   name: function (path) {
@@ -17,31 +20,63 @@ var lhdemoSaves = {
     return name && name.indexOf('/') < 0 ? name : null;
   },
 
-  // Stores the file's bytes under its name, or removes the name when the file is gone.
-  store: function (name) {
-    if (!lhdemoSaves.db) return;
-    var bytes = null;
-    try {
-      bytes = FS.readFile(lhdemoSaves.folder + name);
-    } catch (e) {
-      bytes = null;
-    }
+  // A save renames or deletes several files in a row: they go to the store together, in one
+  // write made as soon as the game's step is over.
+  touch: function (name) {
+    if (!name || !lhdemoSaves.db) return;
+    lhdemoSaves.changed[name] = true;
+    if (lhdemoSaves.writing) return;
+    lhdemoSaves.writing = true;
+    queueMicrotask(lhdemoSaves.write);
+  },
+
+  write: function () {
+    lhdemoSaves.writing = false;
+    var names = Object.keys(lhdemoSaves.changed);
+    lhdemoSaves.changed = {};
     var t = lhdemoSaves.db.transaction('files', 'readwrite');
     var files = t.objectStore('files');
-    if (bytes) files.put(bytes, name);
-    else files.delete(name);
+    var count = 0;
+    names.forEach(function (name) {
+      var bytes = null;
+      try {
+        bytes = FS.readFile(lhdemoSaves.folder + name);
+      } catch (e) {
+        bytes = null;
+      }
+      if (bytes) {
+        files.put(bytes, name);
+        lhdemoSaves.stored[name] = true;
+        count++;
+      } else if (lhdemoSaves.stored[name]) {
+        files.delete(name);
+        delete lhdemoSaves.stored[name];
+        count++;
+      }
+    });
+    if (count === 0) {
+      lhdemoSaves.settle();
+      return;
+    }
+    // Committed at once rather than when the page next idles, which a page being left never does.
+    if (t.commit) t.commit();
     lhdemoSaves.pending++;
     var done = function () {
-      if (--lhdemoSaves.pending > 0) return;
-      var waiting = lhdemoSaves.waiting;
-      lhdemoSaves.waiting = [];
-      waiting.forEach(function (f) { f(); });
+      lhdemoSaves.pending--;
+      lhdemoSaves.settle();
     };
     t.oncomplete = done;
     t.onerror = t.onabort = function () {
-      console.warn('LH Demo: ' + name + ' could not be stored in the browser: ' + t.error);
+      console.warn('LH Demo: the game could not be saved in the browser: ' + t.error);
       done();
     };
+  },
+
+  settle: function () {
+    if (lhdemoSaves.pending > 0 || lhdemoSaves.writing) return;
+    var waiting = lhdemoSaves.waiting;
+    lhdemoSaves.waiting = [];
+    waiting.forEach(function (f) { f(); });
   },
 
   // Opens the store and writes every file it holds into the folder; then calls `ready`.
@@ -67,7 +102,10 @@ var lhdemoSaves = {
       cursor.onsuccess = function () {
         var c = cursor.result;
         if (c) {
-          if (typeof c.key === 'string' && c.key.indexOf('/') < 0) FS.writeFile(lhdemoSaves.folder + c.key, c.value);
+          if (typeof c.key === 'string' && c.key.indexOf('/') < 0) {
+            FS.writeFile(lhdemoSaves.folder + c.key, c.value);
+            lhdemoSaves.stored[c.key] = true;
+          }
           c.continue();
           return;
         }
@@ -86,8 +124,8 @@ var lhdemoSaves = {
 // Resolves once everything saved so far is in the store; the page waits on it before a reload.
 Module['flushSaves'] = function () {
   return new Promise(function (resolve) {
-    if (lhdemoSaves.pending === 0) resolve();
-    else lhdemoSaves.waiting.push(resolve);
+    lhdemoSaves.waiting.push(resolve);
+    lhdemoSaves.settle();
   });
 };
 
@@ -97,14 +135,12 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     var rename = FS.rename, unlink = FS.unlink;
     FS.rename = function (from, to) {
       rename.apply(this, arguments);
-      var gone = lhdemoSaves.name(from), name = lhdemoSaves.name(to);
-      if (gone) lhdemoSaves.store(gone);
-      if (name) lhdemoSaves.store(name);
+      lhdemoSaves.touch(lhdemoSaves.name(from));
+      lhdemoSaves.touch(lhdemoSaves.name(to));
     };
     FS.unlink = function (path) {
       unlink.apply(this, arguments);
-      var name = lhdemoSaves.name(path);
-      if (name) lhdemoSaves.store(name);
+      lhdemoSaves.touch(lhdemoSaves.name(path));
     };
     removeRunDependency('lhdemo-saves');
   });

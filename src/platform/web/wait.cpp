@@ -36,14 +36,27 @@ int SDLCALL on_event(void*, SDL_Event*)
     return 1;
 }
 
+// The page may be closed without a word from now on: the game saves on SDL's word for that.
+void going_away()
+{
+    SDL_Event going{};
+    going.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&going);
+}
+
 EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void*)
 {
-    if (e->hidden) {
-        SDL_Event going{};
-        going.type = SDL_APP_WILLENTERBACKGROUND;
-        SDL_PushEvent(&going);
-    }
+    if (e->hidden)
+        going_away();
     return EM_FALSE;
+}
+
+// A reload, a closed tab or another address: the earliest word of it, while there is still time
+// to store a save.
+const char* on_leaving(int, const void*, void*)
+{
+    going_away();
+    return nullptr;
 }
 
 // The platform start these were set up for (SDL forgets its watchers when it quits).
@@ -56,13 +69,15 @@ bool wait_event(SDL_Event& e)
     if (watched_start != context.generation) {
         SDL_AddEventWatch(on_event, nullptr);
         emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on_visibility);
+        emscripten_set_beforeunload_callback(nullptr, on_leaving);
         watched_start = context.generation;
     }
     // Pump and peek, as the desktop's poll does (events.cpp).
     for (;;) {
         SDL_PumpEvents();
-        if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+        if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
             return true;
+        }
         sleep_until_woken(1000);
     }
 }
