@@ -13,9 +13,14 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
-const { chromium } = require('playwright-core');
 
 const site = process.env.LHDEMO_WEB_SITE || path.join(__dirname, '..', '..', 'build', 'web');
+// Without the browser build there is nothing to test: skipped (ctest's code for it).
+if (!fs.existsSync(path.join(site, 'sizes.json'))) {
+  console.log(`no browser build in ${site}: ./web.sh --build-only makes it`);
+  process.exit(77);
+}
+const { chromium } = require('playwright-core');
 const gameWidth = 1024, gameHeight = 768;
 
 function findBrowser() {
@@ -52,7 +57,6 @@ function serve() {
 
 // A browser, the site, and a record of everything the console said.
 async function open(options = {}) {
-  assert.ok(fs.existsSync(path.join(site, 'sizes.json')), `no browser build in ${site}: run ./web.sh --build-only`);
   const server = await serve();
   const browser = await chromium.launch({
     executablePath: findBrowser(),
@@ -97,15 +101,40 @@ function assertQuiet(session) {
   assert.deepEqual(session.problems, [], 'the console stayed free of errors');
 }
 
-// Runs the driver over `lines` in a save folder of its own (made, or given with files in it)
-// and returns the folder; `shot NAME` lines write NAME.png there.
-function simulate(lines, saves) {
-  const folder = saves || fs.mkdtempSync(path.join(os.tmpdir(), 'lhdemo-web-sim-'));
+// A new folder for the driver's saves and frames, holding these files (name: bytes).
+function saveFolder(files = {}) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lhdemo-web-sim-'));
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), bytes);
+  return folder;
+}
+
+// Runs the driver over `lines` in a save folder (a new one unless given) and returns the
+// folder; `shot NAME` lines write NAME.png there, and what it prints goes to printed.txt.
+function simulate(lines, folder = saveFolder()) {
   const script = path.join(folder, 'play.sim');
   fs.writeFileSync(script, lines.join('\n') + '\n');
-  execFileSync(process.env.LHDEMO_SIM, ['--data', process.env.LHDEMO_DATA, '--save', folder, script],
-    { cwd: folder, stdio: ['ignore', 'ignore', 'inherit'] });
+  const printed = execFileSync(process.env.LHDEMO_SIM, ['--data', process.env.LHDEMO_DATA, '--save', folder, script],
+    { cwd: folder, encoding: 'latin1', stdio: ['ignore', 'pipe', 'inherit'] });
+  fs.writeFileSync(path.join(folder, 'printed.txt'), printed, 'latin1');
   return folder;
+}
+
+// Files into the page's IndexedDB, as the game would have saved them (the page must have run
+// the game once, which makes the store).
+async function putSaves(page, files) {
+  await page.evaluate((entries) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('lhdemo', 1);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const t = open.result.transaction('files', 'readwrite');
+      for (const [name, bytes] of entries) t.objectStore('files').put(new Uint8Array(bytes), name);
+      t.oncomplete = () => {
+        open.result.close();
+        resolve();
+      };
+      t.onerror = () => reject(t.error);
+    };
+  }), Object.entries(files).map(([k, v]) => [k, Array.from(v)]));
 }
 
 // How many pixels of the canvas differ from the PNG, and by how much at most (one channel).
@@ -212,5 +241,5 @@ async function play(page, steps, frames) {
 
 module.exports = {
   simLines, play,
-  open, newPage, start, running, assertQuiet, simulate, expectFrame, storedSaves, busyShare, gameWidth, gameHeight,
+  open, newPage, start, running, assertQuiet, saveFolder, simulate, putSaves, expectFrame, storedSaves, busyShare, gameWidth, gameHeight,
 };

@@ -60,10 +60,7 @@ test('the first minutes look as in the driver, and a reload resumes from the sav
     }
     await h.running(page);
     // The driver resumes from the very files the page kept.
-    const again = path.join(frames, 'again');
-    fs.mkdirSync(again);
-    for (const [name, bytes] of Object.entries(saved)) fs.writeFileSync(path.join(again, name), bytes);
-    h.simulate(h.simLines(resumed), again);
+    const again = h.simulate(h.simLines(resumed), h.saveFolder(saved));
     await h.play(page, resumed, again);
 
     // Quitting: the page says goodbye over the last frame, and a click plays again.

@@ -15,7 +15,8 @@ namespace {
 // changed places are converted, and the canvas is given those places of it.
 std::vector<uint32_t> canvas_pixels;
 
-// Puts the rectangles (x, y, w, h each) of the 1024 × 768 RGBA pixels on the canvas.
+// Puts the rectangles (x, y, w, h each) of the 1024 × 768 RGBA pixels on the canvas, and counts
+// the frames shown so (Module.framesShown, for the page and its tests).
 EM_JS(void, put_on_canvas, (const uint8_t* pixels, int width, int height, const int* rects, int count), {
     var canvas = Module['canvas'];
     var page = Module['lhdemoCanvas'];
@@ -29,6 +30,7 @@ EM_JS(void, put_on_canvas, (const uint8_t* pixels, int width, int height, const 
         };
         Module['lhdemoCanvas'] = page;
     }
+    Module['framesShown'] = (Module['framesShown'] || 0) + 1;
     for (var i = 0; i < count; i++) {
         var r = rects + i * 16;
         page.context.putImageData(page.image, 0, 0, HEAP32[r >> 2], HEAP32[(r + 4) >> 2], HEAP32[(r + 8) >> 2],

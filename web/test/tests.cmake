@@ -1,0 +1,12 @@
+# The browser build's tests (label web), run from the desktop's test tree: each file plays
+# build/web/ (./web.sh --build-only makes it) in Debian's chromium, held against lhdemo-sim.
+# Without that build they are skipped. The two that count frames and busy time run alone.
+set(web_dir ${PROJECT_SOURCE_DIR}/web)
+file(GLOB web_tests CONFIGURE_DEPENDS ${web_dir}/test/*.test.js)
+foreach(file ${web_tests})
+  get_filename_component(name ${file} NAME_WE)
+  add_test(NAME web_${name} COMMAND node ${file})
+  set_tests_properties(web_${name} PROPERTIES LABELS web SKIP_RETURN_CODE 77 TIMEOUT 300
+    ENVIRONMENT "NODE_PATH=${web_dir}/node_modules;LHDEMO_WEB_SITE=${PROJECT_SOURCE_DIR}/build/web;LHDEMO_SIM=$<TARGET_FILE:lhdemo-sim>;LHDEMO_DATA=${LHDEMO_GAME_DIR}/")
+endforeach()
+set_tests_properties(web_jigsaw web_quiet PROPERTIES RUN_SERIAL TRUE)
