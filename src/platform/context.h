@@ -77,6 +77,10 @@ void window_to_back_buffer(int wx, int wy, int& x, int& y);
 void start_events();
 void stop_events();
 
+// wait.cpp (web/wait.cpp in the browser)
+// Blocks until SDL has an event for it; false on SDL's error.
+bool wait_for_event(SDL_Event& e);
+
 // clock.cpp
 void start_clock();
 

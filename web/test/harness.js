@@ -101,9 +101,17 @@ function assertQuiet(session) {
   assert.deepEqual(session.problems, [], 'the console stayed free of errors');
 }
 
+// The driver's folders, removed at the end unless a test failed (they hold what it compared).
+const folders = [];
+process.on('exit', () => {
+  if (process.exitCode) return;
+  for (const f of folders) fs.rmSync(f, { recursive: true, force: true });
+});
+
 // A new folder for the driver's saves and frames, holding these files (name: bytes).
 function saveFolder(files = {}) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lhdemo-web-sim-'));
+  folders.push(folder);
   for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), bytes);
   return folder;
 }

@@ -48,6 +48,13 @@ test('the first minutes look as in the driver, and a reload resumes from the sav
   try {
     const page = await h.newPage(session);
     await h.start(page, session.url);
+    // The saves are the browser's, shared by its tabs: one game at a time plays on them.
+    const second = await h.newPage(session);
+    await second.goto(session.url);
+    await second.waitForFunction(() => /already running/.test(document.getElementById('message').textContent));
+    assert.equal(await second.textContent('#message'), 'LH Demo is already running with the saves in /saves');
+    await second.close();
+    session.problems = session.problems.filter((p) => !p.includes('already running'));
     await h.play(page, firstMinutes, frames);
 
     // Leaving the page saves the game as quitting does, and the browser keeps it.

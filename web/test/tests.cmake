@@ -1,6 +1,10 @@
 # The browser build's tests (label web), run from the desktop's test tree: each file plays
 # build/web/ (./web.sh --build-only makes it) in Debian's chromium, held against lhdemo-sim.
-# Without that build they are skipped. The two that count frames and busy time run alone.
+# Without that build they are skipped. The two that count frames and busy time run alone. The
+# sanitizers' tree has nothing to add to them: the driver there only draws the same frames.
+if(LHDEMO_SANITIZE)
+  return()
+endif()
 set(web_dir ${PROJECT_SOURCE_DIR}/web)
 file(GLOB web_tests CONFIGURE_DEPENDS ${web_dir}/test/*.test.js)
 foreach(file ${web_tests})

@@ -9,12 +9,11 @@
 
 #include "platform/context.h"
 #include "platform/display/frame_report.h"
+#include "platform/display/scale.h"
 #include "platform/display/show.h"
+#include "platform/display/window_system.h"
 #include "platform/drawing/frame.h"
 #include "platform/pictures/pixels.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/page.h"
-#endif
 
 namespace platform {
 
@@ -26,20 +25,7 @@ struct simulated_display_type {
     display_mode desktop{1024, 768, 32, 60};
 };
 
-// How long a new or restored window waits for the window manager to put its frame round it.
-constexpr Uint32 frame_wait_ms = 250;
-
 simulated_display_type simulated;
-
-int depth_class(Uint32 format)
-{
-    int bits = SDL_BITSPERPIXEL(format);
-    if (bits == 24 || bits == 32)
-        return 32;
-    if (bits == 15 || bits == 16)
-        return 16;
-    return bits;
-}
 
 SDL_Rect window_letterbox()
 {
@@ -47,117 +33,6 @@ SDL_Rect window_letterbox()
     if (context.window)
         SDL_GetWindowSize(context.window, &w, &h);
     return picture_box(w, h);
-}
-
-// Of the offered modes of this size and depth class, the one with the refresh rate asked for,
-// else the closest to it; -1 when there is none.
-int pick_mode(const std::vector<display_mode>& modes, int width, int height, int depth, int refresh)
-{
-    int best = -1;
-    int best_distance = INT_MAX;
-    for (int i = 0; i < static_cast<int>(modes.size()); ++i) {
-        const display_mode& m = modes[i];
-        if (m.width != width || m.height != height || m.depth != depth)
-            continue;
-        int distance = std::abs(m.refresh - refresh);
-        if (distance < best_distance) {
-            best = i;
-            best_distance = distance;
-        }
-    }
-    return best;
-}
-
-bool switch_to_full_screen(int width, int height, int depth, int refresh)
-{
-    std::vector<SDL_DisplayMode> sdl_modes;
-    std::vector<display_mode> modes;
-    for (int i = 0; i < SDL_GetNumDisplayModes(0); ++i) {
-        SDL_DisplayMode m;
-        if (SDL_GetDisplayMode(0, i, &m) != 0)
-            continue;
-        sdl_modes.push_back(m);
-        modes.push_back({m.w, m.h, depth_class(m.format), m.refresh_rate});
-    }
-    int chosen = pick_mode(modes, width, height, depth, refresh);
-    if (chosen < 0)
-        return false;
-    if (SDL_SetWindowDisplayMode(context.window, &sdl_modes[chosen]) != 0)
-        return false;
-    if (SDL_SetWindowFullscreen(context.window, SDL_WINDOW_FULLSCREEN) != 0)
-        return false;
-    context.opened = modes[chosen];
-    context.kind = screen_kind::mode;
-    return true;
-}
-
-bool switch_to_desktop()
-{
-#ifdef __EMSCRIPTEN__
-    return false;  // the page goes full screen itself, on the W key
-#endif
-    if (SDL_SetWindowFullscreen(context.window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        return false;
-    context.kind = screen_kind::desktop;
-    return true;
-}
-
-void show_window()
-{
-    if (context.window_shown)
-        return;
-    SDL_ShowWindow(context.window);
-    context.window_shown = true;
-}
-
-// The frame the window manager puts round the window, which it sets a moment after the window
-// appears or leaves full screen. Without a window manager there is none.
-frame_sizes window_frame()
-{
-    const Uint32 start = SDL_GetTicks();
-    for (;;) {
-        SDL_PumpEvents();
-        frame_sizes f;
-        if (SDL_GetWindowBordersSize(context.window, &f.top, &f.left, &f.bottom, &f.right) == 0 &&
-            (f.top > 0 || f.left > 0 || f.bottom > 0 || f.right > 0)) {
-            context.frame = f;
-            return f;
-        }
-        if (SDL_GetTicks() - start >= frame_wait_ms)
-            return context.frame;
-        SDL_Delay(10);
-    }
-}
-
-screen_rect work_area()
-{
-    int index = std::max(0, SDL_GetWindowDisplayIndex(context.window));
-    SDL_Rect r;
-    if (SDL_GetDisplayUsableBounds(index, &r) != 0 && SDL_GetDisplayBounds(index, &r) != 0)
-        return {0, 0, back_buffer_width, back_buffer_height};
-    return {r.x, r.y, r.w, r.h};
-}
-
-// A window with its title bar on the screen, shrunk to the work area when it is larger.
-void switch_to_window(int width, int height, int refresh)
-{
-#ifdef __EMSCRIPTEN__
-    // The canvas, which the page places and scales.
-    context.opened = {width, height, 32, refresh};
-    context.kind = screen_kind::window;
-    return;
-#endif
-    SDL_SetWindowFullscreen(context.window, 0);
-    show_window();
-    const screen_rect place = fit_window(work_area(), window_frame(), width, height);
-    SDL_SetWindowSize(context.window, place.w, place.h);
-    SDL_SetWindowPosition(context.window, place.x, place.y);
-    int depth = 32;
-    SDL_DisplayMode desktop;
-    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0)
-        depth = depth_class(desktop.format);
-    context.opened = {place.w, place.h, depth, refresh};
-    context.kind = screen_kind::window;
 }
 
 // Simulation: only the state changes; the dummy window takes the size so that presenting and
@@ -193,20 +68,34 @@ void opened_at(int width, int height)
 
 }  // namespace
 
+int pick_mode(const std::vector<display_mode>& modes, int width, int height, int depth, int refresh)
+{
+    int best = -1;
+    int best_distance = INT_MAX;
+    for (int i = 0; i < static_cast<int>(modes.size()); ++i) {
+        const display_mode& m = modes[i];
+        if (m.width != width || m.height != height || m.depth != depth)
+            continue;
+        int distance = std::abs(m.refresh - refresh);
+        if (distance < best_distance) {
+            best = i;
+            best_distance = distance;
+        }
+    }
+    return best;
+}
+
+void show_window()
+{
+    if (context.window_shown)
+        return;
+    SDL_ShowWindow(context.window);
+    context.window_shown = true;
+}
+
 std::vector<display_mode> list_display_modes()
 {
-    if (simulation())
-        return simulated.modes;
-#ifdef __EMSCRIPTEN__
-    return {};  // a page has none
-#endif
-    std::vector<display_mode> modes;
-    for (int i = 0; i < SDL_GetNumDisplayModes(0); ++i) {
-        SDL_DisplayMode m;
-        if (SDL_GetDisplayMode(0, i, &m) == 0)
-            modes.push_back({m.w, m.h, depth_class(m.format), m.refresh_rate});
-    }
-    return modes;
+    return simulation() ? simulated.modes : system_modes();
 }
 
 void set_simulated_modes(const std::vector<display_mode>& modes) { simulated.modes = modes; }
@@ -223,10 +112,10 @@ bool open_display(int width, int height, int depth, int refresh)
         if (!simulate_opening(width, height, depth, refresh))
             return false;
     } else if (depth > 0) {
-        if (!switch_to_full_screen(width, height, depth, refresh))
+        if (!system_full_screen(width, height, depth, refresh))
             return false;
     } else {
-        switch_to_window(width, height, refresh);
+        system_window(width, height, refresh);
     }
     opened_at(width, height);
     return true;
@@ -240,7 +129,7 @@ bool open_desktop_full_screen(int width, int height)
         context.opened = simulated.desktop;
         context.kind = screen_kind::desktop;
         SDL_SetWindowSize(context.window, simulated.desktop.width, simulated.desktop.height);
-    } else if (!switch_to_desktop()) {
+    } else if (!system_full_screen_desktop()) {
         return false;
     }
     opened_at(width, height);
@@ -251,17 +140,7 @@ display_mode current_display()
 {
     if (!context.started || simulation())
         return context.opened;
-#ifdef __EMSCRIPTEN__
-    return web::canvas_shown();
-#endif
-    // Read back from the system, so that the numbers are those of the screen, not of the request.
-    int w = 0, h = 0;
-    SDL_GetWindowSize(context.window, &w, &h);
-    SDL_DisplayMode m;
-    const int index = SDL_GetWindowDisplayIndex(context.window);
-    if (index < 0 || SDL_GetCurrentDisplayMode(index, &m) != 0)
-        return context.opened;
-    return {w, h, depth_class(m.format), m.refresh_rate};
+    return system_current();
 }
 
 bool full_screen() { return context.kind != screen_kind::window; }
@@ -274,10 +153,7 @@ int desktop_refresh_rate()
 {
     if (simulation())
         return simulated.desktop.refresh;
-    SDL_DisplayMode desktop;
-    if (!context.started || SDL_GetDesktopDisplayMode(0, &desktop) != 0)
-        return 0;
-    return desktop.refresh_rate;
+    return context.started ? system_desktop_refresh() : 0;
 }
 
 void present()

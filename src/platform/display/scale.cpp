@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/context.h"
 #include "platform/drawing/rects.h"
 
 #if defined(__SSE2__)
@@ -171,6 +172,18 @@ void scale_nearest(const scale_plan& p, const SDL_Surface* frame, SDL_Surface* w
 }
 
 }  // namespace
+
+SDL_Rect picture_box(int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return SDL_Rect{0, 0, back_buffer_width, back_buffer_height};
+    if (static_cast<long>(w) * back_buffer_height <= static_cast<long>(h) * back_buffer_width) {
+        const int bh = static_cast<int>(static_cast<long>(w) * back_buffer_height / back_buffer_width);
+        return SDL_Rect{0, (h - bh) / 2, w, bh};
+    }
+    const int bw = static_cast<int>(static_cast<long>(h) * back_buffer_width / back_buffer_height);
+    return SDL_Rect{(w - bw) / 2, 0, bw, h};
+}
 
 scale_plan plan_scale(int src_w, int src_h, const SDL_Rect& box)
 {

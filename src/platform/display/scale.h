@@ -21,6 +21,9 @@ struct scale_plan {
     std::vector<uint8_t> column_weight, row_weight;
 };
 
+// The picture's place in a window of w × h: as large as the window holds it, its shape kept,
+// centred.
+SDL_Rect picture_box(int w, int h);
 // The plan for a frame of src_w × src_h shown in `box`.
 scale_plan plan_scale(int src_w, int src_h, const SDL_Rect& box);
 // The part of the box (window coordinates) whose pixels depend on the frame's rectangle.

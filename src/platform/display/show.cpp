@@ -244,18 +244,6 @@ bool show_by_renderer(bool whole, const std::vector<SDL_Rect>& dirty)
 
 }  // namespace
 
-SDL_Rect picture_box(int w, int h)
-{
-    if (w <= 0 || h <= 0)
-        return whole_frame;
-    if (static_cast<long>(w) * back_buffer_height <= static_cast<long>(h) * back_buffer_width) {
-        const int bh = static_cast<int>(static_cast<long>(w) * back_buffer_height / back_buffer_width);
-        return SDL_Rect{0, (h - bh) / 2, w, bh};
-    }
-    const int bw = static_cast<int>(static_cast<long>(h) * back_buffer_width / back_buffer_height);
-    return SDL_Rect{(w - bw) / 2, 0, bw, h};
-}
-
 void show_frame(bool whole, const std::vector<SDL_Rect>& dirty)
 {
     way_kind way = way_for_window();

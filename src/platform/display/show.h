@@ -21,9 +21,6 @@ void show_frame(bool whole, const std::vector<SDL_Rect>& dirty);
 // Forgets the renderer and what the window was shown (the platform stops).
 void stop_showing();
 
-// The picture's place in a window of w × h.
-SDL_Rect picture_box(int w, int h);
-
 // The renderer and texture that show the frame; null unless a renderer shows it.
 SDL_Renderer* show_renderer();
 SDL_Texture* show_texture();

@@ -203,17 +203,13 @@ WIDE void faded_over(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w
     }
 }
 
-#endif
-
 bool has_avx2()
 {
-#if defined(LHDEMO_WIDE_LOOPS)
     static const bool has = __builtin_cpu_supports("avx2");
     return has && wide_blends_allowed;
-#else
-    return false;
-#endif
 }
+
+#endif
 
 }  // namespace
 

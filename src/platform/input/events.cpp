@@ -9,9 +9,6 @@
 #include "platform/context.h"
 #include "platform/drawing/frame.h"
 #include "platform/system/clock.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/page.h"
-#endif
 
 namespace platform {
 
@@ -212,11 +209,7 @@ event wait_event()
         return wait_simulated();
     for (;;) {
         SDL_Event e;
-#ifdef __EMSCRIPTEN__
-        if (!web::wait_event(e))
-#else
-        if (!SDL_WaitEvent(&e))
-#endif
+        if (!wait_for_event(e))
             return event{event_kind::other, 0, 0};
         event out;
         if (translate(e, out))

@@ -14,9 +14,6 @@
 #include "platform/pictures/image_data.h"
 #include "platform/pictures/picture_pool.h"
 #include "platform/system/save_lock.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/web/page.h"
-#endif
 
 namespace platform {
 
@@ -152,26 +149,6 @@ std::string program_folder()
     std::string folder = base;
     SDL_free(base);
     return folder;
-}
-
-void exit_program(int status)
-{
-#ifdef __EMSCRIPTEN__
-    web::game_ended(status);
-#endif
-    throw program_exit{status};
-}
-
-void message_box(const std::string& title, const std::string& text)
-{
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-    std::fflush(stderr);
-#ifdef __EMSCRIPTEN__
-    web::show_message(title, text);  // SDL's would be the browser's alert, which stops the page
-#else
-    if (context.started && context.mode == run_mode::player)
-        SDL_ShowSimpleMessageBox(0, title.c_str(), text.c_str(), context.window_shown ? context.window : nullptr);
-#endif
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/testing/hooks.h"
 
 #include "platform/context.h"
+#include "platform/display/scale.h"
 #include "platform/display/show.h"
 #include "platform/drawing/blend_wide.h"
 

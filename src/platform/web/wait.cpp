@@ -2,9 +2,12 @@
 #include <emscripten/html5.h>
 
 #include "platform/context.h"
-#include "platform/web/page.h"
 
-namespace platform::web {
+// The page runs the game on its one thread, which must go back to the browser between events:
+// waiting puts the game's stack aside (ASYNCIFY) until a timer tick or the player's input has
+// arrived, and the page is idle meanwhile. The page being hidden or left is told to the game as
+// SDL tells an application going to the background, on which the game saves.
+namespace platform {
 
 namespace {
 
@@ -64,7 +67,7 @@ long watched_start = 0;
 
 }  // namespace
 
-bool wait_event(SDL_Event& e)
+bool wait_for_event(SDL_Event& e)
 {
     if (watched_start != context.generation) {
         SDL_AddEventWatch(on_event, nullptr);
@@ -75,11 +78,10 @@ bool wait_event(SDL_Event& e)
     // Pump and peek, as the desktop's poll does (events.cpp).
     for (;;) {
         SDL_PumpEvents();
-        if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
             return true;
-        }
         sleep_until_woken(1000);
     }
 }
 
-}  // namespace platform::web
+}  // namespace platform

@@ -1,19 +1,25 @@
+#include "platform/display/show.h"
+
 #include <emscripten.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/context.h"
-#include "platform/drawing/frame.h"
-#include "platform/web/page.h"
+#include "platform/drawing/rects.h"
 
-namespace platform::web {
+// The frame onto the page's canvas: the canvas is the frame's own size (the page scales it), so
+// the frame is shown one to one, only where it changed.
+namespace platform {
 
 namespace {
 
 // The frame in the canvas's byte order (red, green, blue, alpha), kept between frames: only the
-// changed places are converted, and the canvas is given those places of it.
+// dirty rectangles are converted, and the canvas is given those rectangles of it.
 std::vector<uint32_t> canvas_pixels;
+
+// Beyond this many dirty rectangles the canvas is given the frame whole.
+constexpr size_t most_shown_rects = 64;
 
 // Puts the rectangles (x, y, w, h each) of the 1024 × 768 RGBA pixels on the canvas, and counts
 // the frames shown so (Module.framesShown, for the page and its tests).
@@ -38,24 +44,6 @@ EM_JS(void, put_on_canvas, (const uint8_t* pixels, int width, int height, const 
     }
 });
 
-EM_JS(int, canvas_width, (), {
-    return Math.round(Module['canvas'].getBoundingClientRect().width * (window.devicePixelRatio || 1));
-});
-
-EM_JS(int, canvas_height, (), {
-    return Math.round(Module['canvas'].getBoundingClientRect().height * (window.devicePixelRatio || 1));
-});
-
-EM_JS(void, page_message, (const char* title, const char* text), {
-    if (Module['showMessage'])
-        Module['showMessage'](UTF8ToString(title), UTF8ToString(text));
-});
-
-EM_JS(void, page_ended, (int status), {
-    if (Module['gameEnded'])
-        Module['gameEnded'](status);
-});
-
 // ARGB as the frame holds it (blue first in memory) to RGBA as the canvas wants it, opaque.
 void convert(const SDL_Surface* frame, const SDL_Rect& r)
 {
@@ -71,34 +59,32 @@ void convert(const SDL_Surface* frame, const SDL_Rect& r)
 
 }  // namespace
 
-void show_frame(const SDL_Surface* frame)
+void show_frame(bool whole, const std::vector<SDL_Rect>& dirty)
 {
-    const size_t size = static_cast<size_t>(frame->w) * frame->h;
-    bool whole = canvas_pixels.size() != size;
-    if (whole)
-        canvas_pixels.assign(size, 0xFF000000u);
-    std::vector<SDL_Rect> places;
-    if (changed_since_shown(places))
-        whole = true;
+    const SDL_Surface* frame = context.frame_pixels;
     const SDL_Rect all{0, 0, frame->w, frame->h};
-    if (whole)
-        places.assign(1, all);
+    const size_t size = static_cast<size_t>(frame->w) * frame->h;
+    if (canvas_pixels.size() != size) {
+        canvas_pixels.assign(size, 0xFF000000u);
+        whole = true;
+    }
+    if (dirty.size() > most_shown_rects)
+        whole = true;
     std::vector<int> rects;
-    for (SDL_Rect p : places) {
-        if (!SDL_IntersectRect(&p, &all, &p))
+    for (const SDL_Rect& d : whole ? std::vector<SDL_Rect>{all} : dirty) {
+        SDL_Rect r;
+        if (!meet(d, all, r))
             continue;
-        convert(frame, p);
-        rects.insert(rects.end(), {p.x, p.y, p.w, p.h});
+        convert(frame, r);
+        rects.insert(rects.end(), {r.x, r.y, r.w, r.h});
     }
     if (!rects.empty())
         put_on_canvas(reinterpret_cast<const uint8_t*>(canvas_pixels.data()), frame->w, frame->h, rects.data(),
                       static_cast<int>(rects.size() / 4));
 }
 
-display_mode canvas_shown() { return {canvas_width(), canvas_height(), 32, 0}; }
+std::string show_way() { return context.started ? "canvas" : ""; }
 
-void show_message(const std::string& title, const std::string& text) { page_message(title.c_str(), text.c_str()); }
+void stop_showing() { canvas_pixels.clear(); }
 
-void game_ended(int status) { page_ended(status); }
-
-}  // namespace platform::web
+}  // namespace platform
