@@ -93,10 +93,7 @@ void show_window()
     context.window_shown = true;
 }
 
-std::vector<display_mode> list_display_modes()
-{
-    return simulation() ? simulated.modes : system_modes();
-}
+std::vector<display_mode> list_display_modes() { return simulation() ? simulated.modes : system_modes(); }
 
 void set_simulated_modes(const std::vector<display_mode>& modes) { simulated.modes = modes; }
 

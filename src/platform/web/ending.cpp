@@ -12,15 +12,19 @@ namespace platform {
 
 namespace {
 
+// clang-format off
 EM_JS(void, page_message, (const char* title, const char* text), {
     if (Module['showMessage'])
         Module['showMessage'](UTF8ToString(title), UTF8ToString(text));
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, page_game_ended, (int status), {
     if (Module['gameEnded'])
         Module['gameEnded'](status);
 });
+// clang-format on
 
 }  // namespace
 

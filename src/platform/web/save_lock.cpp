@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 // 1 when this tab now holds the saves (also in a browser without locks), 0 when another does.
+// clang-format off
 EM_ASYNC_JS(int, take_saves, (), {
     if (!navigator.locks)
         return 1;
@@ -25,12 +26,15 @@ EM_ASYNC_JS(int, take_saves, (), {
             .catch(function() { resolve(1); });
     });
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, let_saves_go, (), {
     if (Module['lhdemoReleaseSaves'])
         Module['lhdemoReleaseSaves']();
     Module['lhdemoReleaseSaves'] = null;
 });
+// clang-format on
 
 bool held = false;
 

@@ -23,6 +23,7 @@ constexpr size_t most_shown_rects = 64;
 
 // Puts the rectangles (x, y, w, h each) of the 1024 × 768 RGBA pixels on the canvas, and counts
 // the frames shown so (Module.framesShown, for the page and its tests).
+// clang-format off
 EM_JS(void, put_on_canvas, (const uint8_t* pixels, int width, int height, const int* rects, int count), {
     var canvas = Module['canvas'];
     var page = Module['lhdemoCanvas'];
@@ -43,12 +44,14 @@ EM_JS(void, put_on_canvas, (const uint8_t* pixels, int width, int height, const 
                                   HEAP32[(r + 12) >> 2]);
     }
 });
+// clang-format on
 
 // ARGB as the frame holds it (blue first in memory) to RGBA as the canvas wants it, opaque.
 void convert(const SDL_Surface* frame, const SDL_Rect& r)
 {
     for (int y = r.y; y < r.y + r.h; ++y) {
-        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch);
+        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame->pixels) +
+                                                             y * frame->pitch);
         uint32_t* to = canvas_pixels.data() + static_cast<size_t>(y) * frame->w;
         for (int x = r.x; x < r.x + r.w; ++x) {
             const uint32_t p = from[x];

@@ -13,6 +13,7 @@ namespace {
 
 // Sleeps until woken, or a second at the most (a tick is never that far away); the game's stack
 // waits meanwhile and the page is idle.
+// clang-format off
 EM_ASYNC_JS(void, sleep_until_woken, (int most_ms), {
     await new Promise(function(resolve) {
         var timer = 0;
@@ -25,13 +26,16 @@ EM_ASYNC_JS(void, sleep_until_woken, (int most_ms), {
         Module['lhdemoWake'] = wake;
     });
 });
+// clang-format on
 
 // Called inside SDL_PushEvent, from the browser's handler of the input or the timer; the game
 // goes on once that handler has returned.
+// clang-format off
 EM_JS(void, wake_sleeper, (), {
     if (Module['lhdemoWake'])
         Module['lhdemoWake']();
 });
+// clang-format on
 
 int SDLCALL on_event(void*, SDL_Event*)
 {

@@ -11,13 +11,17 @@ namespace platform {
 
 namespace {
 
+// clang-format off
 EM_JS(int, canvas_shown_width, (), {
     return Math.round(Module['canvas'].getBoundingClientRect().width * (window.devicePixelRatio || 1));
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, canvas_shown_height, (), {
     return Math.round(Module['canvas'].getBoundingClientRect().height * (window.devicePixelRatio || 1));
 });
+// clang-format on
 
 }  // namespace
 
