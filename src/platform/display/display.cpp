@@ -3,8 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/context.h"
@@ -33,6 +31,14 @@ SDL_Rect window_letterbox()
     if (context.window)
         SDL_GetWindowSize(context.window, &w, &h);
     return picture_box(w, h);
+}
+
+void show_window()
+{
+    if (context.window_shown)
+        return;
+    SDL_ShowWindow(context.window);
+    context.window_shown = true;
 }
 
 // Simulation: only the state changes; the dummy window takes the size so that presenting and
@@ -68,31 +74,6 @@ void opened_at(int width, int height)
 
 }  // namespace
 
-int pick_mode(const std::vector<display_mode>& modes, int width, int height, int depth, int refresh)
-{
-    int best = -1;
-    int best_distance = INT_MAX;
-    for (int i = 0; i < static_cast<int>(modes.size()); ++i) {
-        const display_mode& m = modes[i];
-        if (m.width != width || m.height != height || m.depth != depth)
-            continue;
-        int distance = std::abs(m.refresh - refresh);
-        if (distance < best_distance) {
-            best = i;
-            best_distance = distance;
-        }
-    }
-    return best;
-}
-
-void show_window()
-{
-    if (context.window_shown)
-        return;
-    SDL_ShowWindow(context.window);
-    context.window_shown = true;
-}
-
 std::vector<display_mode> list_display_modes() { return simulation() ? simulated.modes : system_modes(); }
 
 void set_simulated_modes(const std::vector<display_mode>& modes) { simulated.modes = modes; }
@@ -112,6 +93,7 @@ bool open_display(int width, int height, int depth, int refresh)
         if (!system_full_screen(width, height, depth, refresh))
             return false;
     } else {
+        show_window();
         system_window(width, height, refresh);
     }
     opened_at(width, height);

@@ -1,6 +1,8 @@
 #include "platform/display/window_fit.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace platform {
 
@@ -23,6 +25,23 @@ screen_rect fit_window(const screen_rect& area, const frame_sizes& frame, int w,
         }
     }
     return {area.x + frame.left + (room_w - fit_w) / 2, area.y + frame.top + (room_h - fit_h) / 2, fit_w, fit_h};
+}
+
+int pick_mode(const std::vector<display_mode>& modes, int width, int height, int depth, int refresh)
+{
+    int best = -1;
+    int best_distance = INT_MAX;
+    for (int i = 0; i < static_cast<int>(modes.size()); ++i) {
+        const display_mode& m = modes[i];
+        if (m.width != width || m.height != height || m.depth != depth)
+            continue;
+        int distance = std::abs(m.refresh - refresh);
+        if (distance < best_distance) {
+            best = i;
+            best_distance = distance;
+        }
+    }
+    return best;
 }
 
 }  // namespace platform

@@ -1,6 +1,10 @@
 #pragma once
+#include <vector>
 
-// Where a window goes on the desktop: a pure rule, so it is tested without a window system.
+#include "platform/display/display.h"
+
+// Where a window goes on the desktop, and which mode full screen takes: pure rules, so they are
+// tested without a window system.
 namespace platform {
 
 struct screen_rect {
@@ -17,5 +21,9 @@ struct frame_sizes {
 // screen, centred: the largest whole multiple of the picture that fits (it stays sharp), or, when
 // not even the picture fits, the picture shrunk with its shape kept.
 screen_rect fit_window(const screen_rect& area, const frame_sizes& frame, int w, int h);
+
+// Of the modes of this size and depth class, the one with the refresh rate asked for, else the
+// closest to it; -1 when there is none.
+int pick_mode(const std::vector<display_mode>& modes, int width, int height, int depth, int refresh);
 
 }  // namespace platform

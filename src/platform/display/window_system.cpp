@@ -99,7 +99,6 @@ bool system_full_screen_desktop()
 void system_window(int width, int height, int refresh)
 {
     SDL_SetWindowFullscreen(context.window, 0);
-    show_window();
     const screen_rect place = fit_window(work_area(), window_frame(), width, height);
     SDL_SetWindowSize(context.window, place.w, place.h);
     SDL_SetWindowPosition(context.window, place.x, place.y);

@@ -22,10 +22,4 @@ display_mode system_current();
 // The desktop's refresh rate in Hz, 0 when the system cannot tell.
 int system_desktop_refresh();
 
-// display.cpp, shared with the simulated display: of the modes of this size and depth class,
-// the one with the refresh rate asked for, else the closest to it; -1 when there is none.
-int pick_mode(const std::vector<display_mode>& modes, int width, int height, int depth, int refresh);
-// Shows the window the first time (it is made hidden).
-void show_window();
-
 }  // namespace platform

@@ -33,7 +33,6 @@ bool system_full_screen_desktop() { return false; }
 
 void system_window(int width, int height, int refresh)
 {
-    show_window();
     context.opened = {width, height, 32, refresh};
     context.kind = screen_kind::window;
 }
