@@ -282,7 +282,7 @@ const window_case windows[] = {
     {"resized_by_the_player",
      [] {
          platform::open_display(1024, 768, 0, 60);
-         platform::sim_resize_window(1100, 900);
+         platform::resize_window(1100, 900);
      }},
 };
 

@@ -4,16 +4,9 @@
 set -euo pipefail
 source "$LHDEMO_X11_LIB"
 
-# The frames the game has put on the display so far (it writes its count on SIGUSR1).
+# The frames the game has put on the display so far.
 shown() {
-    local before
-    before=$(grep -c "^frames presented" game.err || true)
-    kill -USR1 "$game_pid"
-    for _ in $(seq 1 100); do
-        [ "$(grep -c "^frames presented" game.err || true)" -gt "$before" ] && break
-        sleep 0.02
-    done
-    grep "^frames presented" game.err | tail -n 1 | awk '{ print $5 }'
+    frame_report | awk '{ print $5 }'
 }
 
 start_game

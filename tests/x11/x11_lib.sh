@@ -111,6 +111,23 @@ save_line() {
     sed -n "$1p" "$2" | tr -d '\r'
 }
 
+# The game's latest "frames presented N shown M way W" line (it writes one on SIGUSR1).
+frame_report() {
+    local before
+    before=$(grep -c "^frames presented" game.err || true)
+    kill -USR1 "$game_pid"
+    for _ in $(seq 1 100); do
+        [ "$(grep -c "^frames presented" game.err || true)" -gt "$before" ] && break
+        sleep 0.02
+    done
+    grep "^frames presented" game.err | tail -n 1
+}
+
+# The way the game shows its frames now (copied, cpu-scaled or a renderer's name).
+shown_way() {
+    frame_report | awk '{ print $7 }'
+}
+
 fail() {
     echo "$*"
     [ -f game.err ] && cat game.err

@@ -8,6 +8,7 @@
 //   x11_probe shot FILE          the whole screen as a binary PPM
 //   x11_probe cover MS           lays a window over the whole screen for MS milliseconds, so
 //                                that what lay under it must be drawn again (expose)
+//   x11_probe has EXTENSION      exit status 0 when the X server has the extension (GLX, ...)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -220,10 +221,14 @@ int main(int argc, char** argv)
         status = write_shot(d, root, argv[2]);
     else if (cmd == "cover" && argc == 3)
         status = cover_screen(d, root, std::atoi(argv[2]));
-    else
+    else if (cmd == "has" && argc == 3) {
+        int opcode = 0, event = 0, error = 0;
+        status = XQueryExtension(d, argv[2], &opcode, &event, &error) ? 0 : 1;
+    } else
         std::fprintf(
             stderr,
-            "usage: x11_probe modes WxH@HZ ... | mode | window ID | pixel X Y ... | digest | shot FILE | cover MS\n");
+            "usage: x11_probe modes WxH@HZ ... | mode | window ID | pixel X Y ... | digest | shot FILE | cover MS | "
+            "has EXTENSION\n");
     XCloseDisplay(d);
     return status;
 }

@@ -74,9 +74,9 @@ std::vector<unsigned> read_shown_frame()
     return shown;
 }
 
-void sim_resize_window(int w, int h)
+void resize_window(int w, int h)
 {
-    if (context.started && simulation() && w > 0 && h > 0)
+    if (context.started && w > 0 && h > 0)
         SDL_SetWindowSize(context.window, w, h);
 }
 

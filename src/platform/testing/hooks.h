@@ -22,8 +22,8 @@ std::vector<unsigned> read_window(int& w, int& h);
 // The same when the window shows the frame one to one at 1024 × 768; empty otherwise.
 std::vector<unsigned> read_shown_frame();
 
-// Simulation: the window resized as a player dragging its edge would (the window system's word
-// of it arrives with the next events).
-void sim_resize_window(int w, int h);
+// The window resized as a player dragging its edge would (the window system's word of it arrives
+// with the next events).
+void resize_window(int w, int h);
 
 }  // namespace platform
