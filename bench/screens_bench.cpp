@@ -1,10 +1,14 @@
 // Everything a player sees, each pass against the frame floor measured in the same run: one
-// opaque full-screen picture copy put on the display. Every screen is measured three ways:
+// opaque full-screen picture copy put on the display, itself set against a bare SDL program's copy
+// and show. Every screen is measured three ways:
 //   pass     the pass as it comes (animated screens change every pass; still ones do not)
 //   pointer  a pass in which only the pointer moved (still screens)
 //   redraw   a pass whose whole frame is drawn and shown again, as after the window was exposed
 // and a pass in which nothing changed is set against one opaque copy. A scene change is set
-// against a bare decode of its JPEG.
+// against a bare decode of its JPEG. The animations are measured full screen at 1920 x 1080 and
+// 3840 x 2160 too (the frame scaled on the CPU, as on a machine without a GPU driver), against a
+// bare SDL program's scaled copy and show of the same size.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -245,6 +249,7 @@ const std::vector<screen_case>& cases()
         {"mancala at rest", enter_mancala, nothing, true},
         {"mancala 48 balls travelling", enter_mancala_travelling, keep_travelling, false},
         {"reward step", enter_reward, keep_stepping, false},
+        {"reward at its pace", enter_reward, nothing, false},
         {"flight", enter_flight, keep_flying, false},
     };
     return all;
@@ -252,9 +257,27 @@ const std::vector<screen_case>& cases()
 
 enum class pass_kind { as_it_comes, pointer, redraw };
 
-void screen_pass(benchmark::State& state, const screen_case& c, pass_kind kind)
+// A display size: the window of 1024 x 768, or full screen on a desktop of w x h.
+struct display_size {
+    const char* name;
+    int w, h;
+};
+const display_size in_a_window{"", 1024, 768};
+const display_size full_screens[] = {{"full screen 1920x1080", 1920, 1080}, {"full screen 3840x2160", 3840, 2160}};
+
+void open_size(const display_size& size)
+{
+    platform::set_simulated_desktop({size.w, size.h, 32, 60});
+    if (size.w == 1024 && size.h == 768)
+        platform::open_display(1024, 768, 0, 60);
+    else
+        platform::open_desktop_full_screen(1024, 768);
+}
+
+void screen_pass(benchmark::State& state, const screen_case& c, pass_kind kind, const display_size& size)
 {
     fresh_game();
+    open_size(size);
     c.enter();
     const std::string screen = app.screen;
     int k = 0;
@@ -268,6 +291,39 @@ void screen_pass(benchmark::State& state, const screen_case& c, pass_kind kind)
     }
     if (app.screen != screen)
         state.SkipWithError(("left " + screen + " for " + app.screen).c_str());
+    open_size(in_a_window);
+}
+
+// A bare SDL program's frame: one picture the size of the frame put in a window of its own and
+// shown, scaled to the window (filtered) when that is larger, as SDL's software drawing does.
+void bare_sdl_show(benchmark::State& state, const display_size& size)
+{
+    fresh_game();
+    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, size.w, size.h, SDL_WINDOW_HIDDEN);
+    SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGB888);
+    if (!screen || !picture) {
+        state.SkipWithError("no window for the bare program");
+    } else {
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x)
+                static_cast<Uint32*>(
+                    picture->pixels)[y * picture->pitch / 4 + x] = static_cast<Uint32>(x * 7 ^ y * 13) & 0xFFFFFFu;
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+        const bool scaled = size.w != 1024 || size.h != 768;
+        const int box_h = size.w * 3 / 4 <= size.h ? size.w * 3 / 4 : size.h;
+        SDL_Rect box{(size.w - box_h * 4 / 3) / 2, (size.h - box_h) / 2, box_h * 4 / 3, box_h};
+        for (auto _ : state) {
+            if (scaled)
+                SDL_SoftStretchLinear(picture, nullptr, screen, &box);
+            else
+                SDL_BlitSurface(picture, nullptr, screen, nullptr);
+            SDL_UpdateWindowSurface(window);
+        }
+    }
+    SDL_FreeSurface(picture);
+    if (window)
+        SDL_DestroyWindow(window);
 }
 
 // The floor: one opaque full-screen picture copied into the back buffer and put on the display.
@@ -365,12 +421,23 @@ std::string bench_name(const screen_case& c, const char* kind) { return c.name +
 void register_all()
 {
     benchmark::RegisterBenchmark("frame floor", frame_floor);
+    benchmark::RegisterBenchmark("bare SDL copy and show", bare_sdl_show, in_a_window);
     benchmark::RegisterBenchmark("opaque copy", opaque_copy);
     for (const screen_case& c : cases()) {
-        benchmark::RegisterBenchmark(bench_name(c, "pass").c_str(), screen_pass, c, pass_kind::as_it_comes);
+        benchmark::RegisterBenchmark(bench_name(c, "pass").c_str(), screen_pass, c, pass_kind::as_it_comes,
+                                     in_a_window);
         if (c.still)
-            benchmark::RegisterBenchmark(bench_name(c, "pointer").c_str(), screen_pass, c, pass_kind::pointer);
-        benchmark::RegisterBenchmark(bench_name(c, "redraw").c_str(), screen_pass, c, pass_kind::redraw);
+            benchmark::RegisterBenchmark(bench_name(c, "pointer").c_str(), screen_pass, c, pass_kind::pointer,
+                                         in_a_window);
+        benchmark::RegisterBenchmark(bench_name(c, "redraw").c_str(), screen_pass, c, pass_kind::redraw, in_a_window);
+    }
+    for (const display_size& size : full_screens) {
+        benchmark::RegisterBenchmark((std::string("bare SDL scaled copy and show/") + size.name).c_str(), bare_sdl_show,
+                                     size);
+        for (const screen_case& c : cases())
+            if (!c.still)
+                benchmark::RegisterBenchmark(bench_name(c, size.name).c_str(), screen_pass, c, pass_kind::as_it_comes,
+                                             size);
     }
     benchmark::RegisterBenchmark("bare decode", bare_decode);
     benchmark::RegisterBenchmark("scene change", scene_change);
@@ -379,6 +446,12 @@ void register_all()
     benchmark::RegisterBenchmark("jigsaw wipe", wipe)->Iterations(3);
     benchmark::RegisterBenchmark("quit question/pointer", quit_question);
 
+    add_ratio("frame floor", "frame floor", "bare SDL copy and show", "bare SDL frames");
+    for (const display_size& size : full_screens)
+        for (const screen_case& c : cases())
+            if (!c.still)
+                add_ratio(c.name + ": pass " + size.name, bench_name(c, size.name),
+                          std::string("bare SDL scaled copy and show/") + size.name, "bare SDL frames");
     for (const screen_case& c : cases()) {
         if (c.still) {
             add_ratio(c.name + ": still pass", bench_name(c, "pass"), "opaque copy", "opaque copies");

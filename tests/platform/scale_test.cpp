@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "platform/testing/hooks.h"
 #include "support/window_reference.h"
 
 namespace {
@@ -54,11 +56,16 @@ const box_case boxes[] = {
 
 void PrintTo(const box_case& c, std::ostream* os) { *os << c.what; }
 
-class scaling : public testing::TestWithParam<box_case> {};
+// Each case with the eight-pixel loops allowed and not.
+class scaling : public testing::TestWithParam<std::tuple<box_case, bool>> {
+protected:
+    void SetUp() override { platform::allow_wide_blends(std::get<1>(GetParam())); }
+    void TearDown() override { platform::allow_wide_blends(true); }
+    const box_case& c = std::get<0>(GetParam());
+};
 
 TEST_P(scaling, the_whole_box_is_the_documented_filter)
 {
-    const box_case& c = GetParam();
     image frame(64, 48), window(c.window_w, c.window_h);
     paint(frame, 7);
     const platform::scale_plan plan = platform::plan_scale(frame.w, frame.h, c.box);
@@ -73,7 +80,6 @@ TEST_P(scaling, the_whole_box_is_the_documented_filter)
 
 TEST_P(scaling, a_changed_rectangle_scaled_alone_gives_the_whole_boxs_pixels)
 {
-    const box_case& c = GetParam();
     image before(64, 48), after(64, 48), whole(c.window_w, c.window_h), by_parts(c.window_w, c.window_h);
     paint(before, 7);
     const platform::scale_plan plan = platform::plan_scale(64, 48, c.box);
@@ -90,12 +96,14 @@ TEST_P(scaling, a_changed_rectangle_scaled_alone_gives_the_whole_boxs_pixels)
     EXPECT_EQ(by_parts.px, whole.px) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(boxes, scaling, testing::ValuesIn(boxes), [](const testing::TestParamInfo<box_case>& info) {
-    std::string name = info.param.what;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(boxes, scaling, testing::Combine(testing::ValuesIn(boxes), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<box_case, bool>>& info) {
+                             std::string name = std::string(std::get<0>(info.param).what) +
+                                                (std::get<1>(info.param) ? " widest" : " narrower");
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
 
 }  // namespace

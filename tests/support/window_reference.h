@@ -3,7 +3,7 @@
 // what the platform promises (display/show.h, display/scale.h): the picture as large as the
 // window holds, its shape kept, centred between black bars; at a whole multiple each frame pixel
 // a block, between them each window pixel filtered from the four frame pixels round its centre
-// (8-bit weights, rows mixed first, each step truncated).
+// (8-bit weights, columns mixed first, each step truncated).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -71,10 +71,10 @@ inline std::vector<uint32_t> scaled(const std::vector<uint32_t>& frame, int fw, 
             }
             const tap& cx = columns[static_cast<size_t>(x)];
             const tap& cy = rows[static_cast<size_t>(y)];
-            const auto column = [&](int c) {
-                return mixed(at(c, cy.first), at(c, std::min(cy.first + 1, fh - 1)), cy.weight);
+            const auto across = [&](int r) {
+                return mixed(at(cx.first, r), at(std::min(cx.first + 1, fw - 1), r), cx.weight);
             };
-            p = mixed(column(cx.first), column(std::min(cx.first + 1, fw - 1)), cx.weight);
+            p = mixed(across(cy.first), across(std::min(cy.first + 1, fh - 1)), cy.weight);
         }
     return out;
 }

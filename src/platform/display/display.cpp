@@ -86,6 +86,8 @@ bool open_display(int width, int height, int depth, int refresh)
 {
     if (!context.started || width <= 0 || height <= 0)
         return false;
+    // The window's surface goes with its old size and mode.
+    detach_frame();
     if (simulation()) {
         if (!simulate_opening(width, height, depth, refresh))
             return false;
@@ -104,6 +106,7 @@ bool open_desktop_full_screen(int width, int height)
 {
     if (!context.started || width <= 0 || height <= 0)
         return false;
+    detach_frame();
     if (simulation()) {
         context.opened = simulated.desktop;
         context.kind = screen_kind::desktop;

@@ -4,10 +4,11 @@
 #include <cstring>
 
 #include "platform/context.h"
+#include "platform/drawing/blend_wide.h"
 #include "platform/drawing/rects.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 namespace platform {
@@ -59,80 +60,128 @@ uint32_t* row_of(SDL_Surface* s, int y)
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
 }
 
-#if defined(__SSE2__)
-// mix for four pixels, each with its own weight in 16-bit lanes (the low two pixels in `f_lo`).
-inline __m128i mix4(__m128i a, __m128i b, __m128i f_lo, __m128i f_hi)
+#if defined(__x86_64__) || defined(__i386__)
+#define LHDEMO_WIDE_SCALING 1
+// The eight-pixel loops are built for AVX2 function by function and run only where the
+// processor has it; the rest of the file stays plain, so that it runs on any processor.
+#define WIDE __attribute__((target("avx2")))
+
+bool has_avx2()
 {
-    const __m128i zero = _mm_setzero_si128(), all = _mm_set1_epi16(256);
-    const __m128i lo = _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), _mm_sub_epi16(all, f_lo)),
-                      _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), f_lo)),
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && wide_blends_allowed;
+}
+
+// mix for eight pixels, each with its own weight (f | f << 16, one 32-bit lane a pixel).
+WIDE inline __m256i mix8(__m256i a, __m256i b, __m256i f)
+{
+    const __m256i zero = _mm256_setzero_si256(), all = _mm256_set1_epi16(256);
+    // Unpacking works within each 128-bit half: pixels 0, 1, 4, 5 low and 2, 3, 6, 7 high, and
+    // the weights the same way.
+    const __m256i f_lo = _mm256_unpacklo_epi32(f, f), f_hi = _mm256_unpackhi_epi32(f, f);
+    const __m256i lo = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(a, zero), _mm256_sub_epi16(all, f_lo)),
+                         _mm256_mullo_epi16(_mm256_unpacklo_epi8(b, zero), f_lo)),
         8);
-    const __m128i hi = _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), _mm_sub_epi16(all, f_hi)),
-                      _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), f_hi)),
+    const __m256i hi = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(a, zero), _mm256_sub_epi16(all, f_hi)),
+                         _mm256_mullo_epi16(_mm256_unpackhi_epi8(b, zero), f_hi)),
         8);
-    return _mm_packus_epi16(lo, hi);
+    return _mm256_packus_epi16(lo, hi);
+}
+
+WIDE int mix_columns_wide(const scale_plan& p, const uint32_t* v, uint32_t* out, int from, int to)
+{
+    int x = from;
+    for (; x + 8 <= to; x += 8) {
+        const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p.column.data() + x));
+        const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p.next_column.data() + x));
+        const __m256i f = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p.column_lanes.data() + x));
+        const __m256i a = _mm256_i32gather_epi32(reinterpret_cast<const int*>(v), first, 4);
+        const __m256i b = _mm256_i32gather_epi32(reinterpret_cast<const int*>(v), second, 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x - from), mix8(a, b, f));
+    }
+    return x;
+}
+
+WIDE int mix_rows_wide(const uint32_t* a, const uint32_t* b, uint32_t f, uint32_t* out, int w)
+{
+    const __m256i lanes = _mm256_set1_epi32(static_cast<int>(f | f << 16));
+    int x = 0;
+    for (; x + 8 <= w; x += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                            mix8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x)),
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x)), lanes));
+    return x;
 }
 #endif
 
-// Two frame rows mixed by one weight, over columns [from, to).
-void mix_rows(const uint32_t* a, const uint32_t* b, uint32_t f, uint32_t* out, int from, int to)
+// One row of the box's columns [from, to), from a frame row: each window pixel mixed from the
+// two frame pixels round its centre.
+void mix_columns(const scale_plan& p, const uint32_t* v, uint32_t* out, int from, int to)
 {
     int x = from;
-#if defined(__SSE2__)
-    const __m128i w = _mm_set1_epi16(static_cast<short>(f));
-    for (; x + 4 <= to; x += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                         mix4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x)),
-                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x)), w, w));
+#if defined(LHDEMO_WIDE_SCALING)
+    if (has_avx2())
+        x = mix_columns_wide(p, v, out, from, to);
 #endif
-    for (; x < to; ++x)
+    for (; x < to; ++x) {
+        const size_t i = static_cast<size_t>(x);
+        out[x - from] = mix(v[p.column[i]], v[p.next_column[i]], p.column_weight[i]);
+    }
+}
+
+// Two rows mixed by one weight.
+void mix_rows(const uint32_t* a, const uint32_t* b, uint32_t f, uint32_t* out, int w)
+{
+    int x = 0;
+#if defined(LHDEMO_WIDE_SCALING)
+    if (has_avx2())
+        x = mix_rows_wide(a, b, f, out, w);
+#endif
+    for (; x < w; ++x)
         out[x] = mix(a[x], b[x], f);
 }
 
-// One window row of the filtered box, columns [from, to) of the box, from a mixed frame row.
-void mix_columns(const scale_plan& p, const uint32_t* v, uint32_t* out, int from, int to)
-{
-    const int last = p.src_w - 1;
-    int x = from;
-#if defined(__SSE2__)
-    for (; x + 4 <= to; x += 4) {
-        const int* c = p.column.data() + x;
-        const uint8_t* f = p.column_weight.data() + x;
-        const __m128i a = _mm_setr_epi32(static_cast<int>(v[c[0]]), static_cast<int>(v[c[1]]),
-                                         static_cast<int>(v[c[2]]), static_cast<int>(v[c[3]]));
-        const __m128i b = _mm_setr_epi32(
-            static_cast<int>(v[std::min(c[0] + 1, last)]), static_cast<int>(v[std::min(c[1] + 1, last)]),
-            static_cast<int>(v[std::min(c[2] + 1, last)]), static_cast<int>(v[std::min(c[3] + 1, last)]));
-        const __m128i f_lo = _mm_setr_epi16(f[0], f[0], f[0], f[0], f[1], f[1], f[1], f[1]);
-        const __m128i f_hi = _mm_setr_epi16(f[2], f[2], f[2], f[2], f[3], f[3], f[3], f[3]);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x - from), mix4(a, b, f_lo, f_hi));
-    }
-#endif
-    for (; x < to; ++x) {
-        const int c = p.column[static_cast<size_t>(x)];
-        out[x - from] = mix(v[c], v[std::min(c + 1, last)], p.column_weight[static_cast<size_t>(x)]);
-    }
-}
-
+// Columns first: each frame row the area needs is mixed across once (the last two kept, as the
+// window's rows go down the frame), then each window row mixes two of them.
 void scale_filtered(const scale_plan& p, const SDL_Surface* frame, SDL_Surface* window, const SDL_Rect& area)
 {
     const int x0 = area.x - p.box.x, x1 = x0 + area.w;
-    const int first = p.column[static_cast<size_t>(x0)];
-    const int last = std::min(p.column[static_cast<size_t>(x1 - 1)] + 1, p.src_w - 1);
-    thread_local std::vector<uint32_t> mixed;
-    mixed.resize(static_cast<size_t>(p.src_w));
+    struct kept_row {
+        int source = -1;
+        std::vector<uint32_t> pixels;
+    };
+    thread_local kept_row kept[2];
+    thread_local int last_used = 0;
+    for (kept_row& k : kept) {
+        k.source = -1;
+        k.pixels.resize(static_cast<size_t>(area.w));
+    }
+    const auto across = [&](int source) -> const uint32_t* {
+        for (int i = 0; i < 2; ++i)
+            if (kept[i].source == source) {
+                last_used = i;
+                return kept[i].pixels.data();
+            }
+        const int slot = 1 - last_used;
+        kept[slot].source = source;
+        mix_columns(p, row_of(frame, source), kept[slot].pixels.data(), x0, x1);
+        last_used = slot;
+        return kept[slot].pixels.data();
+    };
     for (int y = area.y; y < area.y + area.h; ++y) {
         const size_t j = static_cast<size_t>(y - p.box.y);
-        const int r = p.row[j];
         const uint32_t f = p.row_weight[j];
-        const uint32_t* v = row_of(frame, r);
-        if (f != 0) {
-            mix_rows(v, row_of(frame, std::min(r + 1, p.src_h - 1)), f, mixed.data(), first, last + 1);
-            v = mixed.data();
+        uint32_t* out = row_of(window, y) + area.x;
+        if (f == 0) {
+            std::memcpy(out, across(p.row[j]), static_cast<size_t>(area.w) * 4);
+            continue;
         }
-        mix_columns(p, v, row_of(window, y) + area.x, x0, x1);
+        const uint32_t* top = across(p.row[j]);
+        const uint32_t* bottom = across(std::min(p.row[j] + 1, p.src_h - 1));
+        // Both kept rows are in use: the first asked for may only be read now, not replaced.
+        mix_rows(top, bottom, f, out, area.w);
     }
 }
 
@@ -199,6 +248,12 @@ scale_plan plan_scale(int src_w, int src_h, const SDL_Rect& box)
     }
     spread(src_w, box.w, p.column, p.column_weight);
     spread(src_h, box.h, p.row, p.row_weight);
+    p.next_column.resize(p.column.size());
+    p.column_lanes.resize(p.column.size());
+    for (size_t i = 0; i < p.column.size(); ++i) {
+        p.next_column[i] = std::min(p.column[i] + 1, src_w - 1);
+        p.column_lanes[i] = p.column_weight[i] | static_cast<uint32_t>(p.column_weight[i]) << 16;
+    }
     return p;
 }
 

@@ -6,8 +6,8 @@
 
 // The frame scaled on the CPU into a box of the window, a rectangle at a time: at whole
 // multiples each pixel becomes a block (nearest, sharp), between them each window pixel is
-// filtered from the four frame pixels round its centre (bilinear, 8-bit weights, the rows mixed
-// first and then the columns, each step truncated). Any rectangle of the box gets exactly the
+// filtered from the four frame pixels round its centre (bilinear, 8-bit weights, the columns
+// mixed first and then the rows, each step truncated). Any rectangle of the box gets exactly the
 // pixels the whole box gets there, so a frame is scaled only where it changed.
 namespace platform {
 
@@ -19,6 +19,8 @@ struct scale_plan {
     // weight (0..255; the second is the next pixel, or the same one at the edge).
     std::vector<int> column, row;
     std::vector<uint8_t> column_weight, row_weight;
+    std::vector<int> next_column;        // the second pixel of each column
+    std::vector<uint32_t> column_lanes;  // its weight in both halves: f | f << 16
 };
 
 // The picture's place in a window of w × h: as large as the window holds it, its shape kept,

@@ -26,6 +26,14 @@ struct show_state {
     int surface_w = 0, surface_h = 0;
     scale_plan plan;
     SDL_Surface* staging = nullptr;  // the window's size in ARGB8888, for a window of another format
+    // Shown one to one, the frame is composed straight into the window's surface (`alias` over
+    // its pixels), so that showing it is only telling the window system where it changed; the
+    // frame's own surface waits meanwhile. The window's size then, and whether the window system
+    // said its size changed since (its surface is replaced at the next look at it).
+    SDL_Surface* alias = nullptr;
+    SDL_Surface* own_frame = nullptr;
+    int alias_w = 0, alias_h = 0;
+    bool size_changed = false;
     // The renderer's way: its texture holds the frame as last shown.
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -147,10 +155,70 @@ bool copies_as_it_is(const SDL_Surface* s)
     return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
 }
 
+void copy_frame(const SDL_Surface* from, SDL_Surface* to)
+{
+    for (int y = 0; y < back_buffer_height; ++y)
+        std::memcpy(static_cast<Uint8*>(to->pixels) + y * to->pitch,
+                    static_cast<const Uint8*>(from->pixels) + y * from->pitch, back_buffer_width * 4);
+}
+
+// Whether the window system has said, in an event not yet taken, that the window's size changed.
+bool size_change_waiting()
+{
+    SDL_PumpEvents();
+    SDL_Event events[32];
+    const int count = SDL_PeepEvents(events, 32, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < count; ++i)
+        if (events[i].window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            return true;
+    return count == 32;
+}
+
+// The frame composed in the window's surface from now on: copied there once, drawn there after.
+void attach_frame(SDL_Surface* screen, const SDL_Rect& box)
+{
+    Uint8* at = static_cast<Uint8*>(screen->pixels) + box.y * screen->pitch + box.x * 4;
+    SDL_Surface* alias = SDL_CreateRGBSurfaceWithFormatFrom(at, back_buffer_width, back_buffer_height, 32,
+                                                            screen->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!alias)
+        return;
+    SDL_SetSurfaceBlendMode(alias, SDL_BLENDMODE_NONE);
+    copy_frame(context.frame_pixels, alias);
+    shown.alias = alias;
+    shown.own_frame = context.frame_pixels;
+    context.frame_pixels = alias;
+    SDL_GetWindowSize(context.window, &shown.alias_w, &shown.alias_h);
+    shown.size_changed = false;
+}
+
+// The window's surface, the frame first taken out of it when it may be replaced.
+SDL_Surface* current_window_surface()
+{
+    if (shown.alias) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(context.window, &w, &h);
+        if (shown.size_changed || w != shown.alias_w || h != shown.alias_h || size_change_waiting())
+            detach_frame();
+    }
+    return SDL_GetWindowSurface(context.window);
+}
+
+// Black round the picture's box.
+void bars(SDL_Surface* target, const SDL_Rect& b)
+{
+    const SDL_Rect all[] = {{0, 0, target->w, b.y},
+                            {0, b.y + b.h, target->w, target->h - b.y - b.h},
+                            {0, b.y, b.x, b.h},
+                            {b.x + b.w, b.y, target->w - b.x - b.w, b.h}};
+    for (const SDL_Rect& bar : all)
+        if (!empty_rect(bar))
+            SDL_FillRect(target, &bar, 0xFF000000u);
+}
+
 // The frame into the window's surface, copied or scaled.
 void show_on_surface(bool whole, const std::vector<SDL_Rect>& dirty)
 {
-    SDL_Surface* screen = SDL_GetWindowSurface(context.window);
+    SDL_Surface* screen = current_window_surface();
     if (!screen)
         return;
     if (screen != shown.surface || screen->w != shown.surface_w || screen->h != shown.surface_h) {
@@ -162,6 +230,14 @@ void show_on_surface(bool whole, const std::vector<SDL_Rect>& dirty)
         shown.staging = nullptr;
         whole = true;
     }
+    const scale_plan& plan = shown.plan;
+    const bool one_to_one = plan.factor == 1 && copies_as_it_is(screen);
+    if (shown.alias && !one_to_one)
+        detach_frame();
+    if (one_to_one && !shown.alias) {
+        attach_frame(screen, plan.box);
+        whole = true;
+    }
     SDL_Surface* target = screen;
     if (!copies_as_it_is(screen)) {
         if (!shown.staging)
@@ -170,17 +246,21 @@ void show_on_surface(bool whole, const std::vector<SDL_Rect>& dirty)
             return;
         target = shown.staging;
     }
-    const scale_plan& plan = shown.plan;
     std::vector<SDL_Rect> areas;
-    if (whole || dirty.size() > most_shown_rects) {
-        const SDL_Rect& b = plan.box;
-        const SDL_Rect bars[] = {{0, 0, target->w, b.y},
-                                 {0, b.y + b.h, target->w, target->h - b.y - b.h},
-                                 {0, b.y, b.x, b.h},
-                                 {b.x + b.w, b.y, target->w - b.x - b.w, b.h}};
-        for (const SDL_Rect& bar : bars)
-            if (!empty_rect(bar))
-                SDL_FillRect(target, &bar, 0xFF000000u);
+    if (shown.alias) {
+        // The frame is there already: only where it changed is to be told.
+        if (whole || dirty.size() > most_shown_rects) {
+            bars(target, plan.box);
+            areas.push_back(SDL_Rect{0, 0, target->w, target->h});
+        } else {
+            for (const SDL_Rect& d : dirty) {
+                SDL_Rect r;
+                if (meet(d, whole_frame, r))
+                    areas.push_back(SDL_Rect{plan.box.x + r.x, plan.box.y + r.y, r.w, r.h});
+            }
+        }
+    } else if (whole || dirty.size() > most_shown_rects) {
+        bars(target, plan.box);
         scale_area(plan, context.frame_pixels, target, plan.box);
         areas.push_back(SDL_Rect{0, 0, target->w, target->h});
     } else {
@@ -250,6 +330,8 @@ void show_frame(bool whole, const std::vector<SDL_Rect>& dirty)
     if (way != shown.way) {
         if (shown.way == way_kind::renderer && way != way_kind::renderer)
             close_renderer();
+        if (way == way_kind::renderer)
+            detach_frame();
         // The window's surface may hold an older frame.
         shown.surface = nullptr;
         whole = true;
@@ -287,10 +369,26 @@ std::string show_way()
 
 void stop_showing()
 {
+    detach_frame();
     close_renderer();
     SDL_FreeSurface(shown.staging);
     shown = show_state{};
 }
+
+void detach_frame()
+{
+    if (!shown.alias)
+        return;
+    copy_frame(shown.alias, shown.own_frame);
+    context.frame_pixels = shown.own_frame;
+    SDL_FreeSurface(shown.alias);
+    shown.alias = nullptr;
+    shown.own_frame = nullptr;
+}
+
+void window_size_changed() { shown.size_changed = true; }
+
+SDL_Surface* window_surface() { return current_window_surface(); }
 
 SDL_Renderer* show_renderer() { return shown.way == way_kind::renderer ? shown.renderer : nullptr; }
 

@@ -16,6 +16,15 @@
 // Not for the game: display.h presents through it.
 namespace platform {
 
+// Shown one to one, the frame is composed straight into the window's surface; these keep that
+// safe. The frame goes back to a surface of its own (before the platform changes the window, or
+// whenever its surface may be replaced).
+void detach_frame();
+// The window system said the window's size changed: its surface is replaced at the next look.
+void window_size_changed();
+// The window's surface, the frame taken out of it first when it may be replaced.
+SDL_Surface* window_surface();
+
 // Puts the frame in the window: its dirty rectangles, or all of it when `whole`.
 void show_frame(bool whole, const std::vector<SDL_Rect>& dirty);
 // Forgets the renderer and what the window was shown (the platform stops).

@@ -17,8 +17,9 @@ bool blend_wide(blend_way way, const Uint32* s, int s_pitch, Uint32* d, int d_pi
 // blend_rows would draw them faded there; false, with nothing drawn, without AVX2.
 bool fade_over_wide(const Uint32* s, int s_pitch, Uint32* d, int d_pitch, int w, int h, Uint8 alpha, Uint32 under);
 
-// Whether the loops above may run (where the processor has AVX2); the tests switch them off
-// (testing/hooks.h) so that the narrower loops are tested on any machine.
+// Whether the loops above, and the frame's scaling's (display/scale.h), may run where the
+// processor has AVX2; the tests switch them off (testing/hooks.h) so that the narrower loops are
+// tested on any machine.
 extern bool wide_blends_allowed;
 
 }  // namespace platform

@@ -505,17 +505,25 @@ bool hidden(const SDL_Rect& r, const canvas& on, const occluder_list& occluders)
     return false;
 }
 
+// Fills the area less what is covered.
+void fill_visible(const SDL_Rect& area, SDL_BlendMode mode, const SDL_Color& color, const canvas& on,
+                  const occluder_list& occluders)
+{
+    SDL_Rect seen;
+    if (!meet(area, on.clip, seen))
+        return;
+    thread_local std::vector<SDL_Rect> pieces;
+    pieces.clear();
+    visible_pieces(seen, occluders, pieces);
+    for (const SDL_Rect& piece : pieces)
+        fill_area(piece, mode, color, on);
+}
+
 void execute_one(const draw_command& c, copy_way way, const canvas& on, const occluder_list& occluders)
 {
     switch (c.kind) {
-    case command_kind::clear:
-        if (!hidden(on.clip, on, occluders))
-            fill_area(on.clip, SDL_BLENDMODE_NONE, c.color, on);
-        return;
-    case command_kind::fill:
-        if (!hidden(c.shape, on, occluders))
-            fill_area(c.shape, c.blend, c.color, on);
-        return;
+    case command_kind::clear: fill_visible(on.clip, SDL_BLENDMODE_NONE, c.color, on, occluders); return;
+    case command_kind::fill: fill_visible(c.shape, c.blend, c.color, on, occluders); return;
     case command_kind::line: draw_line(c, on); return;
     case command_kind::copy:
         if ((way == copy_way::as_recorded || way == copy_way::darkened) && hidden(truncated(c.dst), on, occluders))

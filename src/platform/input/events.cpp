@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "platform/context.h"
+#include "platform/display/show.h"
 #include "platform/drawing/frame.h"
 #include "platform/system/clock.h"
 
@@ -76,11 +77,14 @@ bool translate(const SDL_Event& e, event& out)
             context.close_requested = true;
             out.kind = event_kind::other;
             return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window_size_changed();
+            request_repaint();
+            return false;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
             // The window lost its picture (or never had it at this size): the next present
             // shows its frame whole, also when it is the frame shown before. No pass of its
             // own: the next timer tick comes within 20 ms.

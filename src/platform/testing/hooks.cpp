@@ -33,7 +33,7 @@ std::vector<unsigned> read_renderer(SDL_Renderer* r, SDL_Texture* frame, int& w,
 std::vector<unsigned> read_surface(int& w, int& h)
 {
     std::vector<unsigned> out;
-    SDL_Surface* screen = SDL_GetWindowSurface(context.window);
+    SDL_Surface* screen = window_surface();
     if (!screen)
         return out;
     w = screen->w;
@@ -76,8 +76,10 @@ std::vector<unsigned> read_shown_frame()
 
 void resize_window(int w, int h)
 {
-    if (context.started && w > 0 && h > 0)
-        SDL_SetWindowSize(context.window, w, h);
+    if (!context.started || w <= 0 || h <= 0)
+        return;
+    detach_frame();
+    SDL_SetWindowSize(context.window, w, h);
 }
 
 }  // namespace platform

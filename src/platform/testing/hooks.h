@@ -11,8 +11,8 @@ namespace platform {
 // over a clear in one go, and drawing on a pixmap done in the pixmap itself. All give the pixels
 // of the plain way for less work.
 void set_drawing_shortcuts(bool allowed);
-// Whether the eight-pixel blend loops may run where the processor has AVX2, so that the narrower
-// ones are tested on any machine.
+// Whether the eight-pixel loops (blending, scaling the frame) may run where the processor has
+// AVX2, so that the narrower ones are tested on any machine.
 void allow_wide_blends(bool allowed);
 
 // What the window shows, w × h ARGB (alpha 255) row by row: its surface, or, where a renderer
