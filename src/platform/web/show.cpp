@@ -88,6 +88,13 @@ void show_frame(bool whole, const std::vector<SDL_Rect>& dirty)
 
 std::string show_way() { return context.started ? "canvas" : ""; }
 
+// The frame never lives in the canvas's memory, and the canvas keeps its size.
+void detach_frame() {}
+
+void window_size_changed() {}
+
+SDL_Surface* window_surface() { return nullptr; }
+
 void stop_showing() { canvas_pixels.clear(); }
 
 }  // namespace platform
