@@ -17,6 +17,7 @@
 #include "platform/drawing/font.h"
 #include "platform/input/events.h"
 #include "platform/pictures/image.h"
+#include "platform/sound/audio.h"
 #include "platform/system/clock.h"
 #include "platform/system/save_lock.h"
 #include "platform/system/system.h"
@@ -104,6 +105,9 @@ void run_program(const game_parts_type& parts)
     platform::hide_system_pointer();
     platform::move_pointer(500, 384);
     load_shared_pictures();
+    // The content is there: now the sound, which a machine without a sound card does without.
+    if (const std::string why = platform::open_audio(); !why.empty())
+        std::fprintf(stderr, "%s: no sound (%s)\n", window_title, why.c_str());
     load_content_tables();
     platform::start_frame_timer(50);
     main_loop();

@@ -85,7 +85,8 @@ bool wait_for_event(SDL_Event& e);
 void start_clock();
 
 // audio.cpp
-void start_audio();
+// The device opened (or not): "" when it opened, else why not.
+std::string start_audio();
 void stop_audio();
 
 // font.cpp

@@ -33,6 +33,32 @@ TEST_F(sounds, length_is_measured_from_the_file)
     EXPECT_EQ(platform::sound_length_ms(nullptr), 0);
 }
 
+TEST_F(sounds, without_a_device_the_file_alone_tells_the_same_length_as_the_mixer)
+{
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const char* kind : {"music", "sound"})
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(LHDEMO_GAME_DIR "/" + std::string(kind))) {
+            if (!e.is_regular_file())
+                continue;
+            const std::string path = e.path().string();
+            SCOPED_TRACE(path);
+            const bool music = std::string(kind) == "music";
+            const int mixer = platform::sound_length_ms(platform::load_sound(path, music ? platform::sound_stream : 0));
+            ASSERT_GT(mixer, 0);
+            EXPECT_NEAR(platform::sound_file_length_ms(path), mixer, 1);
+            ++files;
+        }
+    EXPECT_GT(files, 20);
+    // Cut short or damaged: no length, never a wrong one read from bytes beyond the file.
+    const std::string track = fixtures::read_bytes(LHDEMO_GAME_DIR "/music/pizz.ogg");
+    for (const std::string& bytes : {std::string(), track.substr(0, 30), track.substr(0, 60) + std::string(200, 'x'),
+                                     std::string("OggS") + std::string(40, '\0')}) {
+        fixtures::write_bytes(folder.file("damaged.ogg"), bytes);
+        EXPECT_EQ(platform::sound_file_length_ms(folder.file("damaged.ogg")), 0) << bytes.size() << " bytes";
+    }
+}
+
 TEST_F(sounds, missing_or_undecodable_files_give_no_sound)
 {
     EXPECT_FALSE(platform::load_sound(folder.file("missing.ogg")));

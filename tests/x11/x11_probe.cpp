@@ -9,6 +9,9 @@
 //   x11_probe cover MS           lays a window over the whole screen for MS milliseconds, so
 //                                that what lay under it must be drawn again (expose)
 //   x11_probe has EXTENSION      exit status 0 when the X server has the extension (GLX, ...)
+//   x11_probe gone ID            says "watching" once it watches the window, then, when the window
+//                                is destroyed, the clock's reading in milliseconds (CLOCK_REALTIME,
+//                                as date +%s%3N prints it); fails after 10 s
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -20,7 +23,10 @@
 #include <cstring>
 #include <string>
 
+#include <poll.h>
 #include <unistd.h>
+
+#include <ctime>
 
 namespace {
 
@@ -196,6 +202,31 @@ int cover_screen(Display* d, Window root, int ms)
     return 0;
 }
 
+int watch_until_gone(Display* d, Window w)
+{
+    XSelectInput(d, w, StructureNotifyMask);
+    XSync(d, False);
+    std::printf("watching\n");
+    std::fflush(stdout);
+    const int fd = ConnectionNumber(d);
+    for (int waited = 0; waited < 10000;) {
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type == DestroyNotify && e.xdestroywindow.window == w) {
+                timespec now{};
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
+                return 0;
+            }
+        }
+        pollfd ready{fd, POLLIN, 0};
+        poll(&ready, 1, 10);
+        waited += 10;
+    }
+    return fail("the window is still there");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -224,11 +255,13 @@ int main(int argc, char** argv)
     else if (cmd == "has" && argc == 3) {
         int opcode = 0, event = 0, error = 0;
         status = XQueryExtension(d, argv[2], &opcode, &event, &error) ? 0 : 1;
-    } else
+    } else if (cmd == "gone" && argc == 3)
+        status = watch_until_gone(d, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
+    else
         std::fprintf(
             stderr,
             "usage: x11_probe modes WxH@HZ ... | mode | window ID | pixel X Y ... | digest | shot FILE | cover MS | "
-            "has EXTENSION\n");
+            "has EXTENSION | gone ID\n");
     XCloseDisplay(d);
     return status;
 }

@@ -1,9 +1,11 @@
 #include "platform/sound/audio.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 
@@ -42,6 +44,7 @@ struct channel_type {
 
 // Lives from start_platform to stop_platform.
 struct audio_state_type {
+    bool started = false;  // the device was asked for
     bool open = false;
     std::vector<Channel> owner;  // by mixer channel: the Channel that may control it, 0 none
     Channel music_owner = 0;
@@ -177,26 +180,64 @@ Channel start(const Sound& sound, bool prepared)
     return id;
 }
 
-bool open_mixer() { return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0; }
+extern "C" void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes every step of a failed opening to standard error (eight lines on a machine without
+// a sound card): the game says it in one line instead. SDL loads ALSA itself, so its copy is
+// reached rather than a second one loaded; true when the lines were silenced.
+bool silence_alsa(bool quiet)
+{
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || std::strcmp(driver, "alsa") != 0)
+        return false;
+    void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa)
+        return false;
+    using handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto set_handler = reinterpret_cast<int (*)(handler)>(::dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set_handler)
+        set_handler(quiet ? quiet_alsa : nullptr);
+    ::dlclose(alsa);
+    return set_handler != nullptr;
+}
+
+// The device the system offers, or none: then the game plays on by the clock, silently. It does
+// not fall back on SDL's dummy device, whose setting up would first wait for SDL to let go of the
+// driver that failed.
+std::string open_mixer()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return SDL_GetError();
+    const bool silenced = silence_alsa(true);
+    const bool opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    const std::string why = opened ? "" : SDL_GetError();
+    // ALSA's own word on later trouble is worth having once sound plays.
+    if (silenced && opened)
+        silence_alsa(false);
+    return why;
+}
 
 }  // namespace
 
-void start_audio()
+std::string start_audio()
 {
     audio = audio_state_type{};
+    audio.started = true;
+    // Devices that come and go post events from the audio layer's own thread, which would wake the
+    // window system's queue from there; the game has no use for them.
+    SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+    SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
     Mix_Init(MIX_INIT_OGG);
-    audio.open = open_mixer();
-    if (!audio.open && context.mode == run_mode::player) {
-        // No sound device: the dummy driver keeps the mixer, and so the timing of sounds, real.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        audio.open = open_mixer();
-    }
+    const std::string why = open_mixer();
+    audio.open = why.empty();
     if (audio.open) {
         int count = Mix_AllocateChannels(initial_mixer_channels);
         audio.owner.assign(static_cast<size_t>(count), 0);
     }
+    return why;
 }
+
+std::string open_audio() { return audio.started ? "" : start_audio(); }
 
 void stop_audio()
 {

@@ -30,7 +30,15 @@ void set_channel_volume(Channel ch, float volume);  // 0..1
 bool channel_playing(Channel ch);
 // How long the sound lasts once, in milliseconds.
 int sound_length_ms(const Sound& sound);
+// How long a WAV or Ogg Vorbis file lasts, read from the file alone (the header of a WAV, the first
+// and last pages of an Ogg stream): what the game goes by without an audio device. 0 when the file
+// cannot tell.
+int sound_file_length_ms(const std::string& path);
 bool audio_device_open();
+// Opens the audio device once the game knows it can start (the player's start-up, after the content
+// is found; in simulation start_platform opens it): "" when it opened, else why not, and the game
+// plays on silently. Without a sound card this costs no waiting.
+std::string open_audio();
 
 // What the audio layer holds, for tests: the sound files kept decoded (each once, however many
 // Sounds were loaded from it) and the starts that may still play (a finished one is let go at the

@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "platform/sound/audio.h"
+
 namespace platform {
 
 namespace {
@@ -30,26 +32,11 @@ int chunk_length_ms(const Mix_Chunk* chunk)
     return static_cast<int>(chunk->alen / frame_bytes * 1000 / frequency);
 }
 
-// Without a device: the length of a WAV from its header, others unknown (they end at once).
-int file_length_ms(const std::string& path)
-{
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes))
-        return 0;
-    SDL_FreeWAV(buffer);
-    long long frame_bytes = static_cast<long long>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frame_bytes <= 0 || spec.freq <= 0)
-        return 0;
-    return static_cast<int>(bytes / frame_bytes * 1000 / spec.freq);
-}
-
 std::shared_ptr<const decoded_sound> decode(const std::string& path, bool stream, bool device_open)
 {
     auto sound = std::make_shared<decoded_sound>();
     if (!device_open) {
-        sound->length_ms = file_length_ms(path);
+        sound->length_ms = sound_file_length_ms(path);
     } else if (stream) {
         sound->music = Mix_LoadMUS(path.c_str());
         if (!sound->music)

@@ -109,7 +109,9 @@ void start_platform(run_mode mode)
         report_frames_on_signal();
     start_clock();
     start_events();
-    start_audio();
+    // The player opens its audio device once it knows it can start (open_audio).
+    if (mode == run_mode::simulation)
+        start_audio();
 }
 
 void stop_platform()
@@ -117,14 +119,15 @@ void stop_platform()
     if (!context.started)
         return;
     stop_events();
-    stop_audio();
     unlock_save_folder();
     reset_frames();
     stop_showing();
     clear_text_cache();
     empty_picture_pools();
     SDL_FreeSurface(context.frame_pixels);
+    // The window goes first: closing the audio device waits for its thread to finish a buffer.
     SDL_DestroyWindow(context.window);
+    stop_audio();
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
