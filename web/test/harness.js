@@ -127,6 +127,17 @@ function simulate(lines, folder = saveFolder()) {
   return folder;
 }
 
+// Opens the game afresh with these files among its saves, as if it had saved them.
+async function startWith(page, url, files) {
+  // A game that has a player saves when its page is left, over what is put: first a page at the
+  // title (which makes the store, and has nobody's progress to save), then the files, then the
+  // game that reads them.
+  await start(page, url);
+  await putSaves(page, files);
+  await page.reload();
+  await running(page);
+}
+
 // Files into the page's IndexedDB, as the game would have saved them (the page must have run
 // the game once, which makes the store).
 async function putSaves(page, files) {
@@ -168,15 +179,22 @@ async function compare(page, png) {
   }, [png.toString('base64'), gameWidth, gameHeight]);
 }
 
-// Waits until the canvas shows exactly the frame in `file` (the game gets there in its own
-// time); on a timeout the canvas is written beside the file and the test fails.
-async function expectFrame(page, file, timeoutMs = 20000) {
+// Frames with large text may differ from the driver's by one level in a few pixels at the edges
+// of curved glyphs: FreeType's rasteriser works in the C type long, 64 bits on the desktop and 32
+// in wasm, and at 40 and 72 pixels a curve's coverage can come out one level apart. Such frames
+// are marked `nearly`: every pixel within one level, and no more than this many of them off.
+const nearlyPixels = 1000;
+
+// Waits until the canvas shows exactly the frame in `file` (nearly, within the text's tolerance
+// above), as the game gets there in its own time; on a timeout the canvas is written beside the
+// file and the test fails.
+async function expectFrame(page, file, nearly = false, timeoutMs = 20000) {
   const png = fs.readFileSync(file);
   const until = Date.now() + timeoutMs;
   let last;
   for (;;) {
     last = await compare(page, png);
-    if (last.differing === 0) return;
+    if (last.differing === 0 || (nearly && last.most <= 1 && last.differing <= nearlyPixels)) return;
     if (Date.now() > until) break;
     await page.waitForTimeout(100);
   }
@@ -225,7 +243,7 @@ async function busyShare(page, ms) {
 
 // A play written once for both: each step is an input (`move`, `click` with `at` and `button`,
 // `key`) or a frame (`frame` names it, `after` the milliseconds the driver waits before taking
-// it). The driver runs the steps and writes the frames; the browser makes the same inputs and
+// it, `nearly` marks large text on it). The driver runs the steps and writes the frames; the browser makes the same inputs and
 // waits at each frame until its canvas shows exactly the driver's.
 function simLines(steps) {
   const lines = [];
@@ -243,11 +261,11 @@ async function play(page, steps, frames) {
     if (s.move) await page.mouse.move(s.move[0], s.move[1]);
     if (s.click) await page.mouse.click(s.click[0], s.click[1], { button: s.button || 'left' });
     if (s.key) await page.keyboard.press(s.key);
-    if (s.frame) await expectFrame(page, path.join(frames, s.frame + '.png'));
+    if (s.frame) await expectFrame(page, path.join(frames, s.frame + '.png'), s.nearly);
   }
 }
 
 module.exports = {
   simLines, play,
-  open, newPage, start, running, assertQuiet, saveFolder, simulate, putSaves, expectFrame, storedSaves, busyShare, gameWidth, gameHeight,
+  open, newPage, start, startWith, running, assertQuiet, saveFolder, simulate, expectFrame, storedSaves, busyShare, gameWidth, gameHeight,
 };

@@ -33,10 +33,7 @@ test('the jigsaw bursts at 50 frames a second, and a saved jigsaw resumes and pl
   const session = await h.open();
   try {
     const page = await h.newPage(session);
-    await h.start(page, session.url);
-    await h.putSaves(page, { 'Quarm.txt': progress });
-    await page.reload();
-    await h.running(page);
+    await h.startWith(page, session.url, { 'Quarm.txt': progress });
     const walk = h.simulate(h.simLines([...choose, { frame: 'scene-36', after: 4000 }]), h.saveFolder({ 'Quarm.txt': progress }));
     await h.play(page, [...choose, { frame: 'scene-36' }], walk);
 

@@ -11,6 +11,6 @@ foreach(file ${web_tests})
   get_filename_component(name ${file} NAME_WE)
   add_test(NAME web_${name} COMMAND node ${file})
   set_tests_properties(web_${name} PROPERTIES LABELS web SKIP_RETURN_CODE 77 TIMEOUT 300
-    ENVIRONMENT "NODE_PATH=${web_dir}/node_modules;LHDEMO_WEB_SITE=${PROJECT_SOURCE_DIR}/build/web;LHDEMO_SIM=$<TARGET_FILE:lhdemo-sim>;LHDEMO_DATA=${LHDEMO_GAME_DIR}/")
+    ENVIRONMENT "LHDEMO_WEB_SITE=${PROJECT_SOURCE_DIR}/build/web;LHDEMO_SIM=$<TARGET_FILE:lhdemo-sim>;LHDEMO_DATA=${LHDEMO_GAME_DIR}/")
 endforeach()
 set_tests_properties(web_jigsaw web_quiet PROPERTIES RUN_SERIAL TRUE)
