@@ -55,8 +55,23 @@ function serve() {
   });
 }
 
+// The browser build packs the content as it was when it was built: content generated since
+// (and not yet built into it) would fail every frame for no fault of the browser's.
+function assertContentCurrent() {
+  const loader = fs.readFileSync(path.join(site, 'lhdemo-data.js'), 'utf8');
+  const listed = JSON.parse(/loadPackage\((\{.*?\})\);?\s*\n/s.exec(loader)[1]);
+  const packed = fs.readFileSync(path.join(site, 'lhdemo.data'));
+  const stale = listed.files.filter((f) => {
+    const file = path.join(process.env.LHDEMO_DATA, f.filename.replace(/^\/content\//, ''));
+    return !fs.existsSync(file) || !packed.subarray(f.start, f.end).equals(fs.readFileSync(file));
+  });
+  assert.deepEqual(stale.map((f) => f.filename), [],
+    `${site} holds other content than ${process.env.LHDEMO_DATA}: ./web.sh --build-only builds it again`);
+}
+
 // A browser, the site, and a record of everything the console said.
 async function open(options = {}) {
+  if (process.env.LHDEMO_DATA) assertContentCurrent();
   const server = await serve();
   const browser = await chromium.launch({
     executablePath: findBrowser(),

@@ -1,8 +1,8 @@
 // The game's folders in the browser. The content is the data package, unpacked into /content/.
 // The saves are files in /saves/ as on the desktop, mirrored in the page's IndexedDB: read back
-// before the game starts, and each file stored the moment a save renames it into place (or
-// deletes it). The store's requests are made at once, within the save, so a save made while the
-// page is being left is kept too.
+// before the game starts, and the files a save renames into place (or deletes) stored together
+// as soon as the game's step is over, in one write committed at once, so that a save made while
+// the page is being left is kept too.
 Module['arguments'] = ['--data', '/content/', '--save', '/saves/'];
 
 var lhdemoSaves = {
