@@ -96,6 +96,9 @@ async function chooseQuarm(page, settle = 6000) {
     await page.mouse.click(500, 550);
     await page.waitForTimeout(3000);
     await measure(page, 'mancala, waiting for the player');
+    await page.mouse.click(335, 465);
+    await page.waitForTimeout(200);
+    await measure(page, 'mancala, the balls travelling', 2);
     await h.startWith(page, session.url, { 'Quarm.txt': Buffer.from(line(['1', '1', '3', '4', 'scene', '33', '', '', '', '33']), 'latin1') });
     await chooseQuarm(page);
     await page.mouse.click(60, 716);
