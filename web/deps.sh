@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the SDL2 family for WebAssembly from Debian's own source packages, into build/web-deps/.
+# Builds the game's libraries for WebAssembly from Debian's own source packages, into
+# build/web-deps/: SDL2, SDL2_image, SDL2_mixer, SDL2_ttf with FreeType and HarfBuzz, and
+# libjpeg-turbo, all static.
 #
 # The versions are those of the Debian packages the desktop build uses (libsdl2-dev and friends),
 # so both builds run the same libraries. Their sources come from Debian's archive through apt,
@@ -33,7 +35,8 @@ if printf '%s' "$stamp" | cmp -s - "$prefix/.built"; then
     exit 0
 fi
 
-rm -rf "$deps"
+# Only what this script makes there goes, whatever folder it was given.
+rm -rf "$deps/src" "$deps/build" "$deps/apt" "$prefix" "$deps"/*.log
 mkdir -p "$deps/src" "$prefix"
 
 # Fetch: a private apt configuration with deb-src entries for the suites the system uses.
@@ -50,15 +53,18 @@ apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::Sourc
 if [ "$(id -u)" -eq 0 ] && id _apt >/dev/null 2>&1; then
     chown -R _apt "$apt_dir" "$deps/src"
 fi
-apt-get -q "${apt_options[@]}" update
+apt-get -q "${apt_options[@]}" update >"$deps/apt.log"
 specs=()
 while read -r name version; do
     [ -n "$name" ] && specs+=("$name=$version")
 done <<<"$wanted"
-(cd "$deps/src" && apt-get -q "${apt_options[@]}" source --download-only "${specs[@]}")
+(cd "$deps/src" && apt-get -q "${apt_options[@]}" source --download-only "${specs[@]}" >>"$deps/apt.log" 2>&1) ||
+    { tail -n 20 "$deps/apt.log"; exit 1; }
 rm -rf "$apt_dir"
 while read -r name version; do
-    [ -n "$name" ] && (cd "$deps/src" && dpkg-source -q -x "${name}_${version#*:}.dsc" "$name" >/dev/null)
+    # apt has checked every file against Debian's signed index; dpkg-source checks them again
+    # against the .dsc (and says it lacks Debian's keyring to check the .dsc's own signature).
+    [ -n "$name" ] && (cd "$deps/src" && dpkg-source -x "${name}_${version#*:}.dsc" "$name" >>"$deps/unpack.log" 2>&1)
 done <<<"$wanted"
 
 # Every library static, optimised, with the emscripten toolchain; each finds the ones before it
@@ -70,7 +76,7 @@ build() {
     emcmake cmake -S "$deps/src/$name" -B "$build_dir" -G "Unix Makefiles" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
         -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CROSSCOMPILING_EMULATOR="$LHDEMO_WEB_NODE" \
-        -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@" >"$deps/$name.configure.log" ||
+        -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF "$@" >"$deps/$name.configure.log" 2>&1 ||
         { tail -n 30 "$deps/$name.configure.log"; exit 1; }
     cmake --build "$build_dir" -j "$jobs" >"$deps/$name.build.log" || { tail -n 30 "$deps/$name.build.log"; exit 1; }
     cmake --install "$build_dir" >/dev/null
