@@ -1,8 +1,11 @@
 #include "core/helpers.h"
 
+#include <cstdio>
+
 #include "core/minigames.h"
 #include "core/state.h"
 #include "platform/display/display.h"
+#include "platform/display/display_loss.h"
 #include "platform/drawing/draw.h"
 #include "platform/drawing/font.h"
 #include "platform/input/events.h"
@@ -81,6 +84,11 @@ std::string picture_error(const std::string& name, const std::string& refusal, c
 
 void fatal_error(const std::string& message)
 {
+    // With the display gone the message can only be written, and the program must end at once.
+    if (platform::display_lost()) {
+        std::fprintf(stderr, "%s: %s\n", window_title, message.c_str());
+        platform::end_at_once(exit_fatal);
+    }
     platform::open_display(800, 600, 0, 60);
     platform::show_system_pointer();
     platform::message_box(window_title, message);

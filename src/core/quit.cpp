@@ -1,5 +1,7 @@
 #include "core/quit.h"
 
+#include <cstdio>
+
 #include "core/helpers.h"
 #include "core/options_file.h"
 #include "core/progress_file.h"
@@ -15,6 +17,13 @@ void quit_game()
     save_options();
     save_progress();
     platform::exit_program(0);
+}
+
+void save_as_the_display_goes(const std::string& display)
+{
+    save_options();
+    save_progress();
+    std::fprintf(stderr, "%s: lost the display %s (options and progress saved)\n", window_title, display.c_str());
 }
 
 void confirm_quit()

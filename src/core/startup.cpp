@@ -10,9 +10,11 @@
 #include "core/main_loop.h"
 #include "core/options_file.h"
 #include "core/progress_file.h"
+#include "core/quit.h"
 #include "core/state.h"
 #include "core/world_records.h"
 #include "platform/display/display.h"
+#include "platform/display/display_loss.h"
 #include "platform/drawing/draw.h"
 #include "platform/drawing/font.h"
 #include "platform/input/events.h"
@@ -133,6 +135,7 @@ int run_player(const std::vector<std::string>& args, const game_parts_type& part
     app.save_dir = folders.save_dir;
     try {
         platform::start_platform(platform::run_mode::player);
+        platform::on_display_lost(save_as_the_display_goes);
         if (!folders.error.empty())
             fatal_error(folders.error);
         run_program(parts);

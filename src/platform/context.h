@@ -77,9 +77,18 @@ void window_to_back_buffer(int wx, int wy, int& x, int& y);
 void start_events();
 void stop_events();
 
+// display_loss.cpp
+// Puts the game's handling of a lost display in place of the window system's (after SDL's video
+// is up: it is SDL's copy of Xlib that counts).
+void watch_for_display_loss();
+
 // wait.cpp (web/wait.cpp in the browser)
-// Blocks until SDL has an event for it; false on SDL's error.
-bool wait_for_event(SDL_Event& e);
+// Blocks until SDL has an event for it (true), or for timeout_ms at most (-1: no limit); false when
+// none came, or on SDL's error.
+bool wait_for_event(SDL_Event& e, int timeout_ms);
+// Whether the frame timer's ticks must come as events SDL's timer posts. Otherwise waiting keeps
+// the beat itself, and no thread but the main one ever calls into the window system.
+bool ticks_come_as_events();
 
 // clock.cpp
 void start_clock();

@@ -21,8 +21,10 @@ struct event_state_type {
     int tick_ms = 20;         // 1000 / hz
     long long run_until = 0;  // simulation: ticks are due while the clock is before this
     long pushes = 0;          // simulation: events queued so far, to see whether the source gave any
-    SDL_TimerID timer = 0;
-    Uint32 tick_event = 0;  // the SDL event type of a timer tick
+    SDL_TimerID timer = 0;    // where ticks come as events (ticks_come_as_events)
+    Uint32 tick_event = 0;    // the SDL event type of such a tick
+    bool ticking = false;     // otherwise: ticks are due from next_tick on (SDL_GetTicks64)
+    Uint64 next_tick = 0;
 };
 
 event_state_type event_state;
@@ -196,10 +198,18 @@ void start_frame_timer(int hz)
     if (event_state.timer)
         SDL_RemoveTimer(event_state.timer);
     event_state.timer = 0;
+    event_state.ticking = false;
     if (hz <= 0)
         return;
     event_state.tick_ms = std::max(1, 1000 / hz);
-    if (!context.started || simulation() || event_state.tick_event == 0)
+    if (!context.started || simulation())
+        return;
+    if (!ticks_come_as_events()) {
+        event_state.ticking = true;
+        event_state.next_tick = SDL_GetTicks64() + static_cast<Uint64>(event_state.tick_ms);
+        return;
+    }
+    if (event_state.tick_event == 0)
         return;
     tick_waiting = false;
     event_state.timer = SDL_AddTimer(static_cast<Uint32>(event_state.tick_ms), on_tick, nullptr);
@@ -212,9 +222,22 @@ event wait_event()
     if (simulation())
         return wait_simulated();
     for (;;) {
+        int timeout = -1;
+        if (event_state.ticking) {
+            const Uint64 now = SDL_GetTicks64(), tick = static_cast<Uint64>(event_state.tick_ms);
+            if (now >= event_state.next_tick) {
+                // At most one tick is owed: after a long blocking sequence the beat starts afresh.
+                event_state.next_tick = now - event_state.next_tick >= tick ? now + tick : event_state.next_tick + tick;
+                return event{event_kind::timer, 0, 0};
+            }
+            timeout = static_cast<int>(event_state.next_tick - now);
+        }
         SDL_Event e;
-        if (!wait_for_event(e))
-            return event{event_kind::other, 0, 0};
+        if (!wait_for_event(e, timeout)) {
+            if (timeout < 0)
+                return event{event_kind::other, 0, 0};
+            continue;  // the next tick is due
+        }
         event out;
         if (translate(e, out))
             return out;

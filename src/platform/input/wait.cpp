@@ -4,8 +4,11 @@
 
 namespace platform {
 
-// The desktop's program may simply block: SDL wakes it when the window system or the timer has
-// something for it.
-bool wait_for_event(SDL_Event& e) { return SDL_WaitEvent(&e) == 1; }
+// The desktop's program may simply block until the window system has something for it or the next
+// tick is due. SDL's timer would post the ticks from a thread of its own, which wakes the waiting
+// through the window system's connection: when that is lost, that thread would meet the loss too.
+bool wait_for_event(SDL_Event& e, int timeout_ms) { return SDL_WaitEventTimeout(&e, timeout_ms) == 1; }
+
+bool ticks_come_as_events() { return false; }
 
 }  // namespace platform

@@ -91,6 +91,8 @@ void start_platform(run_mode mode)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
         start_failed("no video");
+    if (mode == run_mode::player)
+        watch_for_display_loss();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (TTF_Init() != 0)
         start_failed("no font renderer");

@@ -71,7 +71,10 @@ long watched_start = 0;
 
 }  // namespace
 
-bool wait_for_event(SDL_Event& e)
+bool ticks_come_as_events() { return true; }
+
+// The timer's ticks wake the page, so no limit is needed.
+bool wait_for_event(SDL_Event& e, int)
 {
     if (watched_start != context.generation) {
         SDL_AddEventWatch(on_event, nullptr);
