@@ -3,7 +3,6 @@
 // its mode, and the saves land in the folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -41,16 +40,6 @@ mode_t mode_of(const std::string& path)
 {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
-}
-
-// A pid that no process has: a child that has ended and been reaped.
-pid_t ended_pid()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
 }
 
 class save_links : public game_test {

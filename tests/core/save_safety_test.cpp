@@ -1,7 +1,6 @@
 // What a save leaves behind when the disk is full or the game is killed half-way.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -51,16 +50,6 @@ void set_state(int k)
         hexagon.pieces[n].locked = 0;
         hexagon.draw_order[n] = k % 2 ? n : hexagon_piece_count + 1 - n;
     }
-}
-
-// A pid that no process has: a child that has ended and been reaped.
-pid_t ended_pid()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
 }
 
 class save_safety : public game_test {

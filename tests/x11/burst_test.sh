@@ -1,27 +1,10 @@
 #!/usr/bin/env bash
-# Forty quick clicks on the turning arrow: one sliding turn, the clicks made while it slides are
-# dropped, and Escape pressed once the view has come to rest brings the quit question within 3 s.
+# Forty clicks at once on the turning arrow: one sliding turn, the clicks that waited while it slid
+# are dropped, and Escape pressed once the view has come to rest brings the quit question within 3 s.
 set -euo pipefail
 source "$LHDEMO_X11_LIB"
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
-# Waits until the screen holds still for a tenth of a second.
-rest() {
-    local last="" now same=0
-    for _ in $(seq 1 400); do
-        now=$("$LHDEMO_X11_PROBE" digest)
-        if [ "$now" = "$last" ]; then
-            same=$(( same + 1 ))
-            [ "$same" -ge 3 ] && return 0
-        else
-            same=0
-        fi
-        last=$now
-        sleep 0.03
-    done
-    fail "the screen did not come to rest"
-}
 
 start_game
 click_and_settle 500 600     # the title; the creatures fade in
@@ -39,9 +22,12 @@ click_and_settle 457 380
 picture_to_screen 965 628
 xdotool mousemove "$screen_x" "$screen_y"
 sleep 0.3
+before=$("$LHDEMO_X11_PROBE" digest)
 first_click=$(now_ms)
-xdotool click --repeat 40 --delay 1 1
-rest
+# All at once, so that however quickly the view slides, the clicks after the first wait while it does.
+window_geometry
+"$LHDEMO_X11_PROBE" clicks "$game_window" $(( screen_x - win_x )) $(( screen_y - win_y )) 40
+settle "$before" 0.03
 picture_to_screen 300 200
 xdotool mousemove "$screen_x" "$screen_y"
 escape=$(now_ms)

@@ -52,11 +52,11 @@ click_at() {
 }
 
 # Waits (up to 20 s) for the screen to change from the digest given and then to hold still for
-# three quarters of a second: whatever a click started (a fade, a flight, a sliding turn) is over,
-# however slowly the machine draws.
+# three looks in a row, a quarter of a second apart (or $2 seconds): whatever a click started (a
+# fade, a flight, a sliding turn) is over, however slowly the machine draws.
 settle() {
-    local before=$1 last="" now changed=0 same=0
-    for _ in $(seq 1 80); do
+    local before=$1 every=${2:-0.25} last="" now changed=0 same=0
+    for _ in $(seq 1 "$(awk -v e="$every" 'BEGIN { print int(20 / e) }')"); do
         now=$("$LHDEMO_X11_PROBE" digest)
         if [ "$changed" = 0 ]; then
             [ "$now" != "$before" ] && changed=1
@@ -67,7 +67,7 @@ settle() {
             same=0
         fi
         last=$now
-        sleep 0.25
+        sleep "$every"
     done
     fail "the screen did not settle"
 }

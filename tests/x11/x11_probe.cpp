@@ -9,6 +9,8 @@
 //   x11_probe cover MS           lays a window over the whole screen for MS milliseconds, so
 //                                that what lay under it must be drawn again (expose)
 //   x11_probe has EXTENSION      exit status 0 when the X server has the extension (GLX, ...)
+//   x11_probe clicks ID X Y N    N left clicks at (X, Y) of the window, all sent at once, so that
+//                                they wait together for the game to take them
 //   x11_probe gone ID            says "watching" once it watches the window, then, when the window
 //                                is destroyed, the clock's reading in milliseconds (CLOCK_REALTIME,
 //                                as date +%s%3N prints it); fails after 10 s
@@ -202,6 +204,26 @@ int cover_screen(Display* d, Window root, int ms)
     return 0;
 }
 
+int send_clicks(Display* d, Window w, int x, int y, int count)
+{
+    for (int k = 0; k < count; ++k)
+        for (const int type : {ButtonPress, ButtonRelease}) {
+            XEvent e{};
+            e.xbutton.type = type;
+            e.xbutton.display = d;
+            e.xbutton.window = w;
+            e.xbutton.root = DefaultRootWindow(d);
+            e.xbutton.x = x;
+            e.xbutton.y = y;
+            e.xbutton.button = Button1;
+            e.xbutton.same_screen = True;
+            e.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+            XSendEvent(d, w, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
+        }
+    XSync(d, False);
+    return 0;
+}
+
 int watch_until_gone(Display* d, Window w)
 {
     XSelectInput(d, w, StructureNotifyMask);
@@ -255,13 +277,16 @@ int main(int argc, char** argv)
     else if (cmd == "has" && argc == 3) {
         int opcode = 0, event = 0, error = 0;
         status = XQueryExtension(d, argv[2], &opcode, &event, &error) ? 0 : 1;
-    } else if (cmd == "gone" && argc == 3)
+    } else if (cmd == "clicks" && argc == 6)
+        status = send_clicks(d, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)), std::atoi(argv[3]),
+                             std::atoi(argv[4]), std::atoi(argv[5]));
+    else if (cmd == "gone" && argc == 3)
         status = watch_until_gone(d, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
     else
         std::fprintf(
             stderr,
             "usage: x11_probe modes WxH@HZ ... | mode | window ID | pixel X Y ... | digest | shot FILE | cover MS | "
-            "has EXTENSION | gone ID\n");
+            "has EXTENSION | clicks ID X Y N | gone ID\n");
     XCloseDisplay(d);
     return status;
 }

@@ -1,5 +1,8 @@
 #include "support/game/game_fixture.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +46,15 @@ std::string make_temp_dir(const std::string& stem)
     if (!mkdtemp(pattern.data()))
         return "/tmp/";
     return pattern + "/";
+}
+
+int ended_pid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
 }
 
 std::string read_file(const std::string& path)

@@ -36,6 +36,8 @@ std::function<void()> click_step(int x, int y, int button = 1);
 std::string content_dir();
 // A new empty folder under the system's temporary folder, with a trailing slash.
 std::string make_temp_dir(const std::string& stem);
+// A process number that no process has: a child's that has ended and been reaped.
+int ended_pid();
 // The whole contents of a file ("" when it cannot be read).
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
