@@ -14,6 +14,11 @@
 # it showed them. A still screen should cost next to nothing and show 0 frames a second; an
 # animated one shows its 50.
 #
+# Beside each figure stands the X server's processor time over the same span, for the bare
+# program and for the game: a frame put into X shared memory is copied by the server, so the
+# program's own share leaves that work out, the bare program's as much as the game's. The last
+# column sets the two together (the game and the server against the bare program and the server).
+#
 # Needs xvfb-run, xdotool and openbox (tools/setup/deps.sh test installs them), and the bare
 # program built beside the game (the release preset builds both). Sounds go to SDL's dummy device
 # unless SDL_AUDIODRIVER says otherwise, so decoding the music counts as it would.
@@ -61,18 +66,38 @@ wm_pid=$!
 sleep 0.5
 ticks_per_second=$(getconf CLK_TCK)
 
-# A process's processor time so far, in clock ticks (user and system, all its threads).
+# A process's processor time so far, in clock ticks (user and system, all its threads); 0 for
+# no process.
 cpu_ticks() {
-    awk '{ print $14 + $15 }' "/proc/$1/stat"
+    if [ -n "$1" ] && [ -r "/proc/$1/stat" ]; then
+        awk '{ print $14 + $15 }' "/proc/$1/stat"
+    else
+        echo 0
+    fi
 }
 
-# The share of one core the process used over `seconds`.
-cpu_share() {
-    local t0 t1 s0 s1
-    t0=$(cpu_ticks "$1"); s0=$(date +%s.%N)
+# The X server of $DISPLAY: the Xvfb that xvfb-run started beside this script, or any X server
+# whose command line names the display. Empty when none is found.
+x_server_pid() {
+    local number=${DISPLAY#*:} p
+    number=${number%%.*}
+    for p in $(pgrep -P "$PPID" -x Xvfb) $(pgrep -x 'Xvfb|Xorg|X'); do
+        if tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | grep -qE "(^| ):$number( |$)"; then
+            echo "$p"
+            return
+        fi
+    done
+}
+x_server=$(x_server_pid)
+
+# The shares of one core the process and the X server used over the same `seconds`, as "P X".
+cpu_shares() {
+    local t0 t1 x0 x1 s0 s1
+    t0=$(cpu_ticks "$1"); x0=$(cpu_ticks "$x_server"); s0=$(date +%s.%N)
     sleep "${2:-$seconds}"
-    t1=$(cpu_ticks "$1"); s1=$(date +%s.%N)
-    awk -v dt="$((t1 - t0))" -v hz="$ticks_per_second" -v a="$s0" -v b="$s1" 'BEGIN { printf "%.1f", 100 * dt / hz / (b - a) }'
+    t1=$(cpu_ticks "$1"); x1=$(cpu_ticks "$x_server"); s1=$(date +%s.%N)
+    awk -v dt="$((t1 - t0))" -v dx="$((x1 - x0))" -v hz="$ticks_per_second" -v a="$s0" -v b="$s1" \
+        'BEGIN { printf "%.1f %.1f", 100 * dt / hz / (b - a), 100 * dx / hz / (b - a) }'
 }
 
 # The yardstick: the bare program at the game's size, left alone for a while first.
@@ -81,12 +106,13 @@ full=""
 "$bare" $full >"$work/bare.out" 2>"$work/bare.err" &
 bare_pid=$!
 sleep 2
-bare_share=$(cpu_share "$bare_pid")
+read -r bare_share bare_x_share <<<"$(cpu_shares "$bare_pid")"
 kill "$bare_pid"
 wait "$bare_pid" 2>/dev/null || true
 bare_pid=""
 echo "Idle check of $game, $display, OpenGL ${IDLE_CHECK_GL}, ${seconds} s a screen:"
-echo "  bare SDL program at 50 Hz ($(sed -n 's/^bare_redraw: //p' "$work/bare.err"))   $bare_share % of one core"
+[ -n "$x_server" ] || echo "  (no X server found for $DISPLAY: its column reads 0)"
+echo "  bare SDL program at 50 Hz ($(sed -n 's/^bare_redraw: //p' "$work/bare.err"))   $bare_share % of one core   X server $bare_x_share %"
 
 start_game() {
     SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$game" --data "$(dirname "$game")" --save "$work" \
@@ -133,14 +159,15 @@ frame_report() {
 
 # Sits on the screen for `seconds` (or $2) and prints its line.
 measure() {
-    local name=$1 span=${2:-$seconds} f0 f1 s0 s1 share way
+    local name=$1 span=${2:-$seconds} f0 f1 s0 s1 share x_share way
     f0=$(frame_report | awk '{ print $5 }'); s0=$(date +%s.%N)
-    share=$(cpu_share "$game_pid" "$span")
+    read -r share x_share <<<"$(cpu_shares "$game_pid" "$span")"
     f1=$(frame_report); s1=$(date +%s.%N)
     way=$(echo "$f1" | awk '{ print $7 }')
-    awk -v n="$name" -v share="$share" -v bare="$bare_share" -v df="$(( $(echo "$f1" | awk '{ print $5 }') - f0 ))" \
-        -v a="$s0" -v b="$s1" -v way="$way" \
-        'BEGIN { printf "  %-28s %6.1f %% of one core = %5.2f x bare   %5.1f frames shown a second (%s)\n", n, share, (bare > 0 ? share / bare : 0), df / (b - a), way }'
+    awk -v n="$name" -v share="$share" -v x="$x_share" -v bare="$bare_share" -v bare_x="$bare_x_share" \
+        -v df="$(( $(echo "$f1" | awk '{ print $5 }') - f0 ))" -v a="$s0" -v b="$s1" -v way="$way" \
+        'BEGIN { printf "  %-28s %6.1f %% of one core = %5.2f x bare   %5.1f frames shown a second (%s)   X server %4.1f %% (game + server = %5.2f x bare + server)\n",
+                 n, share, (bare > 0 ? share / bare : 0), df / (b - a), way, x, (bare + bare_x > 0 ? (share + x) / (bare + bare_x) : 0) }'
 }
 
 quit_game() {
