@@ -7,7 +7,7 @@
 #include "platform/display/display.h"
 #include "platform/input/events.h"
 #include "platform/system/memory_use.h"
-#include "state_values.h"
+#include "screens/state_values.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "state_values.h"
+#include "screens/state_values.h"
 
 #include <cstdio>
 #include <utility>

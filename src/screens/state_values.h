@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-// The game's state as the driver prints and compares it.
+// The game's state as the driver prints and compares it, and as the browser build hands it to
+// its page (web/state.cpp): only read, never changed.
 
 // The value of a named state item as printed; false when there is no such name.
 bool state_value(const std::string& name, std::string& value);
