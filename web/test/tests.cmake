@@ -15,12 +15,15 @@ foreach(file ${web_tests})
     string(REGEX REPLACE "\\.long$" "" name ${name})
     set(label web_long)
     set(timeout 1800)
+    # Started first, so that in a whole run the rest of the suite goes on beside it.
+    set(cost 2000)
   else()
     set(label web)
     set(timeout 300)
+    set(cost 0)
   endif()
   add_test(NAME web_${name} COMMAND node ${file})
-  set_tests_properties(web_${name} PROPERTIES LABELS ${label} SKIP_RETURN_CODE 77 TIMEOUT ${timeout}
+  set_tests_properties(web_${name} PROPERTIES LABELS ${label} SKIP_RETURN_CODE 77 TIMEOUT ${timeout} COST ${cost}
     ENVIRONMENT "LHDEMO_WEB_SITE=${PROJECT_SOURCE_DIR}/build/web;LHDEMO_SIM=$<TARGET_FILE:lhdemo-sim>;LHDEMO_DATA=${LHDEMO_GAME_DIR}/;LHDEMO_PLAYER_AID=$<TARGET_FILE:player-aid>")
 endforeach()
 set_tests_properties(web_jigsaw web_quiet PROPERTIES RUN_SERIAL TRUE)

@@ -13,27 +13,32 @@ const fs = require('node:fs');
 const h = require('./harness');
 const p = require('./player');
 
-// What the page holds: the game's memory (the wasm heap), the JavaScript heap, and the resident
-// memory of the page's renderer process (the tab's whole footprint), from Chromium's own counts.
+// What the page holds: the game's memory (the wasm heap, which only grows), the JavaScript heap
+// in use, and the resident memory of the page's renderer process and of the GPU process (where
+// WebGL keeps the canvas's textures), from Chromium's own counts.
 async function memory(session, page) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
   const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo').catch(() => ({ processInfo: [] }));
   await cdp.detach();
+  // Which process is which only the browser's own target says.
+  const browserCdp = await session.browser.newBrowserCDPSession();
+  const { processInfo } = await browserCdp.send('SystemInfo.getProcessInfo');
+  await browserCdp.detach();
+  const resident = (type) => processInfo.filter((i) => i.type === type).map((i) => {
+    const status = fs.readFileSync(`/proc/${i.id}/status`, 'utf8');
+    return Number(/VmRSS:\s+(\d+)/.exec(status)[1]) * 1024;
+  });
   const wasm = await page.evaluate(() => Module.HEAPU8.buffer.byteLength);
-  const renderers = processInfo.filter((i) => i.type === 'renderer').map((i) => i.id);
-  let rss = 0;
-  for (const pid of renderers) {
-    const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
-    rss += Number(/VmRSS:\s+(\d+)/.exec(status)[1]) * 1024;
-  }
-  return { wasm, jsHeap: metrics.JSHeapUsedSize, rss };
+  // The page's renderer holds the game's heap, far more than the browser's spare renderers.
+  return { wasm, jsHeap: metrics.JSHeapUsedSize, renderer: Math.max(...resident('renderer')),
+    gpu: resident('GPU').reduce((a, b) => a + b, 0) };
 }
 
 function megabytes(m) {
   const mb = (n) => (n / 1048576).toFixed(1);
-  return `wasm heap ${mb(m.wasm)} MB, JavaScript heap ${mb(m.jsHeap)} MB, renderer resident ${mb(m.rss)} MB`;
+  return `wasm heap ${mb(m.wasm)} MB, JavaScript heap ${mb(m.jsHeap)} MB, page's renderer resident ${mb(m.renderer)} MB, ` +
+    `GPU process resident ${mb(m.gpu)} MB`;
 }
 
 test('a new player plays the whole game in the browser, and a reload resumes it with everything earned', async () => {
@@ -88,8 +93,12 @@ test('a new player plays the whole game in the browser, and a reload resumes it 
       'game found');
     stage('the walk to the number box');
 
-    const rounds = await p.winRounds(page, 4, (wins) => p.expectSaved(page, 'Quarm.txt',
-      p.progress(1, 1, wins === 4 ? 3 : 2, wins, 'game', 93, 'mancala', 'hexagon2', '', 5), `after win ${wins}`));
+    console.log(`memory after the jigsaw: ${megabytes(await memory(session, page))}`);
+    const rounds = await p.winRounds(page, 4, async (wins) => {
+      await p.expectSaved(page, 'Quarm.txt',
+        p.progress(1, 1, wins === 4 ? 3 : 2, wins, 'game', 93, 'mancala', 'hexagon2', '', 5), `after win ${wins}`);
+      console.log(`memory after win ${wins}: ${megabytes(await memory(session, page))}`);
+    });
     stage(`mancala (${rounds.won} won, ${rounds.lost} lost)`);
 
     await p.waitFor(page, 'the reward after the fourth win', (s) => s.screen === 'mancala_magic', 20000);
