@@ -7,6 +7,7 @@
 #include "platform/context.h"
 #include "platform/drawing/frame_execute.h"
 #include "platform/drawing/frame_layer.h"
+#include "platform/drawing/rects.h"
 
 namespace platform {
 
@@ -78,11 +79,17 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner)
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-// Adds a dirty rectangle, keeping few by merging the pair that grows least.
+// Adds a dirty rectangle, keeping few by merging the pair that grows least. One inside another
+// is left out: a picture that changes in place dirties the same rectangle twice, and each would
+// be drawn again.
 void add_dirty_rect(std::vector<SDL_Rect>& dirty, SDL_Rect r)
 {
     if (!SDL_IntersectRect(&r, &whole_screen, &r))
         return;
+    for (const SDL_Rect& d : dirty)
+        if (contains(d, r))
+            return;
+    std::erase_if(dirty, [&r](const SDL_Rect& d) { return contains(r, d); });
     dirty.push_back(r);
     while (dirty.size() > most_dirty_rects) {
         size_t best_a = 0, best_b = 1;
@@ -128,16 +135,50 @@ std::vector<SDL_Rect> dirty_rects_between(const std::vector<draw_command>& was, 
 
 void execute_whole(const std::vector<draw_command>& list) { execute_commands(list, context.frame_pixels, nullptr); }
 
-// A self-contained frame, starting from the layer where it holds the frame's first commands.
-void execute_from_layer(const std::vector<draw_command>& list, const SDL_Rect* area)
+// A self-contained frame, starting from the layer where it holds the frame's first commands:
+// whole, or inside each of the dirty rectangles in turn.
+void execute_from_layer(const std::vector<draw_command>& list, const std::vector<SDL_Rect>* areas)
 {
     const size_t held = context.shortcuts_allowed ? layer_prefix(list) : 0;
-    if (held > 0) {
-        draw_layer(area);
-        execute_commands(std::span(list).subspan(held), context.frame_pixels, area);
-    } else {
-        execute_commands(list, context.frame_pixels, area);
+    const std::span<const draw_command> rest = std::span(list).subspan(held);
+    if (!areas) {
+        if (held > 0)
+            draw_layer(nullptr);
+        execute_commands(rest, context.frame_pixels, nullptr);
+        return;
     }
+    execute_commands_in(rest, context.frame_pixels, *areas, held > 0 ? draw_layer : nullptr);
+}
+
+// The rectangles made not to overlap: each loses what earlier ones cover, in up to four parts.
+std::vector<SDL_Rect> without_overlaps(const std::vector<SDL_Rect>& rects)
+{
+    std::vector<SDL_Rect> out, parts, rest;
+    for (const SDL_Rect& r : rects) {
+        parts.assign(1, r);
+        for (const SDL_Rect& earlier : out) {
+            rest.clear();
+            for (const SDL_Rect& p : parts) {
+                SDL_Rect m;
+                if (!meet(p, earlier, m)) {
+                    rest.push_back(p);
+                    continue;
+                }
+                const int right = p.x + p.w, bottom = p.y + p.h;
+                if (m.y > p.y)
+                    rest.push_back({p.x, p.y, p.w, m.y - p.y});
+                if (m.y + m.h < bottom)
+                    rest.push_back({p.x, m.y + m.h, p.w, bottom - m.y - m.h});
+                if (m.x > p.x)
+                    rest.push_back({p.x, m.y, m.x - p.x, m.h});
+                if (m.x + m.w < right)
+                    rest.push_back({m.x + m.w, m.y, right - m.x - m.w, m.h});
+            }
+            std::swap(parts, rest);
+        }
+        out.insert(out.end(), parts.begin(), parts.end());
+    }
+    return out;
 }
 
 // Draws the new self-contained frame over the one the back buffer holds, where they differ.
@@ -151,22 +192,24 @@ void redraw_changes(const std::vector<draw_command>& now)
     if (context.shortcuts_allowed && head >= layer_worthy && head == frame.last_head && layer_prefix(now) < head)
         build_layer(now, head);
     frame.last_head = head;
+    // Drawn, each dirty rectangle costs its whole area and a pass over the commands that meet it,
+    // however it overlaps the others; shown, only what they cover together is copied or scaled.
     long long total = 0;
     for (const SDL_Rect& p : dirty)
         total += area(p);
-    if (total >= whole_redraw_area) {
-        // Drawn whole, but changed only in the dirty rectangles: shown only there unless they are most of
-        // the frame.
+    if (total >= whole_redraw_area)
         execute_from_layer(now, nullptr);
-        if (total >= whole_show_area)
-            frame.dirty_anywhere = true;
-        else
-            frame.dirty.insert(frame.dirty.end(), dirty.begin(), dirty.end());
-    } else {
-        for (const SDL_Rect& p : dirty)
-            execute_from_layer(now, &p);
-        frame.dirty.insert(frame.dirty.end(), dirty.begin(), dirty.end());
-    }
+    else
+        execute_from_layer(now, &dirty);
+    const std::vector<SDL_Rect> shown = without_overlaps(dirty);
+    long long covered = 0;
+    for (const SDL_Rect& p : shown)
+        covered += area(p);
+    // Shown only where they changed unless that is most of the frame.
+    if (covered >= whole_show_area)
+        frame.dirty_anywhere = true;
+    else
+        frame.dirty.insert(frame.dirty.end(), shown.begin(), shown.end());
     frame.display_stale = true;
 }
 

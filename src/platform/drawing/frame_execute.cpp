@@ -597,60 +597,134 @@ void execute_command(const draw_command& c, SDL_Surface* target, const SDL_Rect*
     execute_one(c, c.kind == command_kind::copy ? way_of(c) : copy_way::as_recorded, canvas_of(target, clip), none);
 }
 
-void execute_commands(std::span<const draw_command> list, SDL_Surface* target, const SDL_Rect* area)
-{
-    const canvas on = canvas_of(target, area);
-    if (empty_rect(on.clip))
-        return;
-    std::vector<copy_way> ways(list.size(), copy_way::as_recorded);
-    std::vector<SDL_Rect> bounds(list.size());
-    std::vector<bool> drawn(list.size(), false);
+namespace {
+
+// A list made ready to draw: how each command is drawn, the pixels it may touch and the occluders
+// of the commands after it that meet those, worked out once for however many parts of the frame
+// it is drawn in.
+struct prepared_list {
+    std::span<const draw_command> list;
+    std::vector<copy_way> ways;
+    std::vector<SDL_Rect> bounds;
     occluder_list occluders;
+    // Command i's occluders are occluders[over[over_start[i]] ...], up to over_start[i + 1].
+    std::vector<size_t> over, over_start;
+};
+
+// Only the commands that meet `limit` (all the areas the list will be drawn in) are worked out:
+// the others are not drawn there, nor do they hide anything there.
+void prepare(std::span<const draw_command> list, const SDL_Rect& limit, prepared_list& p)
+{
+    p.list = list;
+    p.ways.assign(list.size(), copy_way::as_recorded);
+    p.bounds.resize(list.size());
+    p.occluders.clear();
     const bool hide = context.shortcuts_allowed;
     for (size_t i = 0; i < list.size(); ++i) {
         const draw_command& c = list[i];
-        bounds[i] = command_bounds(c);
-        drawn[i] = meets(bounds[i], on.clip);
-        if (!drawn[i])
+        p.bounds[i] = command_bounds(c);
+        if (!meets(p.bounds[i], limit))
             continue;
         if (c.kind == command_kind::copy)
-            ways[i] = way_of(c);
+            p.ways[i] = way_of(c);
         if (hide)
-            add_occluders(c, i, ways[i], occluders);
+            add_occluders(c, i, p.ways[i], p.occluders);
     }
     // The occluders by strips of rows, so a command meets only those near it.
-    std::array<std::vector<size_t>, occluder_strips> strips;
-    for (size_t k = 0; k < occluders.size(); ++k) {
-        const SDL_Rect& a = occluders[k].area;
+    thread_local std::array<std::vector<size_t>, occluder_strips> strips;
+    thread_local std::vector<size_t> seen;
+    for (std::vector<size_t>& strip : strips)
+        strip.clear();
+    for (size_t k = 0; k < p.occluders.size(); ++k) {
+        const SDL_Rect& a = p.occluders[k].area;
         for (int s = strip_of(a.y); s <= strip_of(a.y + a.h - 1); ++s)
             strips[static_cast<size_t>(s)].push_back(k);
     }
-    std::vector<size_t> seen(occluders.size(), list.size());
-    occluder_list over;
+    seen.assign(p.occluders.size(), list.size());
+    p.over.clear();
+    p.over_start.assign(1, 0);
+    for (size_t i = 0; i < list.size(); ++i) {
+        SDL_Rect reach;
+        if (!p.occluders.empty() && meet(p.bounds[i], limit, reach))
+            for (int s = strip_of(reach.y); s <= strip_of(reach.y + reach.h - 1); ++s)
+                for (size_t k : strips[static_cast<size_t>(s)])
+                    if (p.occluders[k].index > i && seen[k] != i && meets(p.occluders[k].area, reach)) {
+                        seen[k] = i;
+                        p.over.push_back(k);
+                    }
+        p.over_start.push_back(p.over.size());
+    }
+}
+
+// Draws the prepared list inside the canvas's clip; `whole` when that is all of the target.
+void run(const prepared_list& p, const canvas& on, bool whole)
+{
+    const std::span<const draw_command> list = p.list;
+    thread_local occluder_list over;
     const draw_command* faded_over = nullptr;  // a clear left for the copy after it to draw over
     for (size_t i = 0; i < list.size(); ++i) {
-        if (!drawn[i])
+        SDL_Rect reach;
+        if (!meet(p.bounds[i], on.clip, reach))
             continue;
-        if (!faded_over && fades_over_clear(list, i, area, on)) {
+        if (!faded_over && whole && fades_over_clear(list, i, nullptr, on)) {
             faded_over = &list[i];
             continue;
         }
-        // The occluders of the commands after this one, where they meet it.
+        // The occluders of the commands after this one, where they meet it here.
         over.clear();
-        SDL_Rect reach = bounds[i];
-        meet(reach, on.clip, reach);
-        for (int s = strip_of(reach.y); s <= strip_of(reach.y + reach.h - 1); ++s)
-            for (size_t k : strips[static_cast<size_t>(s)])
-                if (occluders[k].index > i && seen[k] != i && meets(occluders[k].area, reach)) {
-                    seen[k] = i;
-                    over.push_back(occluders[k]);
-                }
+        for (size_t j = p.over_start[i]; j < p.over_start[i + 1]; ++j) {
+            const occluder& o = p.occluders[p.over[j]];
+            if (meets(o.area, reach))
+                over.push_back(o);
+        }
         if (faded_over) {
             fade_over_clear(list[i], faded_over->color, on, over);
             faded_over = nullptr;
             continue;
         }
-        execute_one(list[i], ways[i], on, over);
+        execute_one(list[i], p.ways[i], on, over);
+    }
+}
+
+}  // namespace
+
+void execute_commands(std::span<const draw_command> list, SDL_Surface* target, const SDL_Rect* area)
+{
+    const canvas on = canvas_of(target, area);
+    if (empty_rect(on.clip))
+        return;
+    thread_local prepared_list p;
+    prepare(list, on.clip, p);
+    run(p, on, area == nullptr);
+}
+
+void execute_commands_in(std::span<const draw_command> list, SDL_Surface* target, std::span<const SDL_Rect> areas,
+                         void (*first)(const SDL_Rect*))
+{
+    SDL_Rect limit{};
+    for (const SDL_Rect& area : areas) {
+        const SDL_Rect clip = canvas_of(target, &area).clip;
+        if (empty_rect(clip))
+            continue;
+        if (empty_rect(limit)) {
+            limit = clip;
+            continue;
+        }
+        const int left = std::min(limit.x, clip.x), top = std::min(limit.y, clip.y);
+        limit = SDL_Rect{left, top, std::max(limit.x + limit.w, clip.x + clip.w) - left,
+                         std::max(limit.y + limit.h, clip.y + clip.h) - top};
+    }
+    if (empty_rect(limit))
+        return;
+    thread_local prepared_list p;
+    prepare(list, limit, p);
+    for (const SDL_Rect& area : areas) {
+        const canvas on = canvas_of(target, &area);
+        if (empty_rect(on.clip))
+            continue;
+        if (first)
+            first(&on.clip);
+        run(p, on, false);
     }
 }
 

@@ -18,5 +18,9 @@ void execute_command(const draw_command& c, SDL_Surface* target, const SDL_Rect*
 // Draws the list in order into `target`, inside `area` when given. What later commands cover
 // with pixels of their own (occluders) is not drawn.
 void execute_commands(std::span<const draw_command> list, SDL_Surface* target, const SDL_Rect* area);
+// The same inside each of the areas in turn, the list worked out once; `first`, when given, draws
+// what lies under the list inside each area just before it (areas may overlap: each is drawn whole).
+void execute_commands_in(std::span<const draw_command> list, SDL_Surface* target, std::span<const SDL_Rect> areas,
+                         void (*first)(const SDL_Rect*) = nullptr);
 
 }  // namespace platform
