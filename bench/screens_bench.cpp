@@ -255,7 +255,22 @@ const std::vector<screen_case>& cases()
     return all;
 }
 
-enum class pass_kind { as_it_comes, pointer, redraw };
+enum class pass_kind { as_it_comes, pointer, redraw, cold };
+
+// Passes come every 20 ms in the game, and meanwhile the window system and every other program
+// run: the caches hold none of the frame, the pictures or their copies by the next pass. Writing
+// and reading back a buffer larger than the caches before each pass (untimed) gives it that start.
+void evict_caches()
+{
+    constexpr size_t bytes = 96u << 20;
+    static std::vector<unsigned char> sweep(bytes);
+    unsigned sum = 0;
+    for (size_t i = 0; i < bytes; i += 64) {
+        sweep[i] = static_cast<unsigned char>(i);
+        sum += sweep[(i * 7) % bytes];
+    }
+    benchmark::DoNotOptimize(sum);
+}
 
 // A display size: the window of 1024 x 768, or full screen on a desktop of w x h.
 struct display_size {
@@ -287,6 +302,11 @@ void screen_pass(benchmark::State& state, const screen_case& c, pass_kind kind, 
             move_pointer(400 + (k++ & 63), 300);
         if (kind == pass_kind::redraw)
             platform::force_full_redraw();
+        if (kind == pass_kind::cold) {
+            state.PauseTiming();
+            evict_caches();
+            state.ResumeTiming();
+        }
         run_pass();
     }
     if (app.screen != screen)
@@ -430,6 +450,9 @@ void register_all()
             benchmark::RegisterBenchmark(bench_name(c, "pointer").c_str(), screen_pass, c, pass_kind::pointer,
                                          in_a_window);
         benchmark::RegisterBenchmark(bench_name(c, "redraw").c_str(), screen_pass, c, pass_kind::redraw, in_a_window);
+        if (!c.still)
+            benchmark::RegisterBenchmark(bench_name(c, "cold").c_str(), screen_pass, c, pass_kind::cold, in_a_window)
+                ->Iterations(300);
     }
     for (const display_size& size : full_screens) {
         benchmark::RegisterBenchmark((std::string("bare SDL scaled copy and show/") + size.name).c_str(), bare_sdl_show,
@@ -458,6 +481,8 @@ void register_all()
             add_ratio(c.name + ": pointer moves", bench_name(c, "pointer"), "frame floor", "floors");
         } else {
             add_ratio(c.name + ": pass", bench_name(c, "pass"), "frame floor", "floors");
+            add_ratio(c.name + ": pass from cold caches", bench_name(c, "cold") + "/iterations:300", "frame floor",
+                      "floors");
         }
         add_ratio(c.name + ": whole redraw", bench_name(c, "redraw"), "frame floor", "floors");
     }
