@@ -18,7 +18,8 @@ test('the fourth win against the Wizard masters mancala, is kept in the browser 
     const began = Date.now();
     const rounds = await p.winRounds(page, 4, (wins) => p.expectSaved(page, 'Quarm.txt',
       p.progress(1, 1, 3, wins, 'game', 93, 'mancala', 'hexagon2', '', 5), 'mastered'));
-    console.log(`the fourth win in ${rounds.won + rounds.lost} rounds, ${((Date.now() - began) / 1000).toFixed(1)} s`);
+    console.log(`the fourth win in ${rounds.won + rounds.lost} rounds, ${((Date.now() - began) / 1000).toFixed(1)} s, ` +
+      `the state still at most ${rounds.longestStill} ms, at ${rounds.stillAt}`);
 
     await p.waitFor(page, 'the reward after the fourth win', (s) => s.screen === 'mancala_magic', 20000);
     const before = await page.evaluate(() => Module.framesShown);

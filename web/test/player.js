@@ -128,13 +128,13 @@ function chooseDish(board) {
 
 // Rounds against the Wizard until `target` wins; `afterWin(wins)` runs after each win, once the
 // round is over (after the last, the mastered game's reward may already be playing). Returns the
-// rounds won and lost.
+// rounds won and lost, and the longest the state stood still and where (a stall shows there).
 async function winRounds(page, target, afterWin = async () => {}) {
   let s = await waitFor(page, 'the mancala board', (t) => t.screen === 'game' && t.board !== undefined);
   let wins = Number(s.wins), won = 0, lost = 0;
   // The game takes its time (a sowing moves its balls one dish at a time, the Wizard thinks a
   // second), but it never stands still for long while a round goes on.
-  let seen = '', since = Date.now(), roundBegan = Date.now();
+  let seen = '', since = Date.now(), roundBegan = Date.now(), longestStill = 0, stillAt = '';
   const roundOver = (how) => {
     console.log(`round ${won + lost} ${how} in ${((Date.now() - roundBegan) / 1000).toFixed(1)} s`);
     roundBegan = Date.now();
@@ -143,7 +143,10 @@ async function winRounds(page, target, afterWin = async () => {}) {
     assert.ok(won + lost < maxRounds, `${target} wins not reached in ${maxRounds} rounds`);
     s = await state(page);
     const line = JSON.stringify(s);
-    if (line !== seen) [seen, since] = [line, Date.now()];
+    if (line !== seen) {
+      if (Date.now() - since > longestStill) [longestStill, stillAt] = [Date.now() - since, seen];
+      [seen, since] = [line, Date.now()];
+    }
     assert.ok(Date.now() - since < stillMs, `the game stood still for ${stillMs} ms at ${line}`);
     if (s.screen === 'mancala_magic' && wins + 1 === target) {
       // The game mastered: its reward may start before the finished round was read.
@@ -182,7 +185,7 @@ async function winRounds(page, target, afterWin = async () => {}) {
     // The sowing begins before the board is read again, so no move is made twice.
     await waitFor(page, `dish ${dish} sown`, (t) => t.board !== s.board || t.moving !== '0' || t.turn !== '1', 5000);
   }
-  return { won, lost };
+  return { won, lost, longestStill, stillAt };
 }
 
 module.exports = {

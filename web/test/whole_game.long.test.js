@@ -99,7 +99,7 @@ test('a new player plays the whole game in the browser, and a reload resumes it 
         p.progress(1, 1, wins === 4 ? 3 : 2, wins, 'game', 93, 'mancala', 'hexagon2', '', 5), `after win ${wins}`);
       console.log(`memory after win ${wins}: ${megabytes(await memory(session, page))}`);
     });
-    stage(`mancala (${rounds.won} won, ${rounds.lost} lost)`);
+    stage(`mancala (${rounds.won} won, ${rounds.lost} lost, the state still at most ${rounds.longestStill} ms, at ${rounds.stillAt})`);
 
     await p.waitFor(page, 'the reward after the fourth win', (s) => s.screen === 'mancala_magic', 20000);
     const before = await page.evaluate(() => Module.framesShown);
