@@ -117,7 +117,11 @@ test('a new player plays the whole game in the browser, and a reload resumes it 
     await p.chooseQuarm(page);
     await p.waitFor(page, 'the reward resumed', (s) => s.screen === 'mancala_magic');
     await p.click(page, p.places.rest, 'right');
-    await p.waitFor(page, 'the board the reward was started from', (s) => s.screen === 'game');
+    const board = await p.waitFor(page, 'the board the reward was started from',
+      (s) => s.screen === 'game' && s.wins !== undefined);
+    // The board is dealt afresh there, which counts a mastered game's wins from 0 again; the
+    // mastery itself stays, as the gold frame shows.
+    assert.equal(board.wins, '0', 'a new deal after the mastery counts the wins afresh');
     // Only a mastered game's gold frame replays its reward.
     await p.click(page, p.places.corner);
     await p.waitFor(page, 'the menu', (s) => s.screen === 'menu');
