@@ -5,4 +5,5 @@ cd "$(dirname "$0")"
 bash tools/setup/deps.sh test
 cmake --preset dev
 cmake --build --preset dev -j "$(nproc)"
-ctest --preset dev -j "$(nproc)"
+# The browser's whole-game play takes minutes in real time: its own label, run on purpose.
+ctest --preset dev -j "$(nproc)" -LE '^web_long$'
