@@ -44,17 +44,7 @@ find "$prefix" -printf '%p %s %T@\n' | sort | cmp -s - "$root/before" || fail "s
 # No content where it is looked for: the usual message, then status 3 once it is acknowledged.
 "$LHDEMO_X11_GAME" --data /missing >game.out 2>game.err &
 game_pid=$!
-for _ in $(seq 1 50); do
-    grep -q "Can't find" game.err && break
-    sleep 0.2
-done
+answer_missing_content
 grep -q "Can't find /missing/images/pointer.bmp" game.err || fail "no message about the missing content"
-sleep 1
-for _ in 1 2 3 4 5; do
-    kill -0 "$game_pid" 2>/dev/null || break
-    xdotool key Return
-    sleep 0.5
-done
-expect_game_ends 10
 [ "$game_status" = 3 ] || fail "a missing content folder ended with status $game_status"
 echo "installed: content from the prefix, options in ~/.local/share/lhdemo, nothing else written"

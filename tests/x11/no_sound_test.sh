@@ -15,17 +15,7 @@ said=$(cat game.err)
 # Without its content the game never gets as far as the sound: the one line is about the content.
 SDL_AUDIODRIVER=alsa AUDIODEV=lhdemo-no-such-device "$LHDEMO_X11_GAME" --data /missing >game.out 2>game.err &
 game_pid=$!
-for _ in $(seq 1 50); do
-    grep -q "Can't find" game.err && break
-    sleep 0.2
-done
-sleep 0.5
-for _ in 1 2 3 4 5; do
-    kill -0 "$game_pid" 2>/dev/null || break
-    xdotool key Return
-    sleep 0.5
-done
-expect_game_ends 10
+answer_missing_content
 [ "$game_status" = 3 ] || fail "missing content ended with status $game_status"
 [ "$(cat game.err)" = "LH Demo: Can't find /missing/images/pointer.bmp" ] || fail "missing content, standard error said: $(cat game.err)"
 echo "without a sound device: $said; without content too: $(cat game.err)"

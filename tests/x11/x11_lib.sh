@@ -106,6 +106,22 @@ expect_game_ends() {
     exit 1
 }
 
+# A game started without its content shows "Can't find ..." in a message box: wait for the line,
+# then answer the box with Return until the game ends (status in $game_status).
+answer_missing_content() {
+    for _ in $(seq 1 50); do
+        grep -q "Can't find" game.err && break
+        sleep 0.2
+    done
+    sleep 0.5
+    for _ in 1 2 3 4 5; do
+        kill -0 "$game_pid" 2>/dev/null || break
+        xdotool key Return
+        sleep 0.5
+    done
+    expect_game_ends 10
+}
+
 # Line $1 of a save file, without its CR.
 save_line() {
     sed -n "$1p" "$2" | tr -d '\r'
